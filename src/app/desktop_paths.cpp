@@ -1,0 +1,35 @@
+#include "app/desktop_paths.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+}  // namespace
+
+fs::path dataDirectory(const std::string& fromCommandLine) {
+  if (!fromCommandLine.empty()) return fs::path(fromCommandLine);
+  if (const char* dir = environment("POCKETPITCH_DATA_DIR")) return fs::path(dir);
+  if (const char* xdg = environment("XDG_DATA_HOME")) return fs::path(xdg) / "pocketpitch";
+  if (const char* home = environment("HOME"))
+    return fs::path(home) / ".local" / "share" / "pocketpitch";
+  return fs::path("pocketpitch-data");
+}
+
+fs::path assetDirectory(const char* argv0) {
+  if (const char* dir = environment("POCKETPITCH_ASSETS")) return fs::path(dir);
+  std::error_code error;
+  const fs::path exe = fs::canonical("/proc/self/exe", error);
+  const fs::path besideExe = (error ? fs::path(argv0 ? argv0 : "") : exe).parent_path() / "assets";
+  if (fs::is_directory(besideExe, error)) return besideExe;
+  return fs::path(PP_ASSET_DIR);
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include <algorithm>
+#include <cmath>
+
+#include "app/runners.h"
+#include "platform/engine.h"
+
+namespace app {
+
+long long frameLimit(const Options& options) {
+  long long limit = -1;
+  if (options.frames) limit = *options.frames;
+  if (options.seconds) {
+    const auto fromSeconds =
+        static_cast<long long>(std::ceil(*options.seconds / kHeadlessFrameTime - 1e-9));
+    limit = limit < 0 ? fromSeconds : std::min(limit, fromSeconds);
+  }
+  return limit;
+}
+
+int runHeadless(platform::Engine& engine, const Options& options) {
+  const long long limit = frameLimit(options);
+  engine.start();
+  for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+    if (engine.scenes().quitRequested()) break;
+    engine.runFrame(kHeadlessFrameTime);
+  }
+  return 0;
+}
+
+}  // namespace app

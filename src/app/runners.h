@@ -1,0 +1,20 @@
+// The two ways the game runs: headless at a fixed frame time, or in a desktop window.
+#pragma once
+
+#include "app/options.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+inline constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+
+// The frame budget that --frames and --seconds set, or -1 for no limit.
+long long frameLimit(const Options& options);
+
+int runHeadless(platform::Engine& engine, const Options& options);
+int runWindow(platform::Engine& engine, const Options& options);
+
+}  // namespace app

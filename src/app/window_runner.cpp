@@ -1,0 +1,127 @@
+// The desktop window: SDL2 with an OpenGL 3.3 core context, Dear ImGui for text and
+// 2-D drawing, a frame loop that limits itself to 60 frames a second.
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <cstdio>
+
+#include "app/runners.h"
+#include "app/sdl_input.h"
+#include "platform/engine.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+constexpr double kTargetFrameTime = 1.0 / 60.0;
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+
+  ~Window() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+bool openWindow(Window& w) {
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return false;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  w.window = SDL_CreateWindow("Pocket Pitch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kWindowWidth, kWindowHeight,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w.window) return false;
+  w.context = SDL_GL_CreateContext(w.window);
+  if (!w.context) return false;
+  SDL_GL_MakeCurrent(w.window, w.context);
+  SDL_GL_SetSwapInterval(1);
+  return true;
+}
+
+void updateScreenSize(SDL_Window* window, platform::Screen& screen) {
+  SDL_GL_GetDrawableSize(window, &screen.width, &screen.height);
+}
+
+void drawFrame(platform::Engine& engine, SDL_Window* window) {
+  const platform::Screen& screen = engine.screen();
+  glViewport(0, 0, screen.width, screen.height);
+  glClearColor(0.16f, 0.45f, 0.2f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList* overlay = ImGui::GetForegroundDrawList();
+  const std::string& scene = engine.scenes().name(engine.scenes().currentIndex());
+  overlay->AddText(ImVec2(12.0f, 10.0f), IM_COL32(255, 255, 255, 230),
+                   ("Pocket Pitch  " + scene).c_str());
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  SDL_GL_SwapWindow(window);
+}
+
+}  // namespace
+
+int runWindow(platform::Engine& engine, const Options& options) {
+  Window w;
+  if (!openWindow(w)) {
+    std::fprintf(stderr, "pocketpitch: cannot open a window (%s); try --headless\n",
+                 SDL_GetError());
+    return 1;
+  }
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  ImGui_ImplSDL2_InitForOpenGL(w.window, w.context);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+
+  SdlInputFeeder feeder;
+  updateScreenSize(w.window, engine.screen());
+  engine.setDrawHook([&] { drawFrame(engine, w.window); });
+  engine.start();
+
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  const long long limit = frameLimit(options);
+  for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      ImGui_ImplSDL2_ProcessEvent(&event);
+      if (event.type == SDL_QUIT) engine.scenes().requestQuit();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        updateScreenSize(w.window, engine.screen());
+      feeder.handle(event, engine.input(), engine.screen());
+    }
+    feeder.finishFrame(engine.input());
+    if (engine.scenes().quitRequested()) break;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    engine.runFrame(static_cast<double>(now - last) / ticksPerSecond);
+    last = now;
+
+    // Swap intervals do not throttle everywhere (Xvfb): keep to the target rate ourselves.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+    if (spent < kTargetFrameTime)
+      SDL_Delay(static_cast<Uint32>((kTargetFrameTime - spent) * 1000.0));
+  }
+
+  engine.setDrawHook({});
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,81 @@
+// The base of every behaviour. The engine calls the hooks below in the frame order of
+// the house: created, enabled, before the first frame, fixed step, per frame, late, the
+// GUI passes, disabled and destroyed. A component on an inactive object gets no calls.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace platform {
+
+class Engine;
+class SceneObject;
+class Transform;
+class World;
+
+using RoutineId = std::uint64_t;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, created and not destroyed.
+  bool isActiveAndEnabled() const { return live_; }
+  bool isDestroyed() const { return dying_; }
+
+  // Starts a routine owned by this component; it runs at once up to its first wait.
+  // Deactivating or destroying the object stops it.
+  RoutineId startRoutine(Routine routine);
+  void stopRoutine(RoutineId id);
+  void stopAllRoutines();
+
+  // Runs `call` after `delay` seconds of game time, under `name` so that it can be
+  // cancelled or asked after. Deactivating or destroying the object cancels it.
+  void callAfter(std::string name, float delay, std::function<void()> call);
+  void cancelCall(std::string_view name);
+  bool isCallPending(std::string_view name) const;
+
+  const detail::Referable& referable() const { return id_; }
+
+ protected:
+  virtual void onCreated() {}
+  virtual void onEnabled() {}
+  virtual void onDisabled() {}
+  virtual void onFirstFrame() {}
+  virtual void onFixedStep() {}
+  virtual void onFrame() {}
+  virtual void onLateFrame() {}
+  virtual void onGui() {}
+  virtual void onDestroyed() {}
+
+ private:
+  friend class World;
+  friend class SceneObject;
+  friend class ComponentHooks;
+
+  SceneObject* object_ = nullptr;
+  detail::Referable id_;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool dying_ = false;
+  bool reaped_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/engine.h"
+
+namespace platform {
+
+Engine::Engine(EngineConfig config)
+    : time_(log_),
+      input_(log_),
+      random_(config.seed),
+      scheduler_(time_),
+      scenes_(log_),
+      resources_(*this),
+      world_(*this, scheduler_, time_) {
+  if (config.logSink) log_.attach(*config.logSink);
+  if (config.openStore) store_ = config.openStore(log_);
+  if (!store_) store_ = std::make_unique<MemorySettingsStore>();
+  if (!config.assetRoot.empty()) resources_.setAssetRoot(config.assetRoot);
+}
+
+Engine::~Engine() = default;
+
+void Engine::start() {
+  if (scenes_.count() > 0) scenes_.load(*this, 0);
+}
+
+void Engine::runFrame(double realFrameTime) {
+  time_.beginFrame(realFrameTime);
+  input_.beginFrame(time_.unscaledFrameTime());
+
+  world_.runPendingStarts();
+  while (time_.takeFixedStep())
+    world_.runPhase(Phase::FixedStep);
+  time_.endFixedSteps();
+
+  world_.runPendingStarts();
+  world_.runPhase(Phase::Frame);
+  scheduler_.runDue();
+  world_.runPhase(Phase::LateFrame);
+  for (GuiPass pass : {GuiPass::Layout, GuiPass::Repaint}) {
+    guiPass_ = pass;
+    world_.runPhase(Phase::Gui);
+  }
+
+  if (draw_) draw_();
+  input_.endFrame();
+  world_.flushDestroyed();
+  scenes_.loadPending(*this);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+// The engine: every service the game reaches, and the frame that steps them in the
+// house order (input, fixed steps, per frame, routines, late, GUI passes, drawing, loads).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/globals.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/scenes.h"
+#include "platform/scheduler.h"
+#include "platform/settings_store.h"
+#include "platform/time.h"
+#include "platform/world.h"
+
+namespace platform {
+
+enum class GuiPass { Layout, Repaint };
+
+struct Screen {
+  int width = 1280;
+  int height = 720;
+};
+
+struct EngineConfig {
+  std::uint32_t seed = 1;
+  // Attached before anything else, so that start-up problems are seen too.
+  LogSink* logSink = nullptr;
+  // Opens the settings store, reporting through the engine's log; in memory when unset.
+  std::function<std::unique_ptr<SettingsStore>(Log&)> openStore;
+  std::filesystem::path assetRoot;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  Log& log() { return log_; }
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Scheduler& scheduler() { return scheduler_; }
+  World& world() { return world_; }
+  Scenes& scenes() { return scenes_; }
+  SettingsStore& store() { return *store_; }
+  Resources& resources() { return resources_; }
+  Globals& globals() { return globals_; }
+  Screen& screen() { return screen_; }
+  GuiPass guiPass() const { return guiPass_; }
+
+  // Loads the first scene of the build, if there is one.
+  void start();
+  // One frame of `realFrameTime` seconds.
+  void runFrame(double realFrameTime);
+  // The window draws here, after the GUI passes and before scene loads.
+  void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+
+ private:
+  // Declaration order is destruction order reversed: the world goes first, while the
+  // services its destruction hooks may use still exist.
+  Log log_;
+  Time time_;
+  Input input_;
+  Random random_;
+  Scheduler scheduler_;
+  Scenes scenes_;
+  std::unique_ptr<SettingsStore> store_;
+  Globals globals_;
+  Screen screen_;
+  Resources resources_;
+  World world_;
+  GuiPass guiPass_ = GuiPass::Layout;
+  std::function<void()> draw_;
+};
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+// What the player is doing this frame: named axes, keys, touches and the mouse, plus the
+// virtual axis layer that on-screen controls publish to. The window, a script or a test
+// feeds it between frames; the frame loop settles edges and touch phases once per frame.
+#pragma once
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace platform {
+
+class Log;
+
+enum class Key {
+  Space,
+  LeftControl,
+  RightControl,
+  LeftShift,
+  Escape,
+  Enter,
+  Backspace,
+  Tab,
+  Up,
+  Down,
+  Left,
+  Right,
+  A,
+  D,
+  M,
+  P,
+  S,
+  W,
+  Count
+};
+
+enum class MouseButton { Left, Right, Middle, Count };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position{0.0f};  // pixels from the bottom-left corner
+  Vec2 deltaPosition{0.0f};
+  TouchPhase phase = TouchPhase::Began;
+  int tapCount = 1;
+};
+
+inline constexpr std::string_view kAxisHorizontal = "Horizontal";
+inline constexpr std::string_view kAxisVertical = "Vertical";
+inline constexpr std::string_view kAxisMouseX = "Mouse X";
+inline constexpr std::string_view kAxisMouseY = "Mouse Y";
+
+class Input {
+ public:
+  explicit Input(Log& log);
+
+  // ---- reading -------------------------------------------------------------------------
+  // Physical axes; an unknown name reads 0 and is reported once.
+  float axis(std::string_view name) const;
+  // The on-screen control layer's axes under the same names.
+  float virtualAxis(std::string_view name) const;
+  void setVirtualAxis(std::string_view name, float value);
+
+  bool keyHeld(Key key) const { return keys_[index(key)].held; }
+  bool keyPressed(Key key) const { return keys_[index(key)].pressed; }
+  bool keyReleased(Key key) const { return keys_[index(key)].released; }
+
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+  const std::vector<Touch>& touches() const { return touches_; }
+
+  bool mouseHeld(MouseButton button) const { return mouse_[index(button)].held; }
+  bool mousePressed(MouseButton button) const { return mouse_[index(button)].pressed; }
+  bool mouseReleased(MouseButton button) const { return mouse_[index(button)].released; }
+  Vec2 mousePosition() const { return mousePosition_; }
+
+  // ---- feeding -------------------------------------------------------------------------
+  void setAxis(std::string_view name, float value);
+  void pressKey(Key key);
+  void releaseKey(Key key);
+  void pressMouse(MouseButton button);
+  void releaseMouse(MouseButton button);
+  void setMousePosition(Vec2 position) { mousePosition_ = position; }
+  // Fingers: the frame that follows reports Began, Moved or Stationary, Ended or Canceled.
+  void fingerDown(int fingerId, Vec2 position);
+  void fingerMove(int fingerId, Vec2 position);
+  void fingerUp(int fingerId, Vec2 position);
+  void fingerCancel(int fingerId);
+  // Replaces this frame's touches as they stand, for scripts that drive phases directly.
+  void setTouches(std::vector<Touch> touches);
+
+  // ---- frame loop ----------------------------------------------------------------------
+  void beginFrame(double realFrameTime);
+  void endFrame();
+
+ private:
+  struct Button {
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+  };
+  struct Finger {
+    int id = 0;
+    Vec2 position{0.0f};
+    Vec2 lastPosition{0.0f};
+    int tapCount = 1;
+    bool down = false;  // went down since the last frame
+    bool moved = false;
+    bool up = false;
+    bool canceled = false;
+    bool reported = false;   // has been seen by at least one frame
+    bool shownLast = false;  // this frame showed its Ended or Canceled phase
+  };
+
+  static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+  static std::size_t index(MouseButton button) { return static_cast<std::size_t>(button); }
+  static void press(Button& button);
+  static void release(Button& button);
+  Finger* finger(int fingerId);
+  TouchPhase phaseOf(Finger& finger) const;
+  int tapCountFor(Vec2 position) const;
+
+  Log& log_;
+  std::array<Button, static_cast<std::size_t>(Key::Count)> keys_{};
+  std::array<Button, static_cast<std::size_t>(MouseButton::Count)> mouse_{};
+  Vec2 mousePosition_{0.0f};
+  std::map<std::string, float, std::less<>> axes_;
+  std::map<std::string, float, std::less<>> virtualAxes_;
+  mutable std::set<std::string, std::less<>> reportedUnknownAxes_;
+  std::vector<Finger> fingers_;
+  std::vector<Touch> touches_;
+  bool scriptedTouches_ = false;
+  double clock_ = 0.0;
+  double lastTapTime_ = -1.0;
+  Vec2 lastTapPosition_{0.0f};
+  int lastTapCount_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+const char* logLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+void Log::write(LogLevel level, std::string_view text) {
+  const LogLine line{level, std::string(text)};
+  for (LogSink* sink : sinks_)
+    sink->write(line);
+}
+
+void Log::attach(LogSink& sink) {
+  if (std::find(sinks_.begin(), sinks_.end(), &sink) == sinks_.end()) sinks_.push_back(&sink);
+}
+
+void Log::detach(LogSink& sink) {
+  std::erase(sinks_, &sink);
+}
+
+void StderrSink::write(const LogLine& line) {
+  if (static_cast<int>(line.level) < static_cast<int>(minimum_)) return;
+  std::fprintf(stderr, "%s: %s\n", logLevelName(line.level), line.text.c_str());
+}
+
+bool CaptureSink::contains(std::string_view text) const {
+  return count(text) > 0;
+}
+
+bool CaptureSink::contains(LogLevel level, std::string_view text) const {
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& line) { return line.level == level && line.text == text; });
+}
+
+int CaptureSink::count(std::string_view text) const {
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                        [&](const LogLine& line) { return line.text == text; }));
+}
+
+}  // namespace platform

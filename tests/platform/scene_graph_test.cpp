@@ -1,0 +1,88 @@
+// Finding objects and components, the hierarchy, and templates.
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+class Screen : public platform::Component {};
+class MenuScreen : public Screen {};
+class Widget : public platform::Component {
+ public:
+  bool createdWithParent = false;
+
+ protected:
+  void onCreated() override { createdWithParent = object().parent() != nullptr; }
+};
+
+class SceneGraphTest : public testing_support::EngineFixture {};
+
+TEST_F(SceneGraphTest, TagSearchesFindActiveObjectsInCreationOrder) {
+  platform::SceneObject& a = spawn("a", "PlayerTeam1");
+  spawn("x", "OponentTeam");
+  platform::SceneObject& b = spawn("b", "PlayerTeam1");
+  platform::SceneObject& hidden = spawn("hidden", "PlayerTeam1");
+  hidden.setActive(false);
+  EXPECT_EQ(world().findAllWithTag("PlayerTeam1"), (std::vector<platform::SceneObject*>{&a, &b}));
+  EXPECT_EQ(world().findWithTag("PlayerTeam1"), &a);
+  EXPECT_EQ(world().findWithTag("Ball"), nullptr);
+}
+
+TEST_F(SceneGraphTest, ChildrenByIndexNameAndPathInSiblingOrder) {
+  platform::SceneObject& button = spawn("Level 1");
+  spawn("Label", "", &button);
+  platform::SceneObject& stars = spawn("Stars", "", &button);
+  platform::SceneObject& lock = spawn("Lock", "", &button);
+  platform::SceneObject& star0 = spawn("0", "", &stars);
+  EXPECT_EQ(button.child(2), &lock);
+  EXPECT_EQ(button.child(3), nullptr);
+  EXPECT_EQ(button.findChild("Stars"), &stars);
+  EXPECT_EQ(button.findChild("Stars/0"), &star0);
+  EXPECT_EQ(button.findChild("Stars/9"), nullptr);
+  EXPECT_EQ(button.findChild(""), nullptr);
+
+  lock.setAsFirstSibling();
+  EXPECT_EQ(lock.siblingIndex(), 0u);
+  EXPECT_EQ(button.child(0), &lock);
+  lock.setAsLastSibling();
+  EXPECT_EQ(button.child(2), &lock);
+}
+
+TEST_F(SceneGraphTest, ParentingRefusesCycles) {
+  platform::SceneObject& a = spawn("a");
+  platform::SceneObject& b = spawn("b", "", &a);
+  a.setParent(&b);
+  EXPECT_EQ(a.parent(), nullptr);
+  EXPECT_EQ(b.parent(), &a);
+}
+
+TEST_F(SceneGraphTest, ComponentsAreFoundByTheirOwnOrABaseType) {
+  platform::SceneObject& holder = spawn("screens");
+  MenuScreen& menu = holder.addComponent<MenuScreen>();
+  EXPECT_EQ(holder.getComponent<Screen>(), &menu);
+  EXPECT_EQ(holder.getComponent<Widget>(), nullptr);
+  EXPECT_EQ(world().findComponent<MenuScreen>(), &menu);
+
+  holder.setActive(false);
+  EXPECT_EQ(world().findComponent<MenuScreen>(), nullptr);
+  EXPECT_EQ(holder.getComponentInChildren<Screen>(true), &menu);
+}
+
+TEST_F(SceneGraphTest, TemplatesBuildWholeTreesBeforeTheirCreationHooksRun) {
+  engine().resources().addTemplate("coin", [](platform::Engine& e) -> platform::SceneObject& {
+    platform::SceneObject& root = e.world().create("coin");
+    platform::SceneObject& face = e.world().create("face");
+    face.addComponent<Widget>();
+    face.setParent(&root, false);
+    return root;
+  });
+  platform::SceneObject* coin = engine().resources().instantiate("coin");
+  ASSERT_NE(coin, nullptr);
+  ASSERT_EQ(coin->childCount(), 1u);
+  EXPECT_TRUE(coin->child(0)->getComponent<Widget>()->createdWithParent);
+
+  EXPECT_EQ(engine().resources().instantiate("no such"), nullptr);
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "No template \"no such\""));
+}
+
+}  // namespace
