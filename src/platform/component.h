@@ -13,10 +13,12 @@
 
 namespace platform {
 
+class Collider;
 class Engine;
 class SceneObject;
 class Transform;
 class World;
+struct Contact;
 
 using RoutineId = std::uint64_t;
 
@@ -61,6 +63,14 @@ class Component {
   virtual void onLateFrame() {}
   virtual void onGui() {}
   virtual void onDestroyed() {}
+  // Physics, after each fixed step: trigger volumes entered, still overlapped (every step,
+  // the first included) and left; touching colliders likewise.
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerStay(Collider& /*other*/) {}
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onContactEnter(const Contact& /*contact*/) {}
+  virtual void onContactStay(const Contact& /*contact*/) {}
+  virtual void onContactExit(const Contact& /*contact*/) {}
 
  private:
   friend class World;

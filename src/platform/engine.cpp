@@ -9,6 +9,7 @@ Engine::Engine(EngineConfig config)
       scheduler_(time_),
       scenes_(log_),
       resources_(*this),
+      physics_(*this),
       world_(*this, scheduler_, time_) {
   if (config.logSink) log_.attach(*config.logSink);
   if (config.openStore) store_ = config.openStore(log_);
@@ -27,8 +28,10 @@ void Engine::runFrame(double realFrameTime) {
   input_.beginFrame(time_.unscaledFrameTime());
 
   world_.runPendingStarts();
-  while (time_.takeFixedStep())
+  while (time_.takeFixedStep()) {
     world_.runPhase(Phase::FixedStep);
+    physics_.step(time_.fixedStep());
+  }
   time_.endFixedSteps();
 
   world_.runPendingStarts();

@@ -10,6 +10,7 @@
 #include "platform/globals.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/physics/physics.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
@@ -53,6 +54,7 @@ class Engine {
   SettingsStore& store() { return *store_; }
   Resources& resources() { return resources_; }
   Globals& globals() { return globals_; }
+  Physics& physics() { return physics_; }
   Screen& screen() { return screen_; }
   GuiPass guiPass() const { return guiPass_; }
 
@@ -76,6 +78,7 @@ class Engine {
   Globals globals_;
   Screen screen_;
   Resources resources_;
+  Physics physics_;
   World world_;
   GuiPass guiPass_ = GuiPass::Layout;
   std::function<void()> draw_;
