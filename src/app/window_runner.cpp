@@ -7,9 +7,13 @@
 #include <imgui.h>
 
 #include <cstdio>
+#include <memory>
 
+#include "app/audio_output.h"
 #include "app/runners.h"
 #include "app/sdl_input.h"
+#include "app/texture_cache.h"
+#include "app/ui_painter.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -54,7 +58,7 @@ void updateScreenSize(SDL_Window* window, platform::Screen& screen) {
   SDL_GL_GetDrawableSize(window, &screen.width, &screen.height);
 }
 
-void drawFrame(platform::Engine& engine, SDL_Window* window) {
+void drawFrame(platform::Engine& engine, SDL_Window* window, UiPainter& painter) {
   const platform::Screen& screen = engine.screen();
   glViewport(0, 0, screen.width, screen.height);
   glClearColor(0.16f, 0.45f, 0.2f, 1.0f);
@@ -63,10 +67,7 @@ void drawFrame(platform::Engine& engine, SDL_Window* window) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
-  ImDrawList* overlay = ImGui::GetForegroundDrawList();
-  const std::string& scene = engine.scenes().name(engine.scenes().currentIndex());
-  overlay->AddText(ImVec2(12.0f, 10.0f), IM_COL32(255, 255, 255, 230),
-                   ("Pocket Pitch  " + scene).c_str());
+  painter.paint(engine);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   SDL_GL_SwapWindow(window);
@@ -84,12 +85,20 @@ int runWindow(platform::Engine& engine, const Options& options) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
+  loadInterfaceFont();
   ImGui_ImplSDL2_InitForOpenGL(w.window, w.context);
   ImGui_ImplOpenGL3_Init("#version 330 core");
 
   SdlInputFeeder feeder;
+  AudioOutput audio;
+  if (!audio.available()) engine.log().info("No sound device; playing silent");
+  auto textures = std::make_unique<TextureCache>();
+  UiPainter painter(*textures);
   updateScreenSize(w.window, engine.screen());
-  engine.setDrawHook([&] { drawFrame(engine, w.window); });
+  engine.setDrawHook([&] {
+    drawFrame(engine, w.window, painter);
+    audio.update(engine.audio());
+  });
   engine.start();
 
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -118,6 +127,7 @@ int runWindow(platform::Engine& engine, const Options& options) {
   }
 
   engine.setDrawHook({});
+  textures.reset();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();

@@ -10,6 +10,7 @@ Engine::Engine(EngineConfig config)
       scenes_(log_),
       resources_(*this),
       physics_(*this),
+      screenUi_(*this),
       world_(*this, scheduler_, time_) {
   if (config.logSink) log_.attach(*config.logSink);
   if (config.openStore) store_ = config.openStore(log_);
@@ -26,6 +27,9 @@ void Engine::start() {
 void Engine::runFrame(double realFrameTime) {
   time_.beginFrame(realFrameTime);
   input_.beginFrame(time_.unscaledFrameTime());
+  screenUi_.update(input_);
+  gui_.beginFrame(input_, screen_.height);
+  audio_.advance(time_.unscaledFrameTime());
 
   world_.runPendingStarts();
   while (time_.takeFixedStep()) {
@@ -37,9 +41,10 @@ void Engine::runFrame(double realFrameTime) {
   world_.runPendingStarts();
   world_.runPhase(Phase::Frame);
   scheduler_.runDue();
+  animations_.advance(time_.frameTime());
   world_.runPhase(Phase::LateFrame);
   for (GuiPass pass : {GuiPass::Layout, GuiPass::Repaint}) {
-    guiPass_ = pass;
+    gui_.beginPass(pass);
     world_.runPhase(Phase::Gui);
   }
 

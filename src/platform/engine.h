@@ -7,7 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
 #include "platform/globals.h"
+#include "platform/gui/immediate_gui.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics/physics.h"
@@ -17,11 +20,10 @@
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/time.h"
+#include "platform/ui/screen_ui.h"
 #include "platform/world.h"
 
 namespace platform {
-
-enum class GuiPass { Layout, Repaint };
 
 struct Screen {
   int width = 1280;
@@ -56,7 +58,11 @@ class Engine {
   Globals& globals() { return globals_; }
   Physics& physics() { return physics_; }
   Screen& screen() { return screen_; }
-  GuiPass guiPass() const { return guiPass_; }
+  Animations& animations() { return animations_; }
+  Audio& audio() { return audio_; }
+  ScreenUi& screenUi() { return screenUi_; }
+  ImmediateGui& gui() { return gui_; }
+  GuiPass guiPass() const { return gui_.pass(); }
 
   // Loads the first scene of the build, if there is one.
   void start();
@@ -79,8 +85,11 @@ class Engine {
   Screen screen_;
   Resources resources_;
   Physics physics_;
+  Animations animations_;
+  Audio audio_;
+  ScreenUi screenUi_;
+  ImmediateGui gui_;
   World world_;
-  GuiPass guiPass_ = GuiPass::Layout;
   std::function<void()> draw_;
 };
 

@@ -1,0 +1,37 @@
+// OpenGL textures for the engine's texture models, made on first use and dropped once
+// the model is gone.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
+
+#include "platform/render/texture.h"
+
+namespace app {
+
+class TextureCache {
+ public:
+  TextureCache();
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // A plain white texture stands in for a missing or empty one, so tints still show.
+  GLuint get(const std::shared_ptr<const platform::Texture>& texture);
+  // Frees the textures whose models no longer exist.
+  void sweep();
+
+ private:
+  struct Entry {
+    std::weak_ptr<const platform::Texture> model;
+    GLuint id;
+  };
+  std::map<const platform::Texture*, Entry> entries_;
+  GLuint white_ = 0;
+};
+
+GLuint uploadRgba(int width, int height, const unsigned char* pixels);
+
+}  // namespace app

@@ -1,0 +1,32 @@
+// Draws the screen-space layers through Dear ImGui's draw lists: the pixel-placed screen
+// textures, the retained screen UI, then the immediate-mode GUI on top.
+#pragma once
+
+#include <imgui.h>
+
+#include "app/texture_cache.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+class UiPainter {
+ public:
+  explicit UiPainter(TextureCache& textures) : textures_(textures) {}
+  // Call between ImGui::NewFrame and ImGui::Render.
+  void paint(platform::Engine& engine);
+
+ private:
+  void paintScreenTextures(platform::Engine& engine, ImDrawList& draw);
+  void paintScreenUi(platform::Engine& engine, ImDrawList& draw);
+  void paintImmediateGui(platform::Engine& engine, ImDrawList& draw);
+
+  TextureCache& textures_;
+};
+
+// Loads a clear scalable font for all text if the system has one; ImGui's own otherwise.
+void loadInterfaceFont();
+
+}  // namespace app

@@ -1,0 +1,171 @@
+#include "platform/animation/animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace platform {
+
+namespace {
+SceneObject* findDescendant(SceneObject& root, std::string_view name) {
+  for (SceneObject* child : root.children()) {
+    if (child->name() == name) return child;
+    if (SceneObject* deeper = findDescendant(*child, name)) return deeper;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void Animation::addClip(std::shared_ptr<const AnimationClip> clip) {
+  if (!clip) return;
+  const std::string name = clip->name;
+  states_.insert_or_assign(name, ClipState(std::move(clip)));
+}
+
+bool Animation::hasClip(std::string_view name) const {
+  return states_.contains(name);
+}
+
+ClipState* Animation::state(std::string_view name) {
+  const auto found = states_.find(name);
+  if (found != states_.end()) return &found->second;
+  if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), name) == reportedUnknown_.end()) {
+    reportedUnknown_.emplace_back(name);
+    engine().log().error("Object \"" + object().name() + "\" has no animation clip \"" +
+                         std::string(name) + "\"");
+  }
+  return nullptr;
+}
+
+void Animation::startFresh(ClipState& clipState) {
+  clipState.time_ = 0.0f;
+  clipState.playing_ = true;
+}
+
+bool Animation::play(std::string_view name) {
+  ClipState* chosen = state(name);
+  if (!chosen) return false;
+  for (auto& [clipName, other] : states_) {
+    if (&other != chosen) {
+      other.playing_ = false;
+      other.time_ = 0.0f;
+    }
+  }
+  if (!chosen->playing_) startFresh(*chosen);
+  return true;
+}
+
+bool Animation::playQueued(std::string_view name) {
+  if (!state(name)) return false;
+  if (!isPlaying()) return play(name);
+  queue_.emplace_back(name);
+  return true;
+}
+
+void Animation::stop() {
+  for (auto& [name, clipState] : states_) {
+    clipState.playing_ = false;
+    clipState.time_ = 0.0f;
+  }
+  queue_.clear();
+}
+
+void Animation::stop(std::string_view name) {
+  if (ClipState* clipState = state(name)) {
+    clipState->playing_ = false;
+    clipState->time_ = 0.0f;
+  }
+}
+
+bool Animation::isPlaying(std::string_view name) const {
+  const auto found = states_.find(name);
+  return found != states_.end() && found->second.playing_;
+}
+
+bool Animation::isPlaying() const {
+  return std::any_of(states_.begin(), states_.end(),
+                     [](const auto& entry) { return entry.second.playing_; });
+}
+
+SceneObject* Animation::bone(const std::string& name) {
+  if (name.empty()) return &object();
+  auto found = bones_.find(name);
+  if (found == bones_.end() || !found->second) {
+    found = bones_.insert_or_assign(name, ObjectRef(findDescendant(object(), name))).first;
+  }
+  return found->second.get();
+}
+
+void Animation::pose(const ClipState& clipState, float time) {
+  for (const BoneTrack& track : clipState.clip().tracks) {
+    SceneObject* target = bone(track.bone);
+    if (!target) continue;
+    Transform& transform = target->transform();
+    if (!track.rotations.empty()) transform.setLocalRotation(sampleRotation(track.rotations, time));
+    if (!track.positions.empty()) transform.setLocalPosition(sampleVector(track.positions, time));
+    if (!track.scales.empty()) transform.setLocalScale(sampleVector(track.scales, time));
+  }
+}
+
+void Animation::advance(float seconds) {
+  bool anyPlaying = false;
+  for (auto& [name, clipState] : states_) {
+    if (!clipState.playing_) continue;
+    const float length = clipState.length();
+    clipState.time_ += seconds * clipState.speed_;
+    if (clipState.clip().loop && length > 0.0f) {
+      pose(clipState, std::fmod(std::max(clipState.time_, 0.0f), length));
+      anyPlaying = true;
+    } else if (clipState.time_ >= length || clipState.time_ < 0.0f) {
+      // A clip that plays once ends on its last pose, stopped and rewound.
+      pose(clipState, clipState.time_ < 0.0f ? 0.0f : length);
+      clipState.playing_ = false;
+      clipState.time_ = 0.0f;
+    } else {
+      pose(clipState, clipState.time_);
+      anyPlaying = true;
+    }
+  }
+  if (!anyPlaying && !queue_.empty()) {
+    const std::string next = queue_.front();
+    queue_.pop_front();
+    if (play(next)) pose(*state(next), 0.0f);
+  }
+}
+
+void Animation::onEnabled() {
+  engine().animations().add(*this);
+}
+
+void Animation::onDisabled() {
+  engine().animations().remove(*this);
+}
+
+void Animator::onEnabled() {
+  Animation::onEnabled();
+  if (!defaultClip.empty()) {
+    stop();
+    play(defaultClip);
+  }
+}
+
+void Animations::add(Animation& player) {
+  remove(player);
+  players_.push_back(&player);
+}
+
+void Animations::remove(const Animation& player) {
+  std::erase_if(players_, [&](const Ref<Animation>& ref) { return !ref || ref.get() == &player; });
+}
+
+void Animations::advance(float seconds) {
+  const std::size_t count = players_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (Animation* player = players_[i].get(); player && player->isActiveAndEnabled())
+      player->advance(seconds);
+  }
+  std::erase_if(players_, [](const Ref<Animation>& ref) { return !ref; });
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// Plays animation clips by name on an articulated object: one clip at a time, optional
+// clips queued behind it, per-clip speed and time. The engine advances every player once
+// a frame, after the timed routines and before the late callbacks, and writes the bones'
+// local poses, so late work can still override a bone.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/animation_clip.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace platform {
+
+class ClipState {
+ public:
+  explicit ClipState(std::shared_ptr<const AnimationClip> clip) : clip_(std::move(clip)) {}
+
+  const AnimationClip& clip() const { return *clip_; }
+  float length() const { return clip_->length; }
+  float speed() const { return speed_; }
+  void setSpeed(float speed) { speed_ = speed; }
+  // Seconds into the clip; a looping clip's time keeps growing past its length.
+  float time() const { return time_; }
+  void setTime(float seconds) { time_ = seconds; }
+  // Time over length: 0 at the start, 1 at the end of the first pass.
+  float normalizedTime() const { return clip_->length > 0.0f ? time_ / clip_->length : 0.0f; }
+  void setNormalizedTime(float fraction) { time_ = fraction * clip_->length; }
+  bool playing() const { return playing_; }
+
+ private:
+  friend class Animation;
+  std::shared_ptr<const AnimationClip> clip_;
+  float speed_ = 1.0f;
+  float time_ = 0.0f;
+  bool playing_ = false;
+};
+
+class Animation : public Component {
+ public:
+  void addClip(std::shared_ptr<const AnimationClip> clip);
+  bool hasClip(std::string_view name) const;
+
+  // Stops the other clips and plays this one; a clip that is not already playing starts
+  // from its beginning. An unknown name is reported and changes nothing.
+  bool play(std::string_view name);
+  // Plays the clip once nothing else is playing (at once if nothing is).
+  bool playQueued(std::string_view name);
+  // Stops and rewinds every clip, or one, and clears the queue.
+  void stop();
+  void stop(std::string_view name);
+  bool isPlaying(std::string_view name) const;
+  bool isPlaying() const;
+  // Null (reported) for an unknown name.
+  ClipState* state(std::string_view name);
+
+  // Engine use: moves the clocks on by `seconds` and poses the bones.
+  void advance(float seconds);
+
+ protected:
+  void onEnabled() override;
+  void onDisabled() override;
+
+ private:
+  void startFresh(ClipState& state);
+  void pose(const ClipState& state, float time);
+  SceneObject* bone(const std::string& name);
+
+  std::map<std::string, ClipState, std::less<>> states_;
+  std::deque<std::string> queue_;
+  std::map<std::string, ObjectRef, std::less<>> bones_;
+  std::vector<std::string> reportedUnknown_;
+};
+
+// An animation player that starts its default clip whenever it is enabled.
+class Animator : public Animation {
+ public:
+  std::string defaultClip;
+
+ protected:
+  void onEnabled() override;
+};
+
+// The engine's list of players to advance, in the order they were enabled.
+class Animations {
+ public:
+  void add(Animation& player);
+  void remove(const Animation& player);
+  void advance(float seconds);
+
+ private:
+  std::vector<Ref<Animation>> players_;
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// Sound as a model: audio sources say what should play, the engine keeps the global
+// pause, and whoever owns a sound device (the window) takes the requests and plays them.
+// Headless runs only record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace platform {
+
+struct AudioClip {
+  std::string name;
+  int sampleRate = 44100;
+  std::vector<float> samples;  // mono, -1..1
+  float seconds() const {
+    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate)
+                          : 0.0f;
+  }
+};
+
+class AudioSource : public Component {
+ public:
+  std::shared_ptr<const AudioClip> clip;
+  float volume = 1.0f;
+  bool loop = false;
+  // Starts playing whenever the source is enabled.
+  bool playOnEnable = false;
+
+  void play();
+  void stop();
+  // Until the clip has run out (in real time), or until stopped; a loop plays on.
+  bool isPlaying() const { return playing_; }
+  int timesPlayed() const { return timesPlayed_; }
+
+  // Engine use.
+  void advance(float realSeconds);
+
+ protected:
+  void onEnabled() override;
+  void onDisabled() override;
+
+ private:
+  bool playing_ = false;
+  float remaining_ = 0.0f;
+  int timesPlayed_ = 0;
+};
+
+struct AudioRequest {
+  enum class Kind { Play, Stop } kind;
+  std::uint64_t voice;  // the source that asked: one voice a source
+  std::shared_ptr<const AudioClip> clip;
+  float volume;
+  bool loop;
+};
+
+class Audio {
+ public:
+  // Silences every source while on; survives scene loads.
+  bool paused() const { return paused_; }
+  void setPaused(bool paused) { paused_ = paused; }
+
+  // Requests since the last call, oldest first.
+  std::vector<AudioRequest> takeRequests();
+  // Every request ever made, for tests and diagnostics.
+  std::size_t requestCount() const { return requestCount_; }
+
+  // Engine use.
+  void request(AudioRequest request);
+  void track(AudioSource& source);
+  void untrack(const AudioSource& source);
+  void advance(float realSeconds);
+
+ private:
+  bool paused_ = false;
+  std::vector<AudioRequest> pending_;
+  std::size_t requestCount_ = 0;
+  std::vector<Ref<AudioSource>> sources_;
+};
+
+}  // namespace platform

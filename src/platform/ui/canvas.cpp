@@ -1,0 +1,44 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/engine.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+
+float Canvas::scaleFactor() const {
+  const float height = static_cast<float>(engine().screen().height);
+  return referenceHeight > 0.0f && height > 0.0f ? height / referenceHeight : 1.0f;
+}
+
+Vec2 Canvas::canvasSize() const {
+  const Screen& screen = engine().screen();
+  return Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / scaleFactor();
+}
+
+void Canvas::placeOverScreen() {
+  const Screen& screen = engine().screen();
+  transform().setPosition(
+      {static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f});
+  transform().setRotation(identityRotation());
+  transform().setLocalScale(Vec3(scaleFactor(), scaleFactor(), 1.0f));
+}
+
+void Canvas::onCreated() {
+  if (!object().getComponent<RectTransform>()) object().addComponent<RectTransform>();
+  placeOverScreen();
+}
+
+GroupEffect groupEffectOn(const SceneObject& object) {
+  GroupEffect effect;
+  for (const SceneObject* at = &object; at; at = at->parent()) {
+    for (const CanvasGroup* group : at->getComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      effect.alpha *= group->alpha;
+      effect.interactable = effect.interactable && group->interactable;
+      effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
+    }
+  }
+  return effect;
+}
+
+}  // namespace platform

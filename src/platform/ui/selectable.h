@@ -1,0 +1,52 @@
+// Controls that take pointers: buttons (pointer down, pointer up and click events) and
+// toggles (a value that a click flips). Locked when not interactable, or when a canvas
+// group above them is not.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/ui/event.h"
+
+namespace platform {
+
+class Selectable : public Component {
+ public:
+  bool interactable = true;
+  // Interactable itself and under every canvas group above it.
+  bool isInteractable() const;
+  // Pointers holding it down now.
+  int pressCount() const { return pressCount_; }
+
+  // Pointer routing use.
+  virtual void pointerDown();
+  virtual void pointerUp();
+  virtual void click() = 0;
+
+ private:
+  int pressCount_ = 0;
+};
+
+class Button : public Selectable {
+ public:
+  Event<> onPointerDown;
+  Event<> onPointerUp;
+  Event<> onClick;
+
+  void pointerDown() override;
+  void pointerUp() override;
+  void click() override { onClick.invoke(); }
+};
+
+class Toggle : public Selectable {
+ public:
+  Event<bool> onValueChanged;
+
+  bool isOn() const { return isOn_; }
+  // Tells the handlers only when the value changes.
+  void setIsOn(bool on);
+  void click() override { setIsOn(!isOn_); }
+
+ private:
+  bool isOn_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+// The retained screen UI: anchored layout, pointer routing to the topmost control, canvas
+// groups, and the immediate-mode GUI with its screen textures.
+#include <gtest/gtest.h>
+
+#include "platform/gui/screen_texture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using platform::Vec2;
+
+class UiTest : public testing_support::EngineFixture {
+ protected:
+  UiTest() {
+    engine().screen() = {1280, 720};
+    canvas = &spawn("Canvas");
+    canvas->addComponent<platform::Canvas>();
+  }
+
+  // A 200 × 80 button centred at `offset` from the canvas centre, labelled `label`.
+  platform::Button& makeButton(const char* label, Vec2 offset,
+                               platform::SceneObject* parent = nullptr) {
+    platform::SceneObject& object = spawn(label, "", parent ? parent : canvas);
+    auto& rect = object.addComponent<platform::RectTransform>();
+    rect.setSizeDelta({200.0f, 80.0f});
+    rect.setAnchoredPosition(offset);
+    object.addComponent<platform::Image>();
+    auto& button = object.addComponent<platform::Button>();
+    platform::SceneObject& text = spawn("Text", "", &object);
+    text.addComponent<platform::RectTransform>();
+    text.addComponent<platform::Text>().text = label;
+    text.getComponent<platform::Text>()->raycastTarget = false;
+    return button;
+  }
+
+  void touch(int finger, Vec2 at) {
+    input().fingerDown(finger, at);
+    step();
+  }
+  void lift(int finger, Vec2 at) {
+    input().fingerUp(finger, at);
+    step();
+  }
+
+  platform::SceneObject* canvas = nullptr;
+};
+
+TEST_F(UiTest, AnchorsPlaceElementsAndFollowTheScreenSize) {
+  platform::SceneObject& corner = spawn("pause", "", canvas);
+  auto& rect = corner.addComponent<platform::RectTransform>();
+  rect.setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+  rect.setPivot({1.0f, 1.0f});
+  rect.setSizeDelta({100.0f, 50.0f});
+  rect.setAnchoredPosition({-10.0f, -10.0f});
+  EXPECT_EQ(rect.screenBounds(), (platform::Rect{1170.0f, 660.0f, 100.0f, 50.0f}));
+
+  // A screen twice as tall doubles the canvas scale; the element stays in its corner.
+  engine().screen() = {2560, 1440};
+  engine().screenUi().layout();
+  const platform::Rect bounds = rect.screenBounds();
+  EXPECT_NEAR(bounds.x, 2340.0f, 1e-3f);
+  EXPECT_NEAR(bounds.y, 1320.0f, 1e-3f);
+  EXPECT_NEAR(bounds.width, 200.0f, 1e-3f);
+  EXPECT_EQ(rect.anchoredPosition(), Vec2(-10.0f, -10.0f));
+}
+
+TEST_F(UiTest, AButtonClickComesThroughPointerDownUpAndClick) {
+  platform::Button& button = makeButton("Play", {0.0f, 0.0f});
+  std::vector<std::string> events;
+  button.onPointerDown.add([&] { events.push_back("down"); });
+  button.onPointerUp.add([&] { events.push_back("up"); });
+  button.onClick.add([&] { events.push_back("click"); });
+
+  touch(0, {640.0f, 360.0f});
+  EXPECT_EQ(events, (std::vector<std::string>{"down"}));
+  EXPECT_EQ(button.pressCount(), 1);
+  lift(0, {650.0f, 370.0f});
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
+
+  // Sliding off before lifting releases without a click.
+  events.clear();
+  touch(0, {640.0f, 360.0f});
+  input().fingerMove(0, {100.0f, 100.0f});
+  step();
+  lift(0, {100.0f, 100.0f});
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST_F(UiTest, TwoFingersHoldTwoButtonsAtOnce) {
+  platform::Button& pass = makeButton("Pass", {-300.0f, 0.0f});
+  platform::Button& shoot = makeButton("Shoot", {300.0f, 0.0f});
+  touch(1, {340.0f, 360.0f});
+  touch(2, {940.0f, 360.0f});
+  EXPECT_EQ(pass.pressCount(), 1);
+  EXPECT_EQ(shoot.pressCount(), 1);
+  lift(1, {340.0f, 360.0f});
+  EXPECT_EQ(pass.pressCount(), 0);
+  EXPECT_EQ(shoot.pressCount(), 1);
+}
+
+TEST_F(UiTest, TheTopmostElementTakesThePointerEvenWhenItIsNoControl) {
+  platform::Button& below = makeButton("Below", {0.0f, 0.0f});
+  int clicks = 0;
+  below.onClick.add([&] { ++clicks; });
+  engine().screenUi().tap({640.0f, 360.0f});
+  EXPECT_EQ(clicks, 1);
+
+  platform::SceneObject& panel = spawn("panel", "", canvas);
+  panel.addComponent<platform::RectTransform>().setSizeDelta({400.0f, 400.0f});
+  panel.addComponent<platform::Image>();
+  engine().screenUi().tap({640.0f, 360.0f});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(engine().screenUi().controlAt({640.0f, 360.0f}), nullptr);
+}
+
+TEST_F(UiTest, ACanvasGroupThatIsNotInteractableLocksItsControls) {
+  platform::SceneObject& screen = spawn("screen", "", canvas);
+  screen.addComponent<platform::RectTransform>();
+  auto& group = screen.addComponent<platform::CanvasGroup>();
+  platform::Button& button = makeButton("Retry", {0.0f, 0.0f}, &screen);
+  int clicks = 0;
+  int downs = 0;
+  button.onClick.add([&] { ++clicks; });
+  button.onPointerDown.add([&] { ++downs; });
+
+  group.interactable = false;
+  EXPECT_TRUE(engine().screenUi().tapButton("Retry"));  // found and tapped, but locked
+  EXPECT_EQ(clicks + downs, 0);
+
+  group.interactable = true;
+  group.alpha = 0.5f;
+  EXPECT_TRUE(engine().screenUi().tapButton("Retry"));
+  EXPECT_EQ(clicks, 1);
+  const auto draws = engine().screenUi().drawList();
+  ASSERT_FALSE(draws.empty());
+  EXPECT_FLOAT_EQ(draws.front().color.a, 0.5f);
+}
+
+TEST_F(UiTest, ATurnedOrScaledElementIsHitWhereItIsDrawn) {
+  platform::Button& button = makeButton("Wide", {0.0f, 0.0f});
+  button.transform().setLocalScale({2.0f, 1.0f, 1.0f});
+  EXPECT_EQ(engine().screenUi().controlAt({820.0f, 360.0f}), &button);  // 180 px right
+  button.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  EXPECT_EQ(engine().screenUi().controlAt({820.0f, 360.0f}), nullptr);
+  EXPECT_EQ(engine().screenUi().controlAt({640.0f, 540.0f}), &button);
+}
+
+TEST_F(UiTest, TogglesFlipOnClickAndTellTheirHandlersOfChangesOnly) {
+  platform::SceneObject& object = spawn("sound", "", canvas);
+  object.addComponent<platform::RectTransform>();
+  object.addComponent<platform::Image>();
+  auto& toggle = object.addComponent<platform::Toggle>();
+  std::vector<bool> values;
+  toggle.onValueChanged.add([&](bool on) { values.push_back(on); });
+  engine().screenUi().tap({640.0f, 360.0f});
+  engine().screenUi().tap({640.0f, 360.0f});
+  toggle.setIsOn(false);
+  EXPECT_EQ(values, (std::vector<bool>{true, false}));
+}
+
+// Draws a button and a label in every pass, as a component's GUI hook does.
+class GuiUser : public platform::Component {
+ public:
+  int clicks = 0;
+  int passes = 0;
+  bool toggleValue = false;
+
+ protected:
+  void onGui() override {
+    ++passes;
+    platform::ImmediateGui& gui = engine().gui();
+    gui.color = {1.0f, 0.75f, 0.5f, 1.0f};
+    gui.label({10.0f, 10.0f, 200.0f, 30.0f}, "Skysphere : night");
+    if (gui.button({5.0f, 5.0f, 50.0f, 30.0f}, "Prev")) ++clicks;
+    toggleValue = gui.toggle({100.0f, 100.0f, 200.0f, 30.0f}, toggleValue, "Toogle buttons");
+  }
+};
+
+TEST_F(UiTest, ImmediateGuiAnswersOncePerFrameAndRecordsTheRepaintPass) {
+  GuiUser& user = spawn("gui").addComponent<GuiUser>();
+  step();
+  EXPECT_EQ(user.passes, 2);
+  const auto& draws = engine().gui().drawList();
+  ASSERT_EQ(draws.size(), 3u);
+  EXPECT_EQ(draws[0].text, "Skysphere : night");
+  EXPECT_EQ(draws[0].color, platform::Vec4(1.0f, 0.75f, 0.5f, 1.0f));
+
+  // GUI rectangles have y down from the top: (20, 20) is near the top-left corner.
+  touch(0, {20.0f, 700.0f});
+  lift(0, {20.0f, 700.0f});
+  EXPECT_EQ(user.clicks, 1);
+  touch(0, {150.0f, 720.0f - 110.0f});
+  lift(0, {150.0f, 720.0f - 110.0f});
+  EXPECT_TRUE(user.toggleValue);
+}
+
+TEST_F(UiTest, AScreenTextureIsPlacedByItsAnchorAndHitTestedThere) {
+  platform::SceneObject& stick = spawn("joystick", "joystick");
+  stick.transform().setPosition({0.25f, 0.5f, 1.0f});
+  auto& graphic = stick.addComponent<platform::ScreenTexture>();
+  graphic.pixelRect = {-50.0f, -50.0f, 100.0f, 100.0f};
+  EXPECT_EQ(graphic.screenRect(), (platform::Rect{270.0f, 310.0f, 100.0f, 100.0f}));
+  EXPECT_TRUE(graphic.hitTest({320.0f, 360.0f}));
+  EXPECT_FALSE(graphic.hitTest({200.0f, 360.0f}));
+}
+
+}  // namespace
