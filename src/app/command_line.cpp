@@ -23,7 +23,8 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv,
+                                   const std::vector<std::string>& startPoints) {
   ParsedCommandLine parsed;
   Options& o = parsed.options;
   CLI::App cli{"Pocket Pitch: a small soccer game.", "pocketpitch"};
@@ -40,6 +41,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
             return {};
           },
           "SECONDS"));
+  cli.add_option("--start", o.start, "Where the run begins")->check(CLI::IsMember(startPoints));
+  cli.add_option("--state-out", o.stateOut,
+                 "Write a JSON report of the match state to this file when the run ends");
+  cli.add_option("--screenshot", o.screenshot, "Save the last frame of a window run as a PNG");
   cli.add_option("--data-dir", o.dataDir,
                  "Folder of the settings store (default: $POCKETPITCH_DATA_DIR, then "
                  "$XDG_DATA_HOME/pocketpitch)");

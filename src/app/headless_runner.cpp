@@ -19,7 +19,7 @@ long long frameLimit(const Options& options) {
 
 int runHeadless(platform::Engine& engine, const Options& options) {
   const long long limit = frameLimit(options);
-  engine.start();
+  startRun(engine, options);
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     if (engine.scenes().quitRequested()) break;
     engine.runFrame(kHeadlessFrameTime);

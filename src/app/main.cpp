@@ -2,11 +2,13 @@
 // headless or in a window.
 #include <SDL.h>
 
+#include <cstdio>
 #include <random>
 
 #include "app/desktop_paths.h"
 #include "app/options.h"
 #include "app/runners.h"
+#include "app/state_report.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
 
@@ -24,8 +26,16 @@ bool openUrlInBrowser(const std::string& url) {
 
 }  // namespace
 
+namespace app {
+
+void startRun(platform::Engine& engine, const Options& options) {
+  if (options.start.empty() || !content::startAt(engine, options.start)) engine.start();
+}
+
+}  // namespace app
+
 int main(int argc, char** argv) {
-  const app::ParsedCommandLine parsed = app::parseCommandLine(argc, argv);
+  const app::ParsedCommandLine parsed = app::parseCommandLine(argc, argv, content::startPoints());
   if (parsed.exitCode) return *parsed.exitCode;
   const app::Options& options = parsed.options;
 
@@ -41,9 +51,20 @@ int main(int argc, char** argv) {
   platform::Engine engine(std::move(config));
   engine.log().info("Seed " + std::to_string(engine.random().seed()));
   engine.scenes().setUrlOpener(openUrlInBrowser);
-  content::registerGameContent(engine);
+  if (!content::registerGameContent(engine)) {
+    std::fprintf(stderr, "pocketpitch: the game's data files are broken (see above); stopping\n");
+    return 1;
+  }
 
-  const int status =
+  int status =
       options.headless ? app::runHeadless(engine, options) : app::runWindow(engine, options);
+  if (!options.stateOut.empty()) {
+    std::string error;
+    if (!app::writeStateReport(engine, options.stateOut, error)) {
+      std::fprintf(stderr, "pocketpitch: cannot write the state report to %s: %s\n",
+                   options.stateOut.c_str(), error.c_str());
+      status = 1;
+    }
+  }
   return status;
 }

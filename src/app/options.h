@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -13,6 +14,9 @@ struct Options {
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   std::string dataDir;
+  std::string start;       // where the run begins; empty for the first scene of the build
+  std::string stateOut;    // where to write the state report when the run ends
+  std::string screenshot;  // window runs: a PNG of the last frame
 };
 
 struct ParsedCommandLine {
@@ -21,7 +25,9 @@ struct ParsedCommandLine {
   std::optional<int> exitCode;
 };
 
-// Prints help to stdout, or one line naming a bad flag or value to stderr.
-ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
+// Prints help to stdout, or one line naming a bad flag or value to stderr. `startPoints`
+// are the values --start accepts.
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv,
+                                   const std::vector<std::string>& startPoints);
 
 }  // namespace app

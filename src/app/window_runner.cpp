@@ -6,11 +6,15 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <stb/stb_image_write.h>
+
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "app/audio_output.h"
 #include "app/runners.h"
+#include "app/scene_renderer.h"
 #include "app/sdl_input.h"
 #include "app/texture_cache.h"
 #include "app/ui_painter.h"
@@ -58,11 +62,22 @@ void updateScreenSize(SDL_Window* window, platform::Screen& screen) {
   SDL_GL_GetDrawableSize(window, &screen.width, &screen.height);
 }
 
-void drawFrame(platform::Engine& engine, SDL_Window* window, UiPainter& painter) {
+// Reads back what was just drawn, bottom row last, as a PNG file.
+bool saveScreenshot(const std::string& file, int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  stbi_flip_vertically_on_write(1);
+  return stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+}
+
+void drawFrame(platform::Engine& engine, SDL_Window* window, SceneRenderer& scene,
+               UiPainter& painter, const std::string& screenshot) {
   const platform::Screen& screen = engine.screen();
   glViewport(0, 0, screen.width, screen.height);
   glClearColor(0.16f, 0.45f, 0.2f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene.draw(engine);
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
@@ -70,6 +85,8 @@ void drawFrame(platform::Engine& engine, SDL_Window* window, UiPainter& painter)
   painter.paint(engine);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  if (!screenshot.empty() && !saveScreenshot(screenshot, screen.width, screen.height))
+    std::fprintf(stderr, "pocketpitch: cannot write the screenshot %s\n", screenshot.c_str());
   SDL_GL_SwapWindow(window);
 }
 
@@ -94,17 +111,20 @@ int runWindow(platform::Engine& engine, const Options& options) {
   if (!audio.available()) engine.log().info("No sound device; playing silent");
   auto textures = std::make_unique<TextureCache>();
   UiPainter painter(*textures);
+  auto scene = std::make_unique<SceneRenderer>(*textures);
   updateScreenSize(w.window, engine.screen());
+  const long long limit = frameLimit(options);
+  long long frame = 0;
   engine.setDrawHook([&] {
-    drawFrame(engine, w.window, painter);
+    const bool last = limit >= 0 && frame == limit - 1;
+    drawFrame(engine, w.window, *scene, painter, last ? options.screenshot : std::string());
     audio.update(engine.audio());
   });
-  engine.start();
+  startRun(engine, options);
 
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  const long long limit = frameLimit(options);
-  for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+  for (; limit < 0 || frame < limit; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       ImGui_ImplSDL2_ProcessEvent(&event);
@@ -127,6 +147,7 @@ int runWindow(platform::Engine& engine, const Options& options) {
   }
 
   engine.setDrawHook({});
+  scene.reset();
   textures.reset();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();

@@ -1,5 +1,9 @@
-// Registers the game's scenes (in build order) and templates with the engine.
+// Registers the game's scenes (in build order) and templates with the engine, after
+// reading the designers' data files.
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace platform {
 class Engine;
@@ -7,9 +11,12 @@ class Engine;
 
 namespace content {
 
-inline constexpr int kSplashScene = 0;
-inline constexpr int kGameScene = 1;
+// False (with the broken files reported) when the data the scenes need cannot be read.
+bool registerGameContent(platform::Engine& engine);
 
-void registerGameContent(platform::Engine& engine);
+// Where a run may start: the names --start accepts.
+std::vector<std::string> startPoints();
+// Loads the scene a start point names; false for a name that is not one.
+bool startAt(platform::Engine& engine, const std::string& startPoint);
 
 }  // namespace content

@@ -18,6 +18,7 @@ struct Mesh {
   std::string name;
   std::vector<Vec3> vertices;
   std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
   std::vector<std::uint32_t> triangles;  // three vertex indices a triangle
   std::uint64_t revision = 0;            // bumped by every write, so the window re-uploads
 

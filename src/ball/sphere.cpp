@@ -1,0 +1,144 @@
+#include "ball/sphere.h"
+
+#include "ball/joystick_script.h"
+#include "match/in_game_state_script.h"
+#include "platform/engine.h"
+#include "platform/physics/rigid_body.h"
+#include "players/player_script.h"
+
+namespace game {
+
+using platform::Vec3;
+
+namespace {
+std::vector<platform::ObjectRef> tagged(platform::Engine& engine, std::string_view tag) {
+  std::vector<platform::ObjectRef> found;
+  for (platform::SceneObject* object : engine.world().findAllWithTag(tag))
+    found.emplace_back(object);
+  return found;
+}
+
+bool busyWithTheBall(Player_State state) {
+  return state == Player_State::PASSING || state == Player_State::SHOOTING ||
+         state == Player_State::PICK_BALL || state == Player_State::CHANGE_DIRECTION;
+}
+}  // namespace
+
+platform::RigidBody* Sphere::body() const {
+  return object().getComponent<platform::RigidBody>();
+}
+
+void Sphere::onFirstFrame() {
+  players = tagged(engine(), kHomeTeamTag);
+  oponents = tagged(engine(), kAwayTeamTag);
+  if (platform::SceneObject* stick = engine().world().findWithTag(kJoystickTag))
+    joystick = stick->getComponent<Joystick_Script>();
+  inGame = referee(engine());
+  blobPlayerSelected = engine().world().findWithTag(kSelectionMarkerTag);
+}
+
+void Sphere::onFrame() {
+  sampleControls();
+  if (owner) dribble();
+  const InGameState_Script* ref = inGame.get();
+  if (ref && ref->state == InGameState::PLAYING) {
+    ActivateNearestPlayer();
+    if (!owner || owner->hasTag(kHomeTeamTag)) ActivateNearestOponent();
+  }
+}
+
+void Sphere::sampleControls() {
+  const platform::Input& input = engine().input();
+  fVertical = input.axis(platform::kAxisVertical) + input.virtualAxis(platform::kAxisVertical);
+  fHorizontal =
+      input.axis(platform::kAxisHorizontal) + input.virtualAxis(platform::kAxisHorizontal);
+  bPassButton = input.keyHeld(platform::Key::Space) || pressiPhonePassButton;
+  bShootButton = input.keyHeld(platform::Key::LeftControl) || pressiPhoneShootButton;
+  if (input.keyReleased(platform::Key::LeftControl)) bShootButtonFinished = true;
+  if (bShootButton) {
+    timeShootButtonPressed += engine().time().frameTime();
+  } else {
+    timeShootButtonPressed = 0.0f;
+  }
+}
+
+void Sphere::dribble() {
+  const platform::Transform& feet = owner->transform();
+  transform().setPosition(feet.position() + feet.forward() / 1.5f + feet.up() / 5.0f);
+  const Player_Script* dribbler = footballer(owner);
+  float spin = dribbler ? platform::length(dribbler->actualVelocityPlayer) : 0.0f;
+  if (fVertical == 0.0f && fHorizontal == 0.0f && owner->hasTag(kHomeTeamTag)) {
+    if (platform::RigidBody* rigid = body()) rigid->setAngularVelocity(Vec3(0.0f));
+    spin = 0.0f;
+  }
+  transform().rotate(feet.right(), spin * 10.0f, platform::Space::World);
+}
+
+float Sphere::localDistanceTo(const platform::SceneObject& player) const {
+  return platform::length(transform().inverseTransformPoint(player.transform().position()));
+}
+
+void Sphere::ActivateNearestPlayer() {
+  lastInputPlayer = inputPlayer;
+  platform::SceneObject* candidate = nullptr;
+  float bestDistance = 1000000.0f;
+  for (const platform::ObjectRef& member : players) {
+    const Player_Script* player = footballer(member);
+    if (!player || player->temporallyUnselectable) continue;
+    const float d = localDistanceTo(*member);
+    if (d < bestDistance) {
+      candidate = member.get();
+      bestDistance = d;
+    }
+  }
+  timeToSelectAgain += engine().time().frameTime();
+  if (timeToSelectAgain > 0.5f) {
+    inputPlayer = candidate;
+    timeToSelectAgain = 0.0f;
+    lastCandidatePlayer = candidate;
+  }
+  if (!inputPlayer) return;
+
+  // Before any selection has found someone (a pass reached a receiver first), the
+  // marker stands under the controlled footballer himself.
+  const platform::ObjectRef& markerOwner = lastCandidatePlayer ? lastCandidatePlayer : inputPlayer;
+  if (platform::SceneObject* marker = blobPlayerSelected.get()) {
+    const Vec3 at = markerOwner->transform().position();
+    marker->transform().setPosition({at.x, at.y + 0.1f, at.z});
+    const Vec3 here = marker->transform().position();
+    marker->transform().lookAt({here.x + fHorizontal, here.y, here.z + fVertical});
+  }
+  if (Player_Script* controlled = footballer(inputPlayer);
+      controlled && !busyWithTheBall(controlled->state))
+    controlled->state = Player_State::CONTROLLING;
+}
+
+void Sphere::ActivateNearestOponent() {
+  float bestDistance = 100000.0f;
+  Player_Script* nearest = nullptr;
+  for (const platform::ObjectRef& member : oponents) {
+    Player_Script* player = footballer(member);
+    if (!player || player->temporallyUnselectable) continue;
+    player->state = Player_State::MOVE_AUTOMATIC;
+    const float d = localDistanceTo(*member);
+    if (d < bestDistance) {
+      bestDistance = d;
+      nearest = player;
+    }
+  }
+  if (nearest) nearest->state = Player_State::STOLE_BALL;
+}
+
+void Sphere::onLateFrame() {
+  if (platform::SceneObject* shadow = shadowBall.get()) {
+    const Vec3 ball = transform().position();
+    shadow->transform().setPosition({ball.x, 0.35f, ball.z});
+    shadow->transform().setRotation(platform::identityRotation());
+  }
+}
+
+void Sombra_Script::onLateFrame() {
+  transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
+}
+
+}  // namespace game

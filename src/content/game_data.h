@@ -1,0 +1,64 @@
+// What the designers' data files say, read once at start-up: the match set-up (pitch,
+// ball, camera, joystick, the two teams) and the footballers' animation clips.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/animation/animation_clip.h"
+#include "platform/math.h"
+#include "players/footballer_types.h"
+
+namespace platform {
+class Resources;
+class Log;
+}  // namespace platform
+
+namespace content {
+
+struct PlayerSetup {
+  std::string name;
+  game::TypePlayer type = game::TypePlayer::MIDDLER;
+  platform::Vec2 spot{0.0f};  // formation spot (x, z)
+  float speed = 1.0f;
+  float strong = 1.0f;
+};
+
+struct TeamSetup {
+  platform::Vec3 kit{1.0f};
+  std::vector<PlayerSetup> players;
+};
+
+struct MatchSetup {
+  float pitchLength = 100.0f;
+  float pitchWidth = 64.0f;
+  float groundHeight = 0.0f;
+  float ballRadius = 0.22f;
+  float ballMass = 6.0f;
+  float ballDrag = 0.5f;
+  float ballAngularDrag = 0.5f;
+  platform::Vec3 cameraOffset{20.0f, 14.0f, 0.0f};
+  float cameraFieldOfView = 50.0f;
+  platform::Vec2 joystickAnchor{0.14f, 0.22f};
+  float joystickSize = 180.0f;
+  platform::Vec2 joystickDeadZone{0.1f};
+  bool joystickNormalize = true;
+  TeamSetup home;
+  TeamSetup away;
+};
+
+struct GameData {
+  MatchSetup match;
+  std::vector<std::shared_ptr<const platform::AnimationClip>> footballerClips;
+};
+
+inline constexpr const char* kMatchFile = "match/match.json";
+inline constexpr const char* kFootballerClipsFile = "animations/footballer.json";
+
+// Reads every data file; a missing or broken one is reported, naming the file and what is
+// wrong in it, and nothing is returned.
+std::optional<GameData> loadGameData(platform::Resources& resources, platform::Log& log);
+
+}  // namespace content

@@ -1,0 +1,27 @@
+// The game's images, drawn from code at start-up: no image files are needed.
+#pragma once
+
+#include <memory>
+
+#include "platform/math.h"
+#include "platform/render/texture.h"
+
+namespace content {
+
+using TexturePtr = std::shared_ptr<const platform::Texture>;
+
+TexturePtr solidTexture(const char* name, platform::Vec4 colour);
+// Mown stripes across the long axis and the white markings of a pitch, with a plain
+// grass margin around it.
+TexturePtr pitchTexture(float length, float width, float margin);
+TexturePtr ballTexture();
+// A soft dark blob, for the ball's shadow.
+TexturePtr shadowTexture();
+// A ring with a notch that points forward (+z) on a flat ground mesh: the selection marker.
+TexturePtr markerTexture();
+// The joystick's round pad.
+TexturePtr joystickTexture();
+// A rounded button face with a symbol: 0 = pass (arrow), 1 = shoot (ball).
+TexturePtr buttonTexture(int symbol);
+
+}  // namespace content

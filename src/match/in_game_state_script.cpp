@@ -1,0 +1,115 @@
+#include "match/in_game_state_script.h"
+
+#include <string>
+
+#include "ball/sphere.h"
+#include "platform/animation/animation.h"
+#include "platform/engine.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/ui/graphic.h"
+#include "players/footballer_types.h"
+#include "players/goalkeeper_script.h"
+#include "players/player_script.h"
+
+namespace game {
+
+namespace {
+std::vector<platform::ObjectRef> tagged(platform::Engine& engine, std::string_view tag) {
+  std::vector<platform::ObjectRef> found;
+  for (platform::SceneObject* object : engine.world().findAllWithTag(tag))
+    found.emplace_back(object);
+  return found;
+}
+}  // namespace
+
+InGameState_Script* referee(platform::Engine& engine) {
+  platform::SceneObject* camera = engine.world().findWithTag(kMainCameraTag);
+  return camera ? camera->getComponent<InGameState_Script>() : nullptr;
+}
+
+void InGameState_Script::onFirstFrame() {
+  players = tagged(engine(), kHomeTeamTag);
+  oponents = tagged(engine(), kAwayTeamTag);
+  keeper = engine().world().findWithTag(kHomeKeeperTag);
+  keeper_oponent = engine().world().findWithTag(kAwayKeeperTag);
+  state = InGameState::PLAYING;
+}
+
+void InGameState_Script::onFrame() {
+  showScore();
+  timeToChangeState -= engine().time().frameTime();
+  if (timeToChangeState >= 0.0f) return;
+  switch (state) {
+    case InGameState::KICK_OFF: kickOff(); break;
+    case InGameState::GOAL: goalPause(); break;
+    default: break;
+  }
+}
+
+void InGameState_Script::showScore() {
+  if (platform::Text* label = OpponentScore.get()) label->text = std::to_string(score_Opponent);
+  if (platform::Text* label = PlayerScore.get()) label->text = std::to_string(score_Player);
+}
+
+void InGameState_Script::setKeepersResting() {
+  if (GoalKeeper_Script* home = goalkeeper(keeper)) home->state = GoalKeeper_State::RESTING;
+  if (GoalKeeper_Script* away = goalkeeper(keeper_oponent)) away->state = GoalKeeper_State::RESTING;
+}
+
+void InGameState_Script::kickOff() {
+  for (const auto* team : {&players, &oponents}) {
+    for (const platform::ObjectRef& member : *team) {
+      if (Player_Script* player = footballer(member)) {
+        player->state = Player_State::MOVE_AUTOMATIC;
+        player->transform().setPosition(player->initialPosition);
+      }
+    }
+  }
+  setKeepersResting();
+  if (Sphere* ball = sphere.get()) {
+    ball->owner.reset();
+    if (center) ball->transform().setPosition(center->transform().position());
+    if (platform::RigidBody* body = ball->body()) body->setDrag(0.5f);
+  }
+  state = InGameState::PLAYING;
+}
+
+void InGameState_Script::goalPause() {
+  for (const auto* team : {&players, &oponents}) {
+    for (const platform::ObjectRef& member : *team) {
+      if (Player_Script* player = footballer(member)) {
+        player->state = Player_State::SAQUE_BANDA;
+        if (auto* animation = player->object().getComponent<platform::Animation>())
+          animation->play("reposo");
+      }
+    }
+  }
+  if (GoalKeeper_Script* away = goalkeeper(keeper_oponent)) away->state = GoalKeeper_State::RESTING;
+  if (GoalKeeper_Script* home = goalkeeper(keeper)) home->state = GoalKeeper_State::RESTING;
+  timeToKickOff -= engine().time().frameTime();
+  if (timeToKickOff < 0.0f) {
+    timeToKickOff = 4.0f;
+    state = InGameState::KICK_OFF;
+  }
+}
+
+platform::SceneObject* InGameState_Script::SearchPlayerNearBall(
+    const std::vector<platform::ObjectRef>& arrayPlayers) const {
+  const Sphere* ball = sphere.get();
+  if (!ball) return nullptr;
+  platform::SceneObject* best = nullptr;
+  float bestDistance = 1000.0f;
+  for (const platform::ObjectRef& member : arrayPlayers) {
+    const Player_Script* player = footballer(member);
+    if (!player || player->temporallyUnselectable) continue;
+    const float d =
+        platform::length(ball->transform().inverseTransformPoint(member->transform().position()));
+    if (d < bestDistance) {
+      best = member.get();
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace game

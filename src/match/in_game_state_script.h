@@ -1,0 +1,69 @@
+// The match referee, on the main camera: holds the match state and the score, counts down
+// each stop's delay, freezes the teams after a goal and kicks off from the formation spots.
+#pragma once
+
+#include <vector>
+
+#include "match/in_game_state.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace platform {
+class Text;
+}
+
+namespace game {
+
+class Sphere;
+
+class InGameState_Script : public platform::Component {
+ public:
+  InGameState state = InGameState::PLAYING;
+  platform::ObjectRef lastTouched;
+  float timeToChangeState = 0.0f;
+  platform::Vec3 postionBanda{0.0f};
+  platform::Ref<Sphere> sphere;
+  platform::ObjectRef center;
+  platform::Vec3 target_saque_banda{0.0f};
+  platform::ObjectRef candidateTosaqueBanda;
+  platform::ObjectRef cornerSource;
+  platform::ObjectRef areaCorner;
+  platform::ObjectRef saque_porteria;
+  platform::ObjectRef goalKeeper;
+  platform::ObjectRef cornerTrigger;
+  int score_Player = 0;
+  int score_Opponent = 0;
+  platform::Ref<platform::Text> PlayerScore;
+  platform::Ref<platform::Text> OpponentScore;
+
+  // The selectable member nearest the ball (as the ball's frame measures), or null.
+  platform::SceneObject* SearchPlayerNearBall(
+      const std::vector<platform::ObjectRef>& arrayPlayers) const;
+
+  const std::vector<platform::ObjectRef>& homePlayers() const { return players; }
+  const std::vector<platform::ObjectRef>& awayPlayers() const { return oponents; }
+
+ protected:
+  void onFirstFrame() override;
+  void onFrame() override;
+
+ private:
+  void showScore();
+  void kickOff();
+  void goalPause();
+  void setKeepersResting();
+
+  std::vector<platform::ObjectRef> players;
+  std::vector<platform::ObjectRef> oponents;
+  platform::ObjectRef keeper;
+  platform::ObjectRef keeper_oponent;
+  platform::ObjectRef whoLastTouched;
+  float timeToSaqueOponent = 3.0f;
+  float timeToKickOff = 4.0f;
+};
+
+// The referee on the object tagged "MainCamera", or null.
+InGameState_Script* referee(platform::Engine& engine);
+
+}  // namespace game

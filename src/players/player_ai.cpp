@@ -1,0 +1,121 @@
+// The states the game drives: back to the spot, positional play, stepping back, chasing
+// the ball, the opponent attacking with it, and the lunge after a won tackle.
+#include "ball/sphere.h"
+#include "platform/engine.h"
+#include "players/player_script.h"
+
+namespace game {
+
+using platform::Vec3;
+
+void Player_Script::caseGoOrigin() {
+  play("corriendo");
+  const Vec3 local = transform().inverseTransformPoint(initialPosition);
+  steerTowards(initialPosition, 10.0f, true);
+  runStep(3.0f);
+  transform().setPosition(transform().position() +
+                          transform().forward() * 3.0f * engine().time().frameTime());
+  if (platform::length(local) < 1.0f) state = Player_State::MOVE_AUTOMATIC;
+}
+
+void Player_Script::caseMoveAutomatic() {
+  timeToRemove += engine().time().frameTime();
+  const Vec3 here = transform().position();
+  const Vec3 ball = ballPosition();
+  const float fromSpot = platform::distance(here, initialPosition);
+  const float fromBall = platform::distance(here, ball);
+  auto run = [&] {
+    play("corriendo");
+    runStep(5.5f);
+  };
+
+  if (fromSpot > maxDistanceFromPosition) {
+    steerTowards(initialPosition, 20.0f, true);
+    run();
+    return;
+  }
+  if (fromBall < 2.0f) {
+    play("retroceder_bucle");
+    state = Player_State::ONE_STEP_BACK;
+    return;
+  }
+  // Exactly 5 units away counts as close: the footballer settles and faces the ball.
+  if (fromBall <= 5.0f) {
+    faceBall();
+    play("reposo");
+    timeToRemove = 0.0f;
+    return;
+  }
+
+  // Head for the edge of the area in the direction of the ball; it only ever turns right.
+  const Vec3 support =
+      initialPosition + platform::safeNormalize(ball - here) * maxDistanceFromPosition;
+  const Vec3 local = transform().inverseTransformPoint(support);
+  const float distance = platform::length(local);
+  inputSteer = distance > 0.0f ? local.x / distance : 0.0f;
+  if (inputSteer == 0.0f && local.z < 0.0f) inputSteer = 10.0f;
+  if (inputSteer > 0.0f) transform().rotate(platform::kWorldUp, inputSteer * 20.0f);
+
+  if (distance < 1.5f) {
+    faceBall();
+    play("reposo");
+    timeToRemove = 0.0f;
+  } else if (timeToRemove > 1.0f) {
+    run();
+  }
+}
+
+void Player_Script::caseOneStepBack() {
+  if (!clipPlaying("retroceder_bucle")) state = Player_State::MOVE_AUTOMATIC;
+  transform().setPosition(transform().position() -
+                          transform().forward() * 4.0f * engine().time().frameTime());
+}
+
+void Player_Script::caseStoleBall() {
+  steerTowards(ballPosition(), 20.0f, false);
+  play("corriendo");
+  runStep(4.5f);
+}
+
+void Player_Script::Case_Oponent_Attack() {
+  const float dt = engine().time().frameTime();
+  actualVelocityPlayer = transform().forward() * 5.0f * dt;
+  play("correr_balon");
+  const Vec3 goal = goalPosition ? goalPosition->transform().position() : transform().position();
+  steerTowards(goal, 10.0f, false);
+  runStep(4.0f);
+
+  timeToPass -= dt;
+  if (timeToPass < 0.0f && NoOneInFront(oponents)) {
+    timeToPass = engine().random().range(1.0f, 5.0f);
+    state = Player_State::PASSING;
+    play("pase");
+    timeToBeSelectable = 1.0f;
+    temporallyUnselectable = true;
+  }
+  if (goalPosition && platform::distance(transform().position(), goal) < 20.0f &&
+      transform().inverseTransformPoint(goal).z > 0.0f) {
+    state = Player_State::SHOOTING;
+    play("tiro");
+    timeToBeSelectable = 1.0f;
+    temporallyUnselectable = true;
+  }
+}
+
+bool Player_Script::NoOneInFront(const std::vector<platform::ObjectRef>& team_players) const {
+  for (const platform::ObjectRef& member : team_players) {
+    if (member && transform().inverseTransformPoint(member->transform().position()).z > 0.0f)
+      return true;
+  }
+  return false;
+}
+
+void Player_Script::casePickBall() {
+  transform().setPosition(transform().position() +
+                          transform().forward() * 5.0f * engine().time().frameTime());
+  if (clipPlaying("entrada")) return;
+  state =
+      object().hasTag(kAwayTeamTag) ? Player_State::OPONENT_ATTACK : Player_State::MOVE_AUTOMATIC;
+}
+
+}  // namespace game

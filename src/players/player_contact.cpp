@@ -1,0 +1,102 @@
+// Touching the ball (taking it, or tackling for it), the head that follows the ball, and
+// the shot-power and stamina bars, drawn and drained on every GUI pass.
+#include <algorithm>
+
+#include "ball/sphere.h"
+#include "match/in_game_state_script.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "players/player_script.h"
+
+namespace game {
+
+using platform::Vec3;
+
+void Player_Script::onContactStay(const platform::Contact& contact) {
+  if (!contact.otherObject.hasTag(kBallTag) || temporallyUnselectable) return;
+  Sphere* ball = sphere.get();
+  if (!ball) return;
+  if (InGameState_Script* ref = inGame.get()) ref->lastTouched = &object();
+
+  Player_Script* owner = footballer(ball->owner);
+  if (owner && owner->object().tag() != object().tag()) {
+    // The pass button doubles as the tackle button for the user's team.
+    if (isHome() && !ball->bPassButton) return;
+    tackle(*owner);
+    return;
+  }
+  if (transform().inverseTransformPoint(ball->transform().position()).y < 0.35f) {
+    if (platform::RigidBody* body = ball->body()) body->setRotation(platform::identityRotation());
+    ball->owner = &object();
+    if (object().hasTag(kAwayTeamTag)) state = Player_State::OPONENT_ATTACK;
+  }
+}
+
+void Player_Script::tackle(Player_Script& owner) {
+  platform::Random& random = engine().random();
+  const float r1 = random.unit();
+  const float r2 = random.unit();
+  if (Strong + r1 < owner.Strong + r2) {
+    play("retroceder_bucle");
+    state = Player_State::ONE_STEP_BACK;
+    timeToBeSelectable = 0.5f;
+    temporallyUnselectable = true;
+    return;
+  }
+  owner.state = Player_State::ONE_STEP_BACK;
+  owner.timeToBeSelectable = 2.0f;
+  owner.temporallyUnselectable = true;
+  sphere->owner = &object();
+  state = Player_State::PICK_BALL;
+  play("entrada");
+}
+
+void Player_Script::onLateFrame() {
+  trackHead();
+}
+
+void Player_Script::trackHead() {
+  platform::SceneObject* head = headTransform.get();
+  if (!head || !sphere) return;
+  const Vec3 ball = ballPosition();
+  if (transform().inverseTransformPoint(ball).z <= 0.0f) return;
+  const Vec3 toBall = ball + Vec3(0.0f, 1.0f, 0.0f) - head->transform().position();
+  platform::Transform& bone = head->transform();
+  bone.setRotation(platform::lookRotation(toBall, platform::kWorldUp, bone.rotation()) *
+                   initialRotation);
+  const Vec3 angles = bone.eulerAngles();
+  bone.setEulerAngles({angles.x, angles.y, -90.0f});
+}
+
+void Player_Script::onGui() {
+  drawBars();
+}
+
+void Player_Script::drawBars() {
+  Sphere* ball = sphere.get();
+  if (!ball) return;
+  platform::SceneObject* head = headTransform.get();
+  const platform::Camera* camera = platform::mainCamera(engine());
+  platform::ImmediateGui& gui = engine().gui();
+  const float screenHeight = static_cast<float>(engine().screen().height);
+  // Where a bar goes: above the head as the main camera sees it.
+  auto barRect = [&](float lift, float width) {
+    const Vec3 p =
+        camera->worldToScreenPoint(head->transform().position() + Vec3(0.0f, lift, 0.0f));
+    return platform::Rect{p.x - 30.0f, screenHeight - p.y, width, 10.0f};
+  };
+
+  if (ball->timeShootButtonPressed > 0.0f && ball->inputPlayer == &object()) {
+    if (head && camera) gui.drawTexture(barRect(0.8f, static_cast<float>(barPosition)), barTexture);
+    barPosition = std::min(static_cast<int>(ball->timeShootButtonPressed * 128.0f), 63);
+  }
+  if (ball->owner == &object()) {
+    const float width = static_cast<float>(static_cast<int>(stamina));
+    if (head && camera) gui.drawTexture(barRect(1.0f, width), barStaminaTexture);
+    stamina -= 1.5f * engine().time().frameTime();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+// The footballer the user steers, and the moments passes and shots leave the foot.
+#include <algorithm>
+
+#include "ball/sphere.h"
+#include "match/in_game_state_script.h"
+#include "platform/engine.h"
+#include "platform/physics/rigid_body.h"
+#include "players/player_script.h"
+
+namespace game {
+
+using platform::Vec3;
+
+void Player_Script::Case_Controlling() {
+  Sphere& ball = *sphere;
+  if (ball.inputPlayer != &object()) {
+    state = Player_State::MOVE_AUTOMATIC;
+    return;
+  }
+  const float dt = engine().time().frameTime();
+  if (ball.fHorizontal == 0.0f && ball.fVertical == 0.0f) {
+    play("reposo");
+  } else {
+    oldVelocityPlayer = actualVelocityPlayer;
+    // The referee sits on the main camera, so its axes make the input camera-relative.
+    const InGameState_Script* ref = inGame.get();
+    const platform::Transform& view = ref ? ref->transform() : transform();
+    const Vec3 here = transform().position();
+    const Vec3 target = here + view.right() * ball.fHorizontal + view.forward() * ball.fVertical;
+    transform().lookAt({target.x, here.y, target.z});
+
+    const bool withBall = ownsBall();
+    const char* start = withBall ? "arranque_balon" : "arranque";
+    float k = 5.0f;
+    if (clipPlaying("reposo")) {
+      play(start);
+      k = 1.0f;
+    }
+    if (!clipPlaying(start)) play(withBall ? "correr_balon" : "corriendo");
+
+    actualVelocityPlayer = transform().forward() * k * dt * staminaFactor() * Speed;
+    transform().setPosition(here + actualVelocityPlayer);
+
+    const float turn = glm::dot(platform::safeNormalize(oldVelocityPlayer),
+                                platform::safeNormalize(actualVelocityPlayer));
+    if (turn < 0.0f && ownsBall()) {
+      play("cambio_sentido");
+      state = Player_State::CHANGE_DIRECTION;
+      transform().setForward(-transform().forward());
+      ball.owner.reset();
+      setCapsuleEnabled(false);
+      if (platform::RigidBody* body = ball.body())
+        body->addForce(transform().forward() * -1500.0f, platform::ForceMode::Force);
+    }
+  }
+  if (ball.bPassButton && ownsBall()) {
+    play("pase");
+    timeToBeSelectable = 2.0f;
+    state = Player_State::PASSING;
+    ball.pressiPhonePassButton = false;
+  }
+  if (ball.bShootButtonFinished && ownsBall()) {
+    play("tiro");
+    timeToBeSelectable = 2.0f;
+    state = Player_State::SHOOTING;
+    ball.pressiPhoneShootButton = false;
+    ball.bShootButtonFinished = false;
+  }
+}
+
+Player_Script* Player_Script::chooseReceiver() const {
+  const auto& mates = isHome() ? players : oponents;
+  Player_Script* receiver = nullptr;
+  float bestScore = 1000.0f;
+  for (const platform::ObjectRef& member : mates) {
+    Player_Script* mate = footballer(member);
+    if (!mate || mate == this) continue;
+    const Vec3 local = transform().inverseTransformPoint(member->transform().position());
+    const float side = std::abs(local.x);
+    float score = 0.0f;
+    if (isHome()) {
+      if (!(local.z > 0.0f && side < 5.0f && platform::length(local) < 15.0f)) continue;
+      score = side;
+    } else {
+      if (!(side < 15.0f && local.z > 0.0f)) continue;
+      score = platform::length(local) + side;
+    }
+    if (score < bestScore) {
+      bestScore = score;
+      receiver = mate;
+    }
+  }
+  return receiver;
+}
+
+void Player_Script::releasePass() {
+  if (!clipPlaying("pase")) state = Player_State::MOVE_AUTOMATIC;
+  if (clipNormalizedTime("pase") <= 0.3f || !ownsBall()) return;
+  Sphere& ball = *sphere;
+  ball.owner.reset();
+  platform::RigidBody* body = ball.body();
+  Player_Script* receiver = chooseReceiver();
+  if (!receiver) {
+    if (body) body->setVelocity(transform().forward() * 20.0f);
+    return;
+  }
+  ball.inputPlayer = &receiver->object();
+  const Vec3 toReceiver = receiver->transform().position() - transform().position();
+  const Vec3 direction = platform::safeNormalize(toReceiver);
+  const float speed = std::clamp(platform::length(toReceiver) * 1.4f, 15.0f, 40.0f);
+  if (body) body->setVelocity({direction.x * speed, speed / 5.0f, direction.z * speed});
+}
+
+void Player_Script::releaseShot() {
+  if (!clipPlaying("tiro")) state = Player_State::MOVE_AUTOMATIC;
+  if (clipNormalizedTime("tiro") <= 0.2f || !ownsBall()) return;
+  Sphere& ball = *sphere;
+  state = Player_State::MOVE_AUTOMATIC;
+  ball.owner.reset();
+  const Vec3 forward = transform().forward();
+  const float lift = isHome() ? 5.0f : engine().random().range(4.0f, 10.0f);
+  if (isHome()) barPosition = 0;
+  if (platform::RigidBody* body = ball.body())
+    body->setVelocity({forward.x * 30.0f, lift, forward.z * 30.0f});
+}
+
+void Player_Script::caseChangeDirection() {
+  if (clipPlaying("cambio_sentido")) return;
+  setCapsuleEnabled(true);
+  transform().setForward(-transform().forward());
+  play("reposo");
+  state = Player_State::CONTROLLING;
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+// Set-up, the frame step and the movement steps that every state handler shares.
+#include "players/player_script.h"
+
+#include <algorithm>
+
+#include "ball/sphere.h"
+#include "platform/animation/animation.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+
+namespace game {
+
+using platform::Vec3;
+
+namespace {
+std::vector<platform::ObjectRef> tagged(platform::Engine& engine, std::string_view tag) {
+  std::vector<platform::ObjectRef> found;
+  for (platform::SceneObject* object : engine.world().findAllWithTag(tag))
+    found.emplace_back(object);
+  return found;
+}
+
+struct ClipSpeed {
+  const char* clip;
+  float speed;
+};
+constexpr ClipSpeed kClipSpeeds[] = {
+    {"reposo", 1.0f},         {"arranque", 1.0f},         {"arranque_balon", 1.0f},
+    {"corriendo", 1.2f},      {"correr_balon", 1.0f},     {"pase", 1.8f},
+    {"cambio_sentido", 1.3f}, {"retroceder_bucle", 1.5f}, {"entrada", 1.2f},
+};
+}  // namespace
+
+Player_Script* footballer(const platform::ObjectRef& object) {
+  platform::SceneObject* target = object.get();
+  return target ? target->getComponent<Player_Script>() : nullptr;
+}
+
+platform::Animation* Player_Script::animation() const {
+  return object().getComponent<platform::Animation>();
+}
+
+bool Player_Script::isHome() const {
+  return object().hasTag(kHomeTeamTag);
+}
+
+bool Player_Script::ownsBall() const {
+  const Sphere* ball = sphere.get();
+  return ball && ball->owner == &object();
+}
+
+float Player_Script::staminaFactor() const {
+  return std::clamp(stamina / STAMINA_DIVIDER, STAMINA_MIN, STAMINA_MAX);
+}
+
+void Player_Script::onCreated() {
+  if (platform::Animation* clips = animation()) clips->stop();
+  state = Player_State::MOVE_AUTOMATIC;
+}
+
+void Player_Script::onFirstFrame() {
+  players = tagged(engine(), kHomeTeamTag);
+  oponents = tagged(engine(), kAwayTeamTag);
+  const Vec3 scenePosition = transform().position();
+  if (isHome()) {
+    initialPosition = scenePosition + Vec3(0.0f, 0.0f, initialDisplacement);
+  } else if (object().hasTag(kAwayTeamTag)) {
+    initialPosition = scenePosition - Vec3(0.0f, 0.0f, initialDisplacement);
+  }
+  if (platform::Animation* clips = animation()) {
+    for (const ClipSpeed& setting : kClipSpeeds) {
+      if (clips->hasClip(setting.clip)) clips->state(setting.clip)->setSpeed(setting.speed);
+    }
+    clips->play("reposo");
+  }
+  if (headTransform)
+    initialRotation = transform().rotation() * headTransform->transform().rotation();
+}
+
+void Player_Script::onFrame() {
+  stamina = std::clamp(stamina + 2.0f * engine().time().frameTime(), 1.0f, 64.0f);
+  if (sphere) runStateHandler();
+  countDownSelectionLock();
+}
+
+void Player_Script::runStateHandler() {
+  switch (state) {
+    case Player_State::RESTING:
+      faceBall();
+      play("reposo");
+      break;
+    case Player_State::GO_ORIGIN: caseGoOrigin(); break;
+    case Player_State::CONTROLLING:
+      if (isHome()) Case_Controlling();
+      break;
+    case Player_State::PASSING: releasePass(); break;
+    case Player_State::SHOOTING: releaseShot(); break;
+    case Player_State::MOVE_AUTOMATIC: caseMoveAutomatic(); break;
+    case Player_State::ONE_STEP_BACK: caseOneStepBack(); break;
+    case Player_State::STOLE_BALL: caseStoleBall(); break;
+    case Player_State::OPONENT_ATTACK: Case_Oponent_Attack(); break;
+    case Player_State::PICK_BALL: casePickBall(); break;
+    case Player_State::CHANGE_DIRECTION: caseChangeDirection(); break;
+    case Player_State::SAQUE_BANDA:
+    case Player_State::SAQUE_CORNER: break;
+  }
+}
+
+void Player_Script::countDownSelectionLock() {
+  timeToBeSelectable -= engine().time().frameTime();
+  temporallyUnselectable = timeToBeSelectable >= 0.0f;
+}
+
+void Player_Script::steerTowards(Vec3 point, float gain, bool behindRule) {
+  const Vec3 local = transform().inverseTransformPoint(point);
+  const float distance = platform::length(local);
+  inputSteer = distance > 0.0f ? local.x / distance : 0.0f;
+  if (behindRule && inputSteer == 0.0f && local.z < 0.0f) inputSteer = 10.0f;
+  transform().rotate(platform::kWorldUp, inputSteer * gain);
+}
+
+void Player_Script::runStep(float baseSpeed) {
+  transform().setPosition(transform().position() + transform().forward() * baseSpeed *
+                                                       engine().time().frameTime() *
+                                                       staminaFactor() * Speed);
+}
+
+void Player_Script::faceBall() {
+  const Vec3 ball = ballPosition();
+  transform().lookAt({ball.x, transform().position().y, ball.z});
+}
+
+Vec3 Player_Script::ballPosition() const {
+  const Sphere* ball = sphere.get();
+  return ball ? ball->transform().position() : transform().position();
+}
+
+void Player_Script::play(const char* clip) {
+  if (platform::Animation* clips = animation()) clips->play(clip);
+}
+
+bool Player_Script::clipPlaying(const char* clip) const {
+  const platform::Animation* clips = animation();
+  return clips && clips->isPlaying(clip);
+}
+
+float Player_Script::clipNormalizedTime(const char* clip) const {
+  platform::Animation* clips = animation();
+  const platform::ClipState* clipState = clips ? clips->state(clip) : nullptr;
+  return clipState ? clipState->normalizedTime() : 0.0f;
+}
+
+void Player_Script::setCapsuleEnabled(bool enabled) {
+  if (auto* capsule = object().getComponent<platform::CapsuleCollider>())
+    capsule->setEnabled(enabled);
+}
+
+}  // namespace game

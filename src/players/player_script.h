@@ -1,0 +1,116 @@
+// A field footballer of either team: stamina, the handler of its current state, the
+// controlled footballer's running, passing and shooting, the positional AI, tackles and
+// possession on contact, head tracking, and the shot-power and stamina bars.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "platform/render/texture.h"
+#include "players/footballer_types.h"
+
+namespace platform {
+class Animation;
+class CapsuleCollider;
+}  // namespace platform
+
+namespace game {
+
+class InGameState_Script;
+class Sphere;
+
+class Player_Script : public platform::Component {
+ public:
+  static constexpr float STAMINA_DIVIDER = 64.0f;
+  static constexpr float STAMINA_MIN = 0.5f;
+  static constexpr float STAMINA_MAX = 1.0f;
+  static constexpr float initialDisplacement = 20.0f;
+
+  std::string Name;
+  TypePlayer type = TypePlayer::DEFENDER;
+  float Speed = 1.0f;
+  float Strong = 1.0f;
+  float Control = 1.0f;
+  platform::Vec3 actualVelocityPlayer{0.0f};
+  platform::Vec3 oldVelocityPlayer{0.0f};
+  platform::Ref<Sphere> sphere;
+  std::vector<platform::ObjectRef> players;
+  std::vector<platform::ObjectRef> oponents;
+  platform::Vec3 initialPosition{0.0f};
+  float inputSteer = 0.0f;
+  platform::ObjectRef goalPosition;
+  platform::ObjectRef headTransform;
+  bool temporallyUnselectable = true;
+  float timeToBeSelectable = 1.0f;
+  float maxDistanceFromPosition = 20.0f;
+  Player_State state = Player_State::MOVE_AUTOMATIC;
+  float timeToRemove = 3.0f;
+  float timeToPass = 1.0f;
+  platform::ObjectRef hand_bone;
+  platform::Ref<InGameState_Script> inGame;
+  std::shared_ptr<const platform::Texture> barTexture;
+  std::shared_ptr<const platform::Texture> barStaminaTexture;
+  int barPosition = 0;
+  platform::Quat initialRotation = platform::identityRotation();
+  float stamina = 64.0f;
+
+  // One frame of the controlled footballer.
+  void Case_Controlling();
+  // One frame of the opponent carrying the ball towards the goal.
+  void Case_Oponent_Attack();
+  // True as soon as one of them stands in front of this footballer.
+  bool NoOneInFront(const std::vector<platform::ObjectRef>& team_players) const;
+
+  // stamina / STAMINA_DIVIDER, clamped to [STAMINA_MIN, STAMINA_MAX].
+  float staminaFactor() const;
+  bool isHome() const;
+  bool ownsBall() const;
+
+ protected:
+  void onCreated() override;
+  void onFirstFrame() override;
+  void onFrame() override;
+  void onLateFrame() override;
+  void onContactStay(const platform::Contact& contact) override;
+  void onGui() override;
+
+ private:
+  // Shared movement steps.
+  void steerTowards(platform::Vec3 point, float gain, bool behindRule);
+  void runStep(float baseSpeed);
+  void faceBall();
+  void play(const char* clip);
+  bool clipPlaying(const char* clip) const;
+  float clipNormalizedTime(const char* clip) const;
+  platform::Vec3 ballPosition() const;
+  void setCapsuleEnabled(bool enabled);
+
+  // State handlers.
+  void runStateHandler();
+  void caseGoOrigin();
+  void caseMoveAutomatic();
+  void caseOneStepBack();
+  void caseStoleBall();
+  void casePickBall();
+  void caseChangeDirection();
+  void releasePass();
+  void releaseShot();
+  Player_Script* chooseReceiver() const;
+  void countDownSelectionLock();
+
+  // Contact, head and bars.
+  void tackle(Player_Script& owner);
+  void trackHead();
+  void drawBars();
+
+  platform::Animation* animation() const;
+};
+
+// The footballer component of a scene object, or null.
+Player_Script* footballer(const platform::ObjectRef& object);
+
+}  // namespace game
