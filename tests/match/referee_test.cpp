@@ -1,0 +1,105 @@
+// The referee: the opening frame, the pause after a goal, the kick-off, and the search
+// for the footballer nearest the ball.
+#include <gtest/gtest.h>
+
+#include "platform/animation/animation.h"
+#include "platform/ui/graphic.h"
+#include "players/goalkeeper_script.h"
+#include "support/match_fixture.h"
+
+namespace {
+
+using game::InGameState;
+using game::Player_State;
+using platform::Vec3;
+
+class RefereeTest : public testing_support::MatchFixture {};
+
+TEST_F(RefereeTest, TheMatchOpensInOpenPlayFromTheScenePositions) {
+  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -30.0f});
+  referee().state = InGameState::KICK_OFF;  // whatever the scene said
+  step();
+  EXPECT_EQ(referee().state, InGameState::PLAYING);
+  EXPECT_LT(referee().timeToChangeState, 0.0f);
+  EXPECT_NEAR(player.transform().position().z, -30.0f, 0.2f);
+}
+
+TEST_F(RefereeTest, TheScoreLabelsShowTheScores) {
+  auto& mine = spawn("PlayerScore").addComponent<platform::Text>();
+  auto& theirs = spawn("OpponentScore").addComponent<platform::Text>();
+  referee().PlayerScore = &mine;
+  referee().OpponentScore = &theirs;
+  referee().score_Player = 2;
+  referee().score_Opponent = 11;
+  step();
+  EXPECT_EQ(mine.text, "2");
+  EXPECT_EQ(theirs.text, "11");
+}
+
+TEST_F(RefereeTest, AfterAGoalPlayGoesOnTwoSecondsThenEveryoneStandsFourThenKicksOff) {
+  game::Player_Script& home = addPlayer("home", true, {5.0f, 0.0f, -30.0f});
+  game::Player_Script& away = addPlayer("away", false, {-5.0f, 0.0f, 30.0f});
+  platform::SceneObject& keeper = spawn("keeper", "GoalKeeper");
+  auto& keeperScript = keeper.addComponent<game::GoalKeeper_Script>();
+  kickOffWithoutLocks();
+  stepSeconds(1.0);
+  ball().owner = &away.object();
+  placeBall({3.0f, 0.22f, 3.0f});
+  ballBody().setDrag(3.0f);
+  keeperScript.state = game::GoalKeeper_State::SAQUE_PUERTA;
+
+  referee().state = InGameState::GOAL;
+  referee().timeToChangeState = 2.0f;
+  stepSeconds(1.9);
+  EXPECT_NE(home.state, Player_State::SAQUE_BANDA);  // still playing on
+  stepSeconds(0.2);
+  EXPECT_EQ(home.state, Player_State::SAQUE_BANDA);
+  EXPECT_TRUE(home.object().getComponent<platform::Animation>()->isPlaying("reposo"));
+  EXPECT_EQ(keeperScript.state, game::GoalKeeper_State::RESTING);
+  const Vec3 frozenAt = home.transform().position();
+  stepSeconds(3.8);
+  EXPECT_EQ(referee().state, InGameState::GOAL);
+  EXPECT_EQ(home.transform().position(), frozenAt);
+
+  int frames = 0;
+  while (referee().state != InGameState::PLAYING && frames < 30) {
+    step();
+    ++frames;
+  }
+  // 2 s of play, 4 s frozen, one frame of kick-off: about 361 frames since the goal.
+  EXPECT_NEAR(114 + 12 + 228 + frames, 361, 2);
+  EXPECT_FALSE(ball().owner);
+  EXPECT_FLOAT_EQ(ballBody().drag(), 0.5f);
+  EXPECT_NEAR(ball().transform().position().x, 0.0f, 0.05f);
+  EXPECT_NEAR(home.transform().position().z, home.initialPosition.z, 0.1f);
+  EXPECT_NEAR(away.transform().position().z, away.initialPosition.z, 0.1f);
+}
+
+TEST_F(RefereeTest, TimeScaleZeroHoldsEveryCountdown) {
+  addPlayer("home", true, {5.0f, 0.0f, -30.0f});
+  kickOffWithoutLocks();
+  referee().state = InGameState::GOAL;
+  referee().timeToChangeState = 2.0f;
+  engine().time().setTimeScale(0.0f);
+  stepSeconds(10.0);
+  EXPECT_FLOAT_EQ(referee().timeToChangeState, 2.0f);
+  EXPECT_EQ(referee().state, InGameState::GOAL);
+}
+
+TEST_F(RefereeTest, SearchPlayerNearBallSkipsLockedMembersAndKeepsTheEarlierOfATie) {
+  game::Player_Script& a = addPlayer("a", true, {2.0f, 0.0f, 0.0f});
+  game::Player_Script& b = addPlayer("b", true, {-2.0f, 0.0f, 0.0f});
+  game::Player_Script& c = addPlayer("c", true, {0.0f, 0.0f, 1.0f});
+  kickOffWithoutLocks();
+  const std::vector<platform::ObjectRef> team{&a.object(), &b.object(), &c.object()};
+  c.temporallyUnselectable = true;
+  EXPECT_EQ(referee().SearchPlayerNearBall(team), &a.object());
+  a.temporallyUnselectable = b.temporallyUnselectable = true;
+  EXPECT_EQ(referee().SearchPlayerNearBall(team), nullptr);
+  // Nobody nearer than 1000 is nobody.
+  c.temporallyUnselectable = false;
+  c.transform().setPosition({0.0f, 0.0f, 2000.0f});
+  EXPECT_EQ(referee().SearchPlayerNearBall(team), nullptr);
+}
+
+}  // namespace

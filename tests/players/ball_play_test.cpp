@@ -1,0 +1,161 @@
+// The controlled footballer's running, turning, passing and shooting, with the release
+// points of the pass and shot clips.
+#include <gtest/gtest.h>
+
+#include "platform/animation/animation.h"
+#include "platform/physics/collider.h"
+#include "support/match_fixture.h"
+
+namespace {
+
+using game::Player_State;
+using platform::Vec3;
+
+class BallPlayTest : public testing_support::MatchFixture {
+ protected:
+  // `passer` has the ball at his feet and starts a pass at once.
+  void startPass(game::Player_Script& passer) {
+    const platform::Transform& feet = passer.transform();
+    placeBall(feet.position() + feet.forward() / 1.5f + feet.up() / 5.0f);
+    ball().owner = &passer.object();
+    passer.object().getComponent<platform::Animation>()->play("pase");
+    passer.state = Player_State::PASSING;
+  }
+  // Steps until the ball leaves its owner's foot (at most a second).
+  void stepUntilReleased() {
+    for (int frame = 0; frame < 60 && ball().owner; ++frame)
+      step();
+  }
+  void freezeEveryone() {
+    for (auto* p : world().findComponents<game::Player_Script>())
+      p->state = Player_State::RESTING;
+  }
+  Vec3 ballVelocity() { return ballBody().velocity(); }
+};
+
+TEST_F(BallPlayTest, TheControlledFootballerRunsCameraRelativeAtFiveUnitsASecond) {
+  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -10.0f});
+  kickOffWithoutLocks();
+  stepSeconds(0.6);
+  ASSERT_EQ(player.state, Player_State::CONTROLLING);
+  input().setAxis("Horizontal", 1.0f);  // screen right is the camera's right: +z
+  step(2);
+  const Vec3 start = player.transform().position();
+  stepSeconds(1.0);
+  const Vec3 moved = player.transform().position() - start;
+  EXPECT_NEAR(moved.z, 5.0f, 0.1f);
+  EXPECT_NEAR(moved.x, 0.0f, 0.05f);
+
+  player.stamina = 20.0f;
+  const Vec3 tired = player.transform().position();
+  step();
+  EXPECT_NEAR(player.transform().position().z - tired.z, 2.5f / 60.0f, 2e-3f);
+}
+
+TEST_F(BallPlayTest, ReversingWhileDribblingTurnsAboutAndPushesTheBallAlongTheInput) {
+  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -10.0f});
+  kickOffWithoutLocks();
+  stepSeconds(0.6);
+  ball().owner = &player.object();
+  input().setAxis("Horizontal", 1.0f);
+  stepSeconds(0.5);
+  input().setAxis("Horizontal", -1.0f);
+  step();
+  EXPECT_EQ(player.state, Player_State::CHANGE_DIRECTION);
+  EXPECT_FALSE(ball().owner);
+  EXPECT_FALSE(player.object().getComponent<platform::CapsuleCollider>()->enabled());
+  EXPECT_NEAR(player.transform().forward().z, 1.0f, 1e-3f);  // facing away from the input
+  step(2);
+  EXPECT_LT(ballVelocity().z, -2.0f);  // 1500 over a step on a ball of mass 6 is 5 units a second
+
+  stepSeconds(0.6);
+  EXPECT_EQ(player.state, Player_State::CONTROLLING);
+  EXPECT_TRUE(player.object().getComponent<platform::CapsuleCollider>()->enabled());
+}
+
+TEST_F(BallPlayTest, AHomePassGoesToTheMateAheadClosestToTheLineOfFacing) {
+  game::Player_Script& passer = addPlayer("passer", true, {0.0f, 0.0f, 0.0f});
+  addPlayer("wide", true, {4.5f, 0.0f, 8.0f});
+  game::Player_Script& straight = addPlayer("straight", true, {1.0f, 0.0f, 12.0f});
+  addPlayer("behind", true, {0.0f, 0.0f, -4.0f});
+  addPlayer("too far", true, {0.0f, 0.0f, 16.0f});
+  kickOffWithoutLocks();
+  freezeEveryone();
+  startPass(passer);
+  step();
+  EXPECT_TRUE(ball().owner);  // not yet at 30 % of the clip
+  stepSeconds(0.2);
+  EXPECT_FALSE(ball().owner);
+  EXPECT_EQ(ball().inputPlayer, &straight.object());
+}
+
+struct PassCase {
+  bool home;
+  float distance;
+  float speed;  // horizontal; the lift is a fifth of it
+};
+
+class PassSpeeds : public BallPlayTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(PassSpeeds, GrowWithDistanceBetweenFifteenAndForty) {
+  const PassCase c = GetParam();
+  game::Player_Script& passer = addPlayer("passer", c.home, {0.0f, 0.0f, 0.0f});
+  addPlayer("mate", c.home, {0.0f, 0.0f, (c.home ? 1.0f : -1.0f) * c.distance});
+  kickOffWithoutLocks();
+  freezeEveryone();
+  startPass(passer);
+  stepUntilReleased();
+  const Vec3 v = ballVelocity();
+  EXPECT_NEAR(std::hypot(v.x, v.z), c.speed, 0.05f);
+  EXPECT_NEAR(v.y, c.speed / 5.0f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, PassSpeeds,
+                         ::testing::Values(PassCase{true, 5.0f, 15.0f},
+                                           PassCase{false, 40.0f, 40.0f},
+                                           PassCase{false, 20.0f, 28.0f}));
+
+TEST_F(BallPlayTest, APassWithNobodyInTheWindowGoesStraightOnAtTwenty) {
+  game::Player_Script& passer = addPlayer("passer", true, {0.0f, 0.0f, 0.0f});
+  addPlayer("aside", true, {8.0f, 0.0f, 5.0f});
+  kickOffWithoutLocks();
+  freezeEveryone();
+  const platform::ObjectRef controlledBefore = ball().inputPlayer;
+  startPass(passer);
+  stepUntilReleased();
+  EXPECT_NEAR(ballVelocity().z, 20.0f, 0.3f);
+  EXPECT_NEAR(ballVelocity().x, 0.0f, 0.05f);
+  EXPECT_TRUE(ball().inputPlayer == controlledBefore);
+}
+
+TEST_F(BallPlayTest, AHomeShotLeavesAtThirtyWithFiveUpAndResetsThePowerBar) {
+  game::Player_Script& shooter = addPlayer("shooter", true, {0.0f, 0.0f, 0.0f});
+  kickOffWithoutLocks();
+  stepSeconds(0.6);
+  ball().owner = &shooter.object();
+  shooter.barPosition = 40;
+  ball().bShootButtonFinished = true;
+  step();
+  EXPECT_EQ(shooter.state, Player_State::SHOOTING);
+  EXPECT_FALSE(ball().bShootButtonFinished);
+  stepUntilReleased();
+  EXPECT_FALSE(ball().owner);
+  EXPECT_EQ(shooter.barPosition, 0);
+  EXPECT_NEAR(ballVelocity().z, 30.0f, 0.01f);
+  EXPECT_NEAR(ballVelocity().y, 5.0f, 0.01f);
+}
+
+TEST_F(BallPlayTest, AShotStoppedBeforeTwentyPercentNeverLeaves) {
+  game::Player_Script& shooter = addPlayer("shooter", true, {0.0f, 0.0f, 0.0f});
+  kickOffWithoutLocks();
+  stepSeconds(0.6);
+  ball().owner = &shooter.object();
+  ball().bShootButtonFinished = true;
+  step();
+  shooter.object().getComponent<platform::Animation>()->stop("tiro");
+  step();
+  EXPECT_EQ(ball().owner, &shooter.object());
+  EXPECT_EQ(shooter.state, Player_State::MOVE_AUTOMATIC);
+}
+
+}  // namespace
