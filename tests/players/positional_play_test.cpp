@@ -45,8 +45,9 @@ TEST_P(DistanceBands, DecideWhatAFootballerInsideItsAreaDoes) {
   step();
   EXPECT_EQ(player.state, c.expected) << c.ballDistance;
   EXPECT_TRUE(player.object().getComponent<platform::Animation>()->isPlaying(c.clip));
-  if (c.expected == Player_State::MOVE_AUTOMATIC && std::string(c.clip) == "reposo")
+  if (c.expected == Player_State::MOVE_AUTOMATIC && std::string(c.clip) == "reposo") {
     EXPECT_EQ(player.timeToRemove, 0.0f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, DistanceBands,
@@ -136,7 +137,9 @@ TEST_P(AttackDistance, AnAttackingOpponentShootsOnlyWithinTwentyOfTheGoalAhead) 
   attacker.state = Player_State::OPONENT_ATTACK;
   step();
   EXPECT_EQ(attacker.state == Player_State::SHOOTING, distance < 20.0f) << distance;
-  if (distance < 20.0f) EXPECT_TRUE(attacker.temporallyUnselectable);
+  if (distance < 20.0f) {
+    EXPECT_TRUE(attacker.temporallyUnselectable);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, AttackDistance, ::testing::Values(19.0f, 21.0f));
