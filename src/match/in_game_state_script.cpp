@@ -93,6 +93,16 @@ void InGameState_Script::goalPause() {
   }
 }
 
+void InGameState_Script::resumeWithoutTaker(platform::Vec3 spot) {
+  if (Sphere* ball = sphere.get()) {
+    ball->owner.reset();
+    ball->transform().setPosition(spot);
+    if (platform::RigidBody* body = ball->body()) body->setKinematic(false);
+  }
+  candidateTosaqueBanda.reset();
+  state = InGameState::PLAYING;
+}
+
 platform::SceneObject* InGameState_Script::SearchPlayerNearBall(
     const std::vector<platform::ObjectRef>& arrayPlayers) const {
   const Sphere* ball = sphere.get();

@@ -41,6 +41,10 @@ class InGameState_Script : public platform::Component {
   platform::SceneObject* SearchPlayerNearBall(
       const std::vector<platform::ObjectRef>& arrayPlayers) const;
 
+  // A set piece that finds nobody to take it is skipped: the ball is left free on the
+  // restart spot and open play resumes at once.
+  void resumeWithoutTaker(platform::Vec3 spot);
+
   const std::vector<platform::ObjectRef>& homePlayers() const { return players; }
   const std::vector<platform::ObjectRef>& awayPlayers() const { return oponents; }
 

@@ -2,6 +2,7 @@
 // for the footballer nearest the ball.
 #include <gtest/gtest.h>
 
+#include "match/restart_rules.h"
 #include "platform/animation/animation.h"
 #include "platform/ui/graphic.h"
 #include "players/goalkeeper_script.h"
@@ -100,6 +101,67 @@ TEST_F(RefereeTest, SearchPlayerNearBallSkipsLockedMembersAndKeepsTheEarlierOfAT
   c.temporallyUnselectable = false;
   c.transform().setPosition({0.0f, 0.0f, 2000.0f});
   EXPECT_EQ(referee().SearchPlayerNearBall(team), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using game::GoalLineRestart;
+using game::RestartTeam;
+
+class RestartRulesTest : public testing_support::EngineFixture {};
+
+TEST_F(RestartRulesTest, ThrowInsGoAgainstTheLastToucherAndUntouchedBallsToTheHalfsTeam) {
+  platform::SceneObject& home = spawn("home", "PlayerTeam1");
+  platform::SceneObject& away = spawn("away", "OponentTeam");
+  platform::SceneObject& homeKeeper = spawn("keeper", "GoalKeeper");
+  platform::SceneObject& awayKeeper = spawn("keeper", "GoalKeeper_Oponent");
+  EXPECT_EQ(game::throwInTeam(&home, {}), RestartTeam::Away);
+  EXPECT_EQ(game::throwInTeam(&away, {}), RestartTeam::Home);
+  EXPECT_EQ(game::throwInTeam(&homeKeeper, {}), RestartTeam::Home);
+  EXPECT_EQ(game::throwInTeam(&awayKeeper, {}), RestartTeam::Home);
+  EXPECT_EQ(game::throwInTeam(nullptr, {30.0f, 0.0f, -12.0f}), RestartTeam::Home);
+  EXPECT_EQ(game::throwInTeam(nullptr, {30.0f, 0.0f, 12.0f}), RestartTeam::Away);
+}
+
+TEST_F(RestartRulesTest, GoalLinesGiveGoalKicksToTheDefendersAndCornersToTheAttackers) {
+  platform::SceneObject& home = spawn("home", "PlayerTeam1");
+  platform::SceneObject& away = spawn("away", "OponentTeam");
+  platform::SceneObject& homeKeeper = spawn("keeper", "GoalKeeper");
+  platform::SceneObject& awayKeeper = spawn("keeper", "GoalKeeper_Oponent");
+  struct Case {
+    bool awayEnd;
+    platform::SceneObject* toucher;
+    GoalLineRestart expected;
+  };
+  const Case cases[] = {
+      {true, &home, GoalLineRestart::GoalKick},
+      {true, &away, GoalLineRestart::CornerForHome},
+      {true, &awayKeeper, GoalLineRestart::CornerForHome},
+      {false, &away, GoalLineRestart::GoalKick},
+      {false, &home, GoalLineRestart::CornerForAway},
+      {false, &homeKeeper, GoalLineRestart::CornerForAway},
+      {true, nullptr, GoalLineRestart::GoalKick},
+      {false, nullptr, GoalLineRestart::GoalKick},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(game::goalLineRestart(c.awayEnd, c.toucher), c.expected)
+        << (c.toucher ? c.toucher->tag() : "nobody")
+        << (c.awayEnd ? " at the away end" : " at the home end");
+  }
+}
+
+class NoTakerTest : public testing_support::MatchFixture {};
+
+TEST_F(NoTakerTest, ASetPieceWithNobodyToTakeItLeavesTheBallFreeOnTheSpot) {
+  kickOffWithoutLocks();
+  referee().state = InGameState::SAQUE_BANDA_APUNTANDO;
+  ballBody().setKinematic(true);
+  referee().resumeWithoutTaker({32.0f, 0.22f, 10.0f});
+  EXPECT_EQ(referee().state, InGameState::PLAYING);
+  EXPECT_FALSE(ballBody().isKinematic());
+  EXPECT_EQ(ball().transform().position(), platform::Vec3(32.0f, 0.22f, 10.0f));
 }
 
 }  // namespace
