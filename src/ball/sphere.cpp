@@ -11,13 +11,6 @@ namespace game {
 using platform::Vec3;
 
 namespace {
-std::vector<platform::ObjectRef> tagged(platform::Engine& engine, std::string_view tag) {
-  std::vector<platform::ObjectRef> found;
-  for (platform::SceneObject* object : engine.world().findAllWithTag(tag))
-    found.emplace_back(object);
-  return found;
-}
-
 bool busyWithTheBall(Player_State state) {
   return state == Player_State::PASSING || state == Player_State::SHOOTING ||
          state == Player_State::PICK_BALL || state == Player_State::CHANGE_DIRECTION;
@@ -29,8 +22,8 @@ platform::RigidBody* Sphere::body() const {
 }
 
 void Sphere::onFirstFrame() {
-  players = tagged(engine(), kHomeTeamTag);
-  oponents = tagged(engine(), kAwayTeamTag);
+  players = engine().world().referencesWithTag(kHomeTeamTag);
+  oponents = engine().world().referencesWithTag(kAwayTeamTag);
   if (platform::SceneObject* stick = engine().world().findWithTag(kJoystickTag))
     joystick = stick->getComponent<Joystick_Script>();
   inGame = referee(engine());

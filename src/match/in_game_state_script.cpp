@@ -13,23 +13,14 @@
 
 namespace game {
 
-namespace {
-std::vector<platform::ObjectRef> tagged(platform::Engine& engine, std::string_view tag) {
-  std::vector<platform::ObjectRef> found;
-  for (platform::SceneObject* object : engine.world().findAllWithTag(tag))
-    found.emplace_back(object);
-  return found;
-}
-}  // namespace
-
 InGameState_Script* referee(platform::Engine& engine) {
   platform::SceneObject* camera = engine.world().findWithTag(kMainCameraTag);
   return camera ? camera->getComponent<InGameState_Script>() : nullptr;
 }
 
 void InGameState_Script::onFirstFrame() {
-  players = tagged(engine(), kHomeTeamTag);
-  oponents = tagged(engine(), kAwayTeamTag);
+  players = engine().world().referencesWithTag(kHomeTeamTag);
+  oponents = engine().world().referencesWithTag(kAwayTeamTag);
   keeper = engine().world().findWithTag(kHomeKeeperTag);
   keeper_oponent = engine().world().findWithTag(kAwayKeeperTag);
   state = InGameState::PLAYING;

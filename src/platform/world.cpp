@@ -47,6 +47,12 @@ std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
   return found;
 }
 
+std::vector<ObjectRef> World::referencesWithTag(std::string_view tag) const {
+  std::vector<ObjectRef> found;
+  for (SceneObject* object : findAllWithTag(tag)) found.emplace_back(object);
+  return found;
+}
+
 SceneObject* World::findByName(std::string_view name) const {
   for (const auto& object : objects_) {
     if (!object->dying_ && object->activeInHierarchy_ && object->name_ == name) return object.get();

@@ -38,6 +38,8 @@ class World {
   // Only objects active in the hierarchy are found, in creation order.
   SceneObject* findWithTag(std::string_view tag) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+  // The same, as weak references for a component to keep.
+  std::vector<ObjectRef> referencesWithTag(std::string_view tag) const;
   SceneObject* findByName(std::string_view name) const;
   template <class T>
   T* findComponent() const;

@@ -13,13 +13,6 @@ namespace game {
 using platform::Vec3;
 
 namespace {
-std::vector<platform::ObjectRef> tagged(platform::Engine& engine, std::string_view tag) {
-  std::vector<platform::ObjectRef> found;
-  for (platform::SceneObject* object : engine.world().findAllWithTag(tag))
-    found.emplace_back(object);
-  return found;
-}
-
 struct ClipSpeed {
   const char* clip;
   float speed;
@@ -59,8 +52,8 @@ void Player_Script::onCreated() {
 }
 
 void Player_Script::onFirstFrame() {
-  players = tagged(engine(), kHomeTeamTag);
-  oponents = tagged(engine(), kAwayTeamTag);
+  players = engine().world().referencesWithTag(kHomeTeamTag);
+  oponents = engine().world().referencesWithTag(kAwayTeamTag);
   const Vec3 scenePosition = transform().position();
   if (isHome()) {
     initialPosition = scenePosition + Vec3(0.0f, 0.0f, initialDisplacement);
