@@ -2,11 +2,11 @@
 // file as the player's machine sees it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
 #include "e2e/run_process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -16,20 +16,13 @@ using e2e::runProcess;
 
 class ExecutableTest : public ::testing::Test {
  protected:
-  ExecutableTest() {
-    dataDir = fs::temp_directory_path() /
-              ("pp-exe-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir);
-  }
-  ~ExecutableTest() override { fs::remove_all(dataDir); }
-
   e2e::ProcessResult game(std::vector<std::string> args) {
     args.insert(args.begin(), PP_GAME_EXECUTABLE);
     return runProcess(args, {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
   }
 
-  fs::path dataDir;
+  testing_support::TempDir folder{"pp-exe"};
+  const fs::path& dataDir = folder.path();
 };
 
 TEST_F(ExecutableTest, BadFlagsAndValuesStopWithStatusTwoAndOneLineNamingThem) {

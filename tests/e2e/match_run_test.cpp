@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <set>
 
 #include "e2e/run_process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,13 +19,7 @@ using nlohmann::json;
 
 class MatchRunTest : public ::testing::Test {
  protected:
-  MatchRunTest() {
-    dir = fs::temp_directory_path() /
-          ("pp-match-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  ~MatchRunTest() override { fs::remove_all(dir); }
+  MatchRunTest() { fs::create_directories(dir); }
 
   e2e::ProcessResult run(std::vector<std::string> args,
                          std::map<std::string, std::string> environment = {}) {
@@ -45,7 +39,8 @@ class MatchRunTest : public ::testing::Test {
     return true;
   }
 
-  fs::path dir;
+  testing_support::TempDir folder{"pp-match"};
+  const fs::path& dir = folder.path();
 };
 
 TEST_F(MatchRunTest, AMinuteOfPlayKeepsEveryoneFiniteAndBothTeamsMoving) {

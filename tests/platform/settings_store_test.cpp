@@ -2,12 +2,12 @@
 // reported, and keys are data, never SQL.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -15,14 +15,7 @@ namespace fs = std::filesystem;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  SettingsStoreTest() {
-    dir = fs::temp_directory_path() /
-          ("pp-store-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    log.attach(capture);
-  }
-  ~SettingsStoreTest() override { fs::remove_all(dir); }
+  SettingsStoreTest() { log.attach(capture); }
 
   std::unique_ptr<platform::SettingsStore> open() {
     return platform::openSettingsFile(dir / "nested" / "settings.sqlite", log);
@@ -34,7 +27,8 @@ class SettingsStoreTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir;
+  testing_support::TempDir folder{"pp-store"};
+  const fs::path& dir = folder.path();
   platform::Log log;
   platform::CaptureSink capture;
 };
