@@ -100,6 +100,9 @@ TeamSetup readTeam(const Reader& team) {
     setup.players.push_back(player);
   }
   if (setup.players.empty()) team.at("players").fail("should name at least one footballer");
+  const Reader keeper = team.at("keeper");
+  setup.keeper.name = keeper.at("name").text();
+  setup.keeper.kit = keeper.at("kit").vec3();
   return setup;
 }
 
@@ -109,6 +112,14 @@ MatchSetup readMatch(const Reader& root) {
   m.pitchLength = pitch.at("length").positive();
   m.pitchWidth = pitch.at("width").positive();
   m.groundHeight = pitch.at("groundHeight").number();
+  const Reader goal = pitch.at("goal");
+  m.goalWidth = goal.at("width").positive();
+  m.goalHeight = goal.at("height").positive();
+  m.goalDepth = goal.at("depth").positive();
+  const Reader area = pitch.at("penaltyArea");
+  m.areaWidth = area.at("width").positive();
+  m.areaDepth = area.at("depth").positive();
+  m.goalKickSpot = pitch.at("goalKickSpot").positive();
   const Reader ball = root.at("ball");
   m.ballRadius = ball.at("radius").positive();
   m.ballMass = ball.at("mass").positive();
@@ -141,8 +152,8 @@ std::vector<platform::Keyframe<T>> readKeys(const Reader& keys, Convert convert)
   return frames;
 }
 
-std::vector<std::shared_ptr<const platform::AnimationClip>> readClips(const Reader& root) {
-  std::vector<std::shared_ptr<const platform::AnimationClip>> clips;
+ClipList readClips(const Reader& root) {
+  ClipList clips;
   for (const Reader& entry : root.at("clips").items()) {
     auto clip = std::make_shared<platform::AnimationClip>();
     clip->name = entry.at("name").text();
@@ -188,10 +199,10 @@ std::optional<Result> readFile(platform::Resources& resources, platform::Log& lo
 
 std::optional<GameData> loadGameData(platform::Resources& resources, platform::Log& log) {
   auto match = readFile<MatchSetup>(resources, log, kMatchFile, readMatch);
-  auto clips = readFile<std::vector<std::shared_ptr<const platform::AnimationClip>>>(
-      resources, log, kFootballerClipsFile, readClips);
-  if (!match || !clips) return std::nullopt;
-  return GameData{std::move(*match), std::move(*clips)};
+  auto footballer = readFile<ClipList>(resources, log, kFootballerClipsFile, readClips);
+  auto keeper = readFile<ClipList>(resources, log, kKeeperClipsFile, readClips);
+  if (!match || !footballer || !keeper) return std::nullopt;
+  return GameData{std::move(*match), std::move(*footballer), std::move(*keeper)};
 }
 
 }  // namespace content

@@ -26,15 +26,27 @@ struct PlayerSetup {
   float strong = 1.0f;
 };
 
+struct KeeperSetup {
+  std::string name;
+  platform::Vec3 kit{1.0f};
+};
+
 struct TeamSetup {
   platform::Vec3 kit{1.0f};
   std::vector<PlayerSetup> players;
+  KeeperSetup keeper;
 };
 
 struct MatchSetup {
   float pitchLength = 100.0f;
   float pitchWidth = 64.0f;
   float groundHeight = 0.0f;
+  float goalWidth = 7.32f;
+  float goalHeight = 2.44f;
+  float goalDepth = 2.0f;
+  float areaWidth = 40.3f;
+  float areaDepth = 16.5f;
+  float goalKickSpot = 5.5f;  // from the goal line
   float ballRadius = 0.22f;
   float ballMass = 6.0f;
   float ballDrag = 0.5f;
@@ -49,13 +61,17 @@ struct MatchSetup {
   TeamSetup away;
 };
 
+using ClipList = std::vector<std::shared_ptr<const platform::AnimationClip>>;
+
 struct GameData {
   MatchSetup match;
-  std::vector<std::shared_ptr<const platform::AnimationClip>> footballerClips;
+  ClipList footballerClips;
+  ClipList keeperClips;  // played together with the footballer clips, whose names they share
 };
 
 inline constexpr const char* kMatchFile = "match/match.json";
 inline constexpr const char* kFootballerClipsFile = "animations/footballer.json";
+inline constexpr const char* kKeeperClipsFile = "animations/goalkeeper.json";
 
 // Reads every data file; a missing or broken one is reported, naming the file and what is
 // wrong in it, and nothing is returned.

@@ -82,6 +82,13 @@ TexturePtr ballTexture() {
   });
 }
 
+TexturePtr netTexture() {
+  return paint("net", 64, 64, [](float u, float v) {
+    const auto cord = [](float t) { return std::abs(t * 4.0f - std::round(t * 4.0f)) < 0.06f; };
+    return (cord(u) || cord(v)) ? Vec4(1.0f, 1.0f, 1.0f, 0.85f) : Vec4(1.0f, 1.0f, 1.0f, 0.0f);
+  });
+}
+
 TexturePtr shadowTexture() {
   return paint("shadow", 64, 64, [](float u, float v) {
     const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;

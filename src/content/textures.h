@@ -15,6 +15,8 @@ TexturePtr solidTexture(const char* name, platform::Vec4 colour);
 // grass margin around it.
 TexturePtr pitchTexture(float length, float width, float margin);
 TexturePtr ballTexture();
+// A square mesh of white cord, repeated once a unit, for the goal nets.
+TexturePtr netTexture();
 // A soft dark blob, for the ball's shadow.
 TexturePtr shadowTexture();
 // A ring with a notch that points forward (+z) on a flat ground mesh: the selection marker.

@@ -31,9 +31,21 @@ void InGameState_Script::onFrame() {
   timeToChangeState -= engine().time().frameTime();
   if (timeToChangeState >= 0.0f) return;
   switch (state) {
+    case InGameState::PLAYING: break;
     case InGameState::KICK_OFF: kickOff(); break;
     case InGameState::GOAL: goalPause(); break;
-    default: break;
+    case InGameState::SAQUE_BANDA: throwInSetUp(); break;
+    case InGameState::SAQUE_BANDA_APUNTANDO: throwInAiming(); break;
+    case InGameState::SAQUE_BANDA_SACANDO: throwInThrowing(); break;
+    case InGameState::SAQUE_BANDA_SACADO: finishSetPiece(); break;
+    case InGameState::CORNER: goalLineDecision(); break;
+    case InGameState::CORNER_APUNTANDO: cornerAiming(); break;
+    case InGameState::CORNER_SACANDO: cornerSteppingBack(); break;
+    case InGameState::CORNER_SACANDO_2: cornerKicking(); break;
+    case InGameState::CORNER_SACADO: finishSetPiece(); break;
+    case InGameState::SAQUE_PUERTA: goalKickSetUp(); break;
+    case InGameState::SAQUE_PUERTA_CARRERILLA: goalKickRunUp(); break;
+    case InGameState::SAQUE_PUERTA_SACANDO: goalKickKicking(); break;
   }
 }
 
@@ -65,14 +77,20 @@ void InGameState_Script::kickOff() {
   state = InGameState::PLAYING;
 }
 
-void InGameState_Script::goalPause() {
+void InGameState_Script::restAll(Player_State restState) {
   for (const auto* team : {&players, &oponents}) {
     for (const platform::ObjectRef& member : *team) {
-      if (Player_Script* player = footballer(member)) {
-        player->state = Player_State::SAQUE_BANDA;
-        if (auto* animation = player->object().getComponent<platform::Animation>())
-          animation->play("reposo");
-      }
+      if (Player_Script* player = footballer(member)) player->state = restState;
+    }
+  }
+}
+
+void InGameState_Script::goalPause() {
+  restAll(Player_State::SAQUE_BANDA);
+  for (const auto* team : {&players, &oponents}) {
+    for (const platform::ObjectRef& member : *team) {
+      if (auto* animation = member ? member->getComponent<platform::Animation>() : nullptr)
+        animation->play("reposo");
     }
   }
   if (GoalKeeper_Script* away = goalkeeper(keeper_oponent)) away->state = GoalKeeper_State::RESTING;

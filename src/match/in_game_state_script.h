@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "players/footballer_types.h"
 
 namespace platform {
 class Text;
@@ -40,6 +41,9 @@ class InGameState_Script : public platform::Component {
   // The selectable member nearest the ball (as the ball's frame measures), or null.
   platform::SceneObject* SearchPlayerNearBall(
       const std::vector<platform::ObjectRef>& arrayPlayers) const;
+  // Scatters the members of one role over the penalty area of the current corner.
+  void PutPlayersInCornerArea(const std::vector<platform::ObjectRef>& arrayPlayers,
+                              TypePlayer type);
 
   // A set piece that finds nobody to take it is skipped: the ball is left free on the
   // restart spot and open play resumes at once.
@@ -57,6 +61,28 @@ class InGameState_Script : public platform::Component {
   void kickOff();
   void goalPause();
   void setKeepersResting();
+  void restAll(Player_State state);
+
+  // Throw-in.
+  void throwInSetUp();
+  void throwInAiming();
+  void throwInThrowing();
+  void finishSetPiece();
+  // Corner and goal kick.
+  void goalLineDecision();
+  void cornerAiming();
+  void cornerSteppingBack();
+  void cornerKicking();
+  void goalKickSetUp();
+  void goalKickRunUp();
+  void goalKickKicking();
+
+  // The taker stands on `spot`, keeping his height, and faces where he will play it.
+  void placeTaker(platform::SceneObject& taker, platform::Vec3 spot);
+  bool awayTakerWaitIsOver();
+  // A point 1.5 units from `spot` toward the centre spot, across the ground.
+  platform::Vec3 insidePitch(platform::Vec3 spot) const;
+  platform::SceneObject* taker() const { return candidateTosaqueBanda.get(); }
 
   std::vector<platform::ObjectRef> players;
   std::vector<platform::ObjectRef> oponents;
@@ -65,6 +91,7 @@ class InGameState_Script : public platform::Component {
   platform::ObjectRef whoLastTouched;
   float timeToSaqueOponent = 3.0f;
   float timeToKickOff = 4.0f;
+  bool homeRestart_ = false;  // the current set piece is the home team's
 };
 
 // The referee on the object tagged "MainCamera", or null.

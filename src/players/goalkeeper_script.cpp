@@ -1,17 +1,229 @@
 #include "players/goalkeeper_script.h"
 
-#include "platform/scene_object.h"
+#include <charconv>
+
+#include "ball/sphere.h"
+#include "match/in_game_state_script.h"
+#include "platform/animation/animation.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 
 namespace game {
 
-void GoalKeeper_Script::onFirstFrame() {
-  initial_Position = transform().position();
-  state = GoalKeeper_State::RESTING;
+using platform::Vec3;
+
+namespace {
+constexpr const char* kGuard = "portero_guardia_reposo";
+constexpr const char* kRun = "corriendo";
+constexpr const char* kLowSave = "portero_parada_frontal_rasa";
+constexpr const char* kLift = "portero_levanta_balon";
+constexpr const char* kThrow = "portero_saque_mano_alto";
+constexpr const char* kDiveLeftHigh = "portero_despeje_lateral_izquierdo_alto";
+constexpr const char* kDiveRightHigh = "portero_despeje_lateral_derecho_alto";
+constexpr const char* kDiveLeftLow = "portero_despeje_lateral_izquierdo_raso";
+constexpr const char* kDiveRightLow = "portero_despeje_lateral_derecho_raso";
+
+// A float as the shortest text that reads back as the same value.
+std::string shortest(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::to_string(value);
 }
+}  // namespace
 
 GoalKeeper_Script* goalkeeper(const platform::ObjectRef& object) {
   platform::SceneObject* target = object.get();
   return target ? target->getComponent<GoalKeeper_Script>() : nullptr;
+}
+
+platform::Animation* GoalKeeper_Script::animation() const {
+  return object().getComponent<platform::Animation>();
+}
+
+void GoalKeeper_Script::play(const char* clip) {
+  if (platform::Animation* clips = animation()) clips->play(clip);
+}
+
+bool GoalKeeper_Script::clipPlaying(const char* clip) const {
+  const platform::Animation* clips = animation();
+  return clips && clips->isPlaying(clip);
+}
+
+float GoalKeeper_Script::clipNormalizedTime(const char* clip) const {
+  platform::Animation* clips = animation();
+  const platform::ClipState* clipState = clips ? clips->state(clip) : nullptr;
+  return clipState ? clipState->normalizedTime() : 0.0f;
+}
+
+void GoalKeeper_Script::onCreated() {
+  timeToSacar = 1.0f;
+}
+
+void GoalKeeper_Script::onFirstFrame() {
+  initial_Position = transform().position();
+  state = GoalKeeper_State::RESTING;
+  if (platform::Animation* clips = animation()) {
+    for (const char* clip : {kRun, kDiveLeftHigh, kDiveRightHigh, kDiveLeftLow, kDiveRightLow}) {
+      if (clips->hasClip(clip)) clips->state(clip)->setSpeed(1.0f);
+    }
+  }
+}
+
+void GoalKeeper_Script::onFrame() {
+  if (!sphere) return;
+  switch (state) {
+    case GoalKeeper_State::RESTING: caseResting(); break;
+    case GoalKeeper_State::GO_ORIGIN: caseGoOrigin(); break;
+    case GoalKeeper_State::STOLE_BALL: caseStoleBall(); break;
+    case GoalKeeper_State::GET_BALL_DOWN: caseGetBallDown(); break;
+    case GoalKeeper_State::UP_WITH_BALL: caseUpWithBall(); break;
+    case GoalKeeper_State::PASS_HAND: casePassHand(); break;
+    case GoalKeeper_State::SAQUE_PUERTA: break;
+    case GoalKeeper_State::JUMP_LEFT: caseDive(kDiveLeftHigh, -7.0f); break;
+    case GoalKeeper_State::JUMP_RIGHT: caseDive(kDiveRightHigh, 7.0f); break;
+    case GoalKeeper_State::JUMP_LEFT_RASO: caseDive(kDiveLeftLow, -4.0f); break;
+    case GoalKeeper_State::JUMP_RIGHT_RASO: caseDive(kDiveRightLow, 4.0f); break;
+  }
+}
+
+void GoalKeeper_Script::steerTowards(Vec3 point) {
+  const Vec3 local = transform().inverseTransformPoint(point);
+  const float distance = platform::length(local);
+  if (distance > 0.0f) transform().rotate(platform::kWorldUp, local.x / distance * 10.0f);
+}
+
+void GoalKeeper_Script::run() {
+  transform().setPosition(transform().position() +
+                          transform().forward() * 6.0f * engine().time().frameTime());
+}
+
+void GoalKeeper_Script::setCapsuleAxis(int direction) {
+  if (platform::CapsuleCollider* capsule = capsuleCollider.get()) capsule->setDirection(direction);
+}
+
+void GoalKeeper_Script::holdBallInHand() {
+  platform::SceneObject* hand = hand_bone.get();
+  if (!hand) return;
+  sphere->transform().setPosition(hand->transform().position());
+  sphere->transform().setRotation(hand->transform().rotation());
+}
+
+void GoalKeeper_Script::caseResting() {
+  setCapsuleAxis(platform::CapsuleCollider::AlongY);
+  if (!clipPlaying(kGuard)) play(kGuard);
+  const Vec3 ball = sphere->transform().position();
+  transform().lookAt({ball.x, transform().position().y, ball.z});
+  if (platform::distance(transform().position(), ball) < 10.0f)
+    state = GoalKeeper_State::STOLE_BALL;
+}
+
+void GoalKeeper_Script::caseGoOrigin() {
+  play(kRun);
+  const Vec3 local = transform().inverseTransformPoint(initial_Position);
+  steerTowards(initial_Position);
+  run();
+  if (platform::length(local) < 1.0f) state = GoalKeeper_State::RESTING;
+}
+
+void GoalKeeper_Script::caseStoleBall() {
+  play(kRun);
+  steerTowards(sphere->transform().position());
+  run();
+}
+
+void GoalKeeper_Script::caseGetBallDown() {
+  holdBallInHand();
+  if (clipPlaying(kLowSave)) return;
+  play(kLift);
+  state = GoalKeeper_State::UP_WITH_BALL;
+}
+
+void GoalKeeper_Script::caseUpWithBall() {
+  if (clipPlaying(kLift)) {
+    holdBallInHand();
+    if (centro_campo) transform().lookAt(centro_campo->transform().position());
+    return;
+  }
+  if (platform::RigidBody* body = sphere->body()) body->setKinematic(true);
+  holdBallInHand();
+  timeToSacar -= engine().time().frameTime();
+  if (timeToSacar < 0.0f) {
+    timeToSacar = engine().random().range(2.0f, 5.0f);
+    play(kThrow);
+    state = GoalKeeper_State::PASS_HAND;
+  }
+}
+
+void GoalKeeper_Script::casePassHand() {
+  const float thrown = clipNormalizedTime(kThrow);
+  platform::RigidBody* body = sphere->body();
+  const bool held = body && body->isKinematic();
+  if (thrown < 0.65f && held) holdBallInHand();
+  if (thrown > 0.65f && held) {
+    body->setKinematic(false);
+    body->addForce(transform().forward() * 5000.0f + Vec3(0.0f, 1300.0f, 0.0f));
+  }
+  if (!clipPlaying(kThrow)) state = GoalKeeper_State::GO_ORIGIN;
+}
+
+void GoalKeeper_Script::caseDive(const char* clip, float sideways) {
+  if (!clipPlaying(clip)) {
+    state = GoalKeeper_State::STOLE_BALL;
+    setCapsuleAxis(platform::CapsuleCollider::AlongY);
+    return;
+  }
+  setCapsuleAxis(platform::CapsuleCollider::AlongX);
+  if (clipNormalizedTime(clip) < 0.45f) {
+    transform().setPosition(transform().position() +
+                            transform().right() * sideways * engine().time().frameTime());
+  }
+}
+
+void GoalKeeper_Script::onContactStay(const platform::Contact& contact) {
+  InGameState_Script* ref = referee(engine());
+  if (!ref || ref->state != InGameState::PLAYING || !contact.otherObject.hasTag(kBallTag)) return;
+  if (static_cast<int>(state) >= static_cast<int>(GoalKeeper_State::UP_WITH_BALL)) return;
+  ref->lastTouched = &object();
+  Sphere* ball = sphere.get();
+  if (!ball) return;
+  if (transform().inverseTransformPoint(ball->transform().position()).y < 0.35f) {
+    ball->owner.reset();
+    play(kLowSave);
+    state = GoalKeeper_State::GET_BALL_DOWN;
+  }
+}
+
+void GoalKeeper_Script::dive(bool left, bool low) {
+  if (left) {
+    state = low ? GoalKeeper_State::JUMP_LEFT_RASO : GoalKeeper_State::JUMP_LEFT;
+    play(low ? kDiveLeftLow : kDiveLeftHigh);
+    engine().log().info("Left");
+  } else {
+    state = low ? GoalKeeper_State::JUMP_RIGHT_RASO : GoalKeeper_State::JUMP_RIGHT;
+    play(low ? kDiveRightLow : kDiveRightHigh);
+    engine().log().info("Right");
+  }
+}
+
+void GoalKeeperJump::onTriggerEnter(platform::Collider& other) {
+  if (!other.object().hasTag(kBallTag)) return;
+  GoalKeeper_Script* keeper = goalKeeper.get();
+  const platform::RigidBody* body = other.attachedRigidBody();
+  if (!keeper || !body) return;
+  const Vec3 velocity = body->velocity();
+  const float speed = platform::length(velocity);
+  // The angle between the keeper's facing and the ball's flight; the factor is 57, not 180/π.
+  const float angle = platform::safeAcos(glm::dot(keeper->transform().forward(),
+                                                  platform::safeNormalize(velocity))) *
+                      57.0f;
+  engine().log().info("det " + shortest(angle) + " speed " + shortest(speed));
+  if (!(angle > 90.0f && speed > 5.0f && !body->isKinematic())) return;
+  if (object().hasTag("GoalKeeper_Jump_Left")) {
+    keeper->dive(true, low());
+  } else if (object().hasTag("GoalKeeper_Jump_Right")) {
+    keeper->dive(false, low());
+  }
 }
 
 }  // namespace game

@@ -1,24 +1,78 @@
-// A goalkeeper: the state it shares with the referee and the pitch triggers.
+// A goalkeeper: guards its spot, runs at a ball within 10 units, catches low balls in open
+// play, lifts and holds the ball and throws it out, and dives when a shot crosses one of
+// the dive volumes in front of its goal.
 #pragma once
 
 #include <string>
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/ref.h"
 #include "players/footballer_types.h"
 
+namespace platform {
+class Animation;
+class CapsuleCollider;
+}  // namespace platform
+
 namespace game {
+
+class Sphere;
 
 class GoalKeeper_Script : public platform::Component {
  public:
   std::string Name;
   GoalKeeper_State state = GoalKeeper_State::RESTING;
+  platform::ObjectRef centro_campo;
+  platform::Ref<Sphere> sphere;
   platform::Vec3 initial_Position{0.0f};
+  platform::ObjectRef hand_bone;
+  float timeToSacar = 1.0f;
+  platform::Ref<platform::CapsuleCollider> capsuleCollider;
+
+  // Starts a dive to the keeper's left or right (high or low) as a dive volume decides.
+  void dive(bool left, bool low);
 
  protected:
+  void onCreated() override;
   void onFirstFrame() override;
+  void onFrame() override;
+  void onContactStay(const platform::Contact& contact) override;
+
+ private:
+  void steerTowards(platform::Vec3 point);
+  void run();
+  void holdBallInHand();
+  void setCapsuleAxis(int direction);
+  void caseResting();
+  void caseGoOrigin();
+  void caseStoleBall();
+  void caseGetBallDown();
+  void caseUpWithBall();
+  void casePassHand();
+  void caseDive(const char* clip, float sideways);
+  void play(const char* clip);
+  bool clipPlaying(const char* clip) const;
+  float clipNormalizedTime(const char* clip) const;
+  platform::Animation* animation() const;
 };
 
 GoalKeeper_Script* goalkeeper(const platform::ObjectRef& object);
+
+// The dive volumes in front of a goal: tagged "GoalKeeper_Jump_Left" or
+// "GoalKeeper_Jump_Right", high (GoalKeeperJump) or low (GoalKeeperJump_Down).
+class GoalKeeperJump : public platform::Component {
+ public:
+  platform::Ref<GoalKeeper_Script> goalKeeper;
+
+ protected:
+  void onTriggerEnter(platform::Collider& other) override;
+  virtual bool low() const { return false; }
+};
+
+class GoalKeeperJump_Down : public GoalKeeperJump {
+ protected:
+  bool low() const override { return true; }
+};
 
 }  // namespace game

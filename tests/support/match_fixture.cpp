@@ -29,7 +29,35 @@ constexpr ClipSpec kClips[] = {
     {"saque_banda", 1.2f, false},
     {"saque_esquina", 1.2f, false},
     {"pasos_atras", 1.0f, false},
+    {"portero_guardia_reposo", 1.6f, true},
+    {"portero_parada_frontal_rasa", 0.8f, false},
+    {"portero_levanta_balon", 0.8f, false},
+    {"portero_saque_mano_alto", 1.2f, false},
+    {"portero_despeje_lateral_izquierdo_alto", 1.0f, false},
+    {"portero_despeje_lateral_derecho_alto", 1.0f, false},
+    {"portero_despeje_lateral_izquierdo_raso", 1.0f, false},
+    {"portero_despeje_lateral_derecho_raso", 1.0f, false},
 };
+
+void addClips(platform::SceneObject& root) {
+  auto& animation = root.addComponent<platform::Animation>();
+  for (const ClipSpec& spec : kClips) {
+    auto clip = std::make_shared<platform::AnimationClip>();
+    clip->name = spec.name;
+    clip->length = spec.length;
+    clip->loop = spec.loop;
+    animation.addClip(clip);
+  }
+}
+
+platform::CapsuleCollider& addBody(platform::SceneObject& root) {
+  auto& capsule = root.addComponent<platform::CapsuleCollider>();
+  capsule.setRadius(0.35f);
+  capsule.setHeight(1.8f);
+  capsule.setCenter({0.0f, 0.9f, 0.0f});
+  root.addComponent<platform::RigidBody>().setKinematic(true);
+  return capsule;
+}
 
 }  // namespace
 
@@ -65,19 +93,8 @@ game::Player_Script& MatchFixture::addPlayer(const char* name, bool home, Vec3 a
     platform::SceneObject& root = spawn(name, home ? "PlayerTeam1" : "OponentTeam");
     root.transform().setPosition(at);
     root.transform().setEulerAngles({0.0f, yawDegrees, 0.0f});
-    auto& animation = root.addComponent<platform::Animation>();
-    for (const ClipSpec& spec : kClips) {
-      auto clip = std::make_shared<platform::AnimationClip>();
-      clip->name = spec.name;
-      clip->length = spec.length;
-      clip->loop = spec.loop;
-      animation.addClip(clip);
-    }
-    auto& capsule = root.addComponent<platform::CapsuleCollider>();
-    capsule.setRadius(0.35f);
-    capsule.setHeight(1.8f);
-    capsule.setCenter({0.0f, 0.9f, 0.0f});
-    root.addComponent<platform::RigidBody>().setKinematic(true);
+    addClips(root);
+    addBody(root);
     platform::SceneObject& head = spawn("head", "", &root);
     head.transform().setLocalPosition({0.0f, 1.7f, 0.0f});
     player = &root.addComponent<game::Player_Script>();
@@ -88,6 +105,26 @@ game::Player_Script& MatchFixture::addPlayer(const char* name, bool home, Vec3 a
     player->goalPosition = goal_;
   });
   return *player;
+}
+
+game::GoalKeeper_Script& MatchFixture::addKeeper(bool home, Vec3 at) {
+  game::GoalKeeper_Script* keeper = nullptr;
+  build([&] {
+    platform::SceneObject& root =
+        spawn(home ? "home keeper" : "away keeper", home ? "GoalKeeper" : "GoalKeeper_Oponent");
+    root.transform().setPosition(at);
+    root.transform().setEulerAngles({0.0f, home ? 0.0f : 180.0f, 0.0f});
+    addClips(root);
+    platform::CapsuleCollider& capsule = addBody(root);
+    platform::SceneObject& hand = spawn("hand", "", &root);
+    hand.transform().setLocalPosition({0.3f, 1.2f, 0.3f});
+    keeper = &root.addComponent<game::GoalKeeper_Script>();
+    keeper->sphere = ball_;
+    keeper->centro_campo = referee_->center;
+    keeper->hand_bone = &hand;
+    keeper->capsuleCollider = &capsule;
+  });
+  return *keeper;
 }
 
 void MatchFixture::kickOffWithoutLocks() {
@@ -101,10 +138,10 @@ void MatchFixture::unlock(game::Player_Script& player) {
   player.temporallyUnselectable = false;
 }
 
-void MatchFixture::touchBall(game::Player_Script& player) {
+void MatchFixture::touchBall(platform::Component& footballer) {
   auto& collider = *ball_->object().getComponent<platform::SphereCollider>();
   const platform::Contact contact{collider, ball_->object(), ball_->body()};
-  platform::ComponentHooks::contactStay(player, contact);
+  platform::ComponentHooks::contactStay(footballer, contact);
 }
 
 void MatchFixture::placeBall(Vec3 at) {

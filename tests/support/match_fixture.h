@@ -6,6 +6,7 @@
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
 #include "platform/physics/rigid_body.h"
+#include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 #include "support/engine_fixture.h"
 
@@ -18,11 +19,13 @@ class MatchFixture : public EngineFixture {
   // A footballer of either team at `at`, facing +z (home) or -z (away) unless told.
   game::Player_Script& addPlayer(const char* name, bool home, platform::Vec3 at);
   game::Player_Script& addPlayer(const char* name, bool home, platform::Vec3 at, float yawDegrees);
+  // A goalkeeper on its line, facing the field (home at -z facing +z, away the other way).
+  game::GoalKeeper_Script& addKeeper(bool home, platform::Vec3 at);
   // Runs the first frame (set-up of everything) and lifts every selection lock.
   void kickOffWithoutLocks();
   void unlock(game::Player_Script& player);
-  // The ball touches this footballer, as a contact report in a fixed step would say.
-  void touchBall(game::Player_Script& player);
+  // The ball touches this footballer or keeper, as a contact report in a fixed step would say.
+  void touchBall(platform::Component& footballer);
   void placeBall(platform::Vec3 at);
 
   game::Sphere& ball() { return *ball_; }

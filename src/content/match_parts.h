@@ -1,0 +1,55 @@
+// The pieces of the match scene that its builders hand each other.
+#pragma once
+
+namespace platform {
+class AudioSource;
+class Engine;
+class MeshFilter;
+class SceneObject;
+class Text;
+}  // namespace platform
+
+namespace game {
+class Pass_Script;
+class Shoot_Script;
+}  // namespace game
+
+namespace content {
+
+struct GameData;
+struct MatchSetup;
+
+// One end of the pitch. Its frame sits on the middle of the goal line with +z pointing
+// out of the pitch and +x to the left of the keeper who defends it.
+struct PitchEnd {
+  platform::SceneObject* frame = nullptr;
+  platform::SceneObject* goal = nullptr;  // what the attackers of this end aim at
+  platform::SceneObject* area = nullptr;
+  platform::SceneObject* goalKickSpot = nullptr;
+  platform::SceneObject* cornerSpots[2] = {nullptr, nullptr};
+  platform::MeshFilter* net = nullptr;
+  platform::SceneObject* keeper = nullptr;
+  bool awayKeepersEnd = false;
+};
+
+struct MatchParts {
+  platform::SceneObject* camera = nullptr;
+  platform::SceneObject* center = nullptr;
+  platform::SceneObject* ball = nullptr;
+  PitchEnd homeEnd;  // defended by the home keeper, at -z
+  PitchEnd awayEnd;  // defended by the away keeper, at +z
+  platform::Text* playerScore = nullptr;
+  platform::Text* opponentScore = nullptr;
+  platform::SceneObject* goalBanner = nullptr;
+  platform::AudioSource* goalSound = nullptr;
+  game::Pass_Script* pass = nullptr;
+  game::Shoot_Script* shoot = nullptr;
+};
+
+void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
+void buildMatchScreen(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
+void buildTeams(platform::Engine& engine, const GameData& data, MatchParts& parts);
+// The volumes that watch the ball and the keepers; after the keepers exist.
+void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
+
+}  // namespace content

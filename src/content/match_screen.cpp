@@ -1,0 +1,92 @@
+// The match screen: the score, the goal banner, the pass and shoot buttons and the
+// touch joystick.
+#include "ball/action_buttons.h"
+#include "ball/joystick_script.h"
+#include "content/game_data.h"
+#include "content/match_parts.h"
+#include "content/sounds.h"
+#include "content/textures.h"
+#include "content/ui_parts.h"
+#include "platform/audio/audio.h"
+#include "platform/engine.h"
+#include "platform/gui/screen_texture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+
+namespace content {
+
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec4;
+
+namespace {
+
+// A round on-screen button whose press and release reach the ball through `T`.
+template <class T>
+T& actionButton(platform::Engine& engine, const char* name, SceneObject& hud, Vec2 offset,
+                int symbol) {
+  SceneObject& object =
+      uiElement(engine, name, hud, {1.0f, 0.0f}, offset, {150.0f, 150.0f}).object();
+  object.addComponent<platform::Image>().texture = buttonTexture(symbol);
+  auto& button = object.addComponent<platform::Button>();
+  auto& script = object.addComponent<T>();
+  platform::Ref<T> target(script);
+  button.onPointerDown.add([target] {
+    if (T* s = target.get()) s->Down();
+  });
+  button.onPointerUp.add([target] {
+    if (T* s = target.get()) s->Up();
+  });
+  return script;
+}
+
+void buildJoystick(platform::Engine& engine, const MatchSetup& setup) {
+  SceneObject& stick = engine.world().create("Joystick");
+  stick.setTag(std::string(game::kJoystickTag));
+  stick.transform().setPosition({setup.joystickAnchor.x, setup.joystickAnchor.y, 1.0f});
+  auto& graphic = stick.addComponent<platform::ScreenTexture>();
+  graphic.texture = joystickTexture();
+  const float half = setup.joystickSize * 0.5f;
+  graphic.pixelRect = {-half, -half, setup.joystickSize, setup.joystickSize};
+  graphic.color = Vec4(1.0f, 1.0f, 1.0f, 0.8f);
+  auto& joystick = stick.addComponent<game::Joystick_Script>();
+  joystick.deadZone = setup.joystickDeadZone;
+  joystick.normalize = setup.joystickNormalize;
+}
+
+}  // namespace
+
+void buildMatchScreen(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts) {
+  SceneObject& hud = engine.world().create("Match Screen");
+  hud.addComponent<platform::Canvas>();
+  auto& panel =
+      uiElement(engine, "Score Panel", hud, {0.5f, 1.0f}, {0.0f, -40.0f}, {260.0f, 64.0f});
+  panel.object().addComponent<platform::Image>().color = Vec4(0.0f, 0.0f, 0.0f, 0.45f);
+  parts.playerScore = &uiLabel(engine, "PlayerScore", panel.object(), {0.5f, 0.5f}, {-65.0f, 0.0f},
+                               {160.0f, 60.0f}, "0", 44.0f);
+  parts.opponentScore = &uiLabel(engine, "OpponentScore", panel.object(), {0.5f, 0.5f},
+                                 {65.0f, 0.0f}, {160.0f, 60.0f}, "0", 44.0f);
+  parts.playerScore->color = Vec4(0.55f, 0.75f, 1.0f, 1.0f);
+  parts.opponentScore->color = Vec4(1.0f, 0.6f, 0.55f, 1.0f);
+
+  auto& banner =
+      uiElement(engine, "Goal Banner", hud, {0.5f, 0.5f}, {0.0f, 120.0f}, {520.0f, 140.0f});
+  banner.object().addComponent<platform::Image>().color = Vec4(0.05f, 0.1f, 0.3f, 0.75f);
+  banner.object().getComponent<platform::Image>()->raycastTarget = false;
+  uiLabel(engine, "Goal Text", banner.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 140.0f},
+          "GOAL!", 96.0f)
+      .color = Vec4(1.0f, 0.85f, 0.2f, 1.0f);
+  parts.goalBanner = &banner.object();
+  parts.goalBanner->setActive(false);
+  auto& sound = hud.addComponent<platform::AudioSource>();
+  sound.clip = goalSound();
+  parts.goalSound = &sound;
+
+  parts.pass = &actionButton<game::Pass_Script>(engine, "Pass", hud, {-260.0f, 110.0f}, 0);
+  parts.shoot = &actionButton<game::Shoot_Script>(engine, "Shoot", hud, {-100.0f, 190.0f}, 1);
+  buildJoystick(engine, setup);
+}
+
+}  // namespace content

@@ -1,0 +1,118 @@
+// Both teams: the field players, placed 20 units deeper than their formation spots, and
+// the two goalkeepers on their goal lines.
+#include "ball/sphere.h"
+#include "content/figure.h"
+#include "content/game_data.h"
+#include "content/match_parts.h"
+#include "content/textures.h"
+#include "match/in_game_state_script.h"
+#include "platform/animation/animation.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "players/goalkeeper_script.h"
+#include "players/player_script.h"
+
+namespace content {
+
+using platform::SceneObject;
+using platform::Vec3;
+using platform::Vec4;
+
+namespace {
+
+FigureLook teamLook(const std::string& team, Vec3 kit, Vec4 shorts) {
+  FigureLook look;
+  look.shirt = makeMaterial(team + " kit", Vec4(kit, 1.0f));
+  look.shorts = makeMaterial(team + " shorts", shorts);
+  look.skin = makeMaterial("skin", Vec4(0.87f, 0.68f, 0.52f, 1.0f));
+  look.boots = makeMaterial("boots", Vec4(0.08f, 0.08f, 0.08f, 1.0f));
+  return look;
+}
+
+// The body every footballer moves by its transform: a kinematic capsule.
+platform::CapsuleCollider& giveBody(SceneObject& root) {
+  auto& capsule = root.addComponent<platform::CapsuleCollider>();
+  capsule.setRadius(0.35f);
+  capsule.setHeight(1.8f);
+  capsule.setCenter({0.0f, 0.9f, 0.0f});
+  root.addComponent<platform::RigidBody>().setKinematic(true);
+  return capsule;
+}
+
+void giveClips(SceneObject& root, const ClipList& clips) {
+  auto* animation = root.getComponent<platform::Animation>();
+  if (!animation) animation = &root.addComponent<platform::Animation>();
+  for (const auto& clip : clips)
+    animation->addClip(clip);
+}
+
+void buildFieldPlayers(platform::Engine& engine, const GameData& data, const TeamSetup& team,
+                       bool home, const MatchParts& parts) {
+  const MatchSetup& setup = data.match;
+  const FigureLook look =
+      teamLook(home ? "home" : "away", team.kit,
+               home ? Vec4(0.95f, 0.95f, 0.95f, 1.0f) : Vec4(0.1f, 0.1f, 0.12f, 1.0f));
+  auto powerBar = solidTexture("shot power", Vec4(1.0f, 0.85f, 0.1f, 0.95f));
+  auto staminaBar = solidTexture("stamina", Vec4(0.2f, 0.9f, 0.35f, 0.95f));
+  const float deeper =
+      home ? -game::Player_Script::initialDisplacement : game::Player_Script::initialDisplacement;
+
+  for (const PlayerSetup& member : team.players) {
+    Figure figure = buildFigure(engine, member.name, look);
+    SceneObject& root = *figure.root;
+    root.setTag(std::string(home ? game::kHomeTeamTag : game::kAwayTeamTag));
+    root.transform().setPosition({member.spot.x, setup.groundHeight, member.spot.y + deeper});
+    root.transform().setEulerAngles({0.0f, home ? 0.0f : 180.0f, 0.0f});
+    giveClips(root, data.footballerClips);
+    giveBody(root);
+
+    auto& player = root.addComponent<game::Player_Script>();
+    player.Name = member.name;
+    player.type = member.type;
+    player.Speed = member.speed;
+    player.Strong = member.strong;
+    player.sphere = parts.ball->getComponent<game::Sphere>();
+    player.goalPosition = home ? parts.awayEnd.goal : parts.homeEnd.goal;
+    player.headTransform = figure.head;
+    player.hand_bone = figure.rightHand;
+    player.inGame = parts.camera->getComponent<game::InGameState_Script>();
+    player.barTexture = powerBar;
+    player.barStaminaTexture = staminaBar;
+  }
+}
+
+void buildKeeper(platform::Engine& engine, const GameData& data, const KeeperSetup& setup,
+                 bool home, MatchParts& parts) {
+  const FigureLook look =
+      teamLook(home ? "home keeper" : "away keeper", setup.kit, Vec4(0.1f, 0.1f, 0.1f, 1.0f));
+  Figure figure = buildFigure(engine, setup.name, look);
+  SceneObject& root = *figure.root;
+  PitchEnd& end = home ? parts.homeEnd : parts.awayEnd;
+  root.setTag(std::string(home ? game::kHomeKeeperTag : game::kAwayKeeperTag));
+  const Vec3 line = end.frame->transform().position();
+  root.transform().setPosition({line.x, data.match.groundHeight, line.z + (home ? 1.0f : -1.0f)});
+  root.transform().setEulerAngles({0.0f, home ? 0.0f : 180.0f, 0.0f});
+  giveClips(root, data.footballerClips);
+  giveClips(root, data.keeperClips);
+  platform::CapsuleCollider& capsule = giveBody(root);
+
+  auto& keeper = root.addComponent<game::GoalKeeper_Script>();
+  keeper.Name = setup.name;
+  keeper.centro_campo = parts.center;
+  keeper.sphere = parts.ball->getComponent<game::Sphere>();
+  keeper.hand_bone = figure.rightHand;
+  keeper.capsuleCollider = &capsule;
+  end.keeper = &root;
+}
+
+}  // namespace
+
+void buildTeams(platform::Engine& engine, const GameData& data, MatchParts& parts) {
+  buildFieldPlayers(engine, data, data.match.home, true, parts);
+  buildFieldPlayers(engine, data, data.match.away, false, parts);
+  buildKeeper(engine, data, data.match.home.keeper, true, parts);
+  buildKeeper(engine, data, data.match.away.keeper, false, parts);
+}
+
+}  // namespace content

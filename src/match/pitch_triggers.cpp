@@ -1,0 +1,164 @@
+#include "match/pitch_triggers.h"
+
+#include "ball/sphere.h"
+#include "match/in_game_state_script.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/mesh.h"
+#include "players/goalkeeper_script.h"
+#include "players/player_script.h"
+#include "shell/game_manager.h"
+#include "shell/ui_manager.h"
+
+namespace game {
+
+using platform::Vec3;
+
+namespace {
+
+// A field player who runs into a touchline or goal-line volume without the ball turns
+// back to his spot and cannot be chosen for half a second.
+void turnBack(platform::SceneObject& runner, const Sphere& ball) {
+  if (!runner.hasTag(kHomeTeamTag) && !runner.hasTag(kAwayTeamTag)) return;
+  if (ball.owner == &runner) return;
+  if (Player_Script* player = runner.getComponent<Player_Script>()) {
+    player->temporallyUnselectable = true;
+    player->timeToBeSelectable = 0.5f;
+    player->state = Player_State::GO_ORIGIN;
+  }
+}
+
+}  // namespace
+
+void Banda_Script::onFirstFrame() {
+  sphere = engine().world().findComponent<Sphere>();
+}
+
+void Banda_Script::onTriggerEnter(platform::Collider& other) {
+  InGameState_Script* ref = referee(engine());
+  Sphere* ball = sphere.get();
+  if (!ref || !ball || ref->state != InGameState::PLAYING) return;
+  platform::SceneObject& entering = other.object();
+  turnBack(entering, *ball);
+  if (entering.hasTag(kBallTag)) {
+    ball->owner.reset();
+    ref->timeToChangeState = 2.0f;
+    ref->state = InGameState::SAQUE_BANDA;
+    ref->postionBanda = ball->transform().position();
+  }
+}
+
+void Corner_Script::onFirstFrame() {
+  sphere = engine().world().findComponent<Sphere>();
+}
+
+void Corner_Script::onTriggerEnter(platform::Collider& other) {
+  InGameState_Script* ref = referee(engine());
+  Sphere* ball = sphere.get();
+  if (!ref || !ball || ref->state == InGameState::GOAL) return;
+  platform::SceneObject& entering = other.object();
+  if (ref->state == InGameState::PLAYING) turnBack(entering, *ball);
+  if (!entering.hasTag(kBallTag) || ref->state != InGameState::PLAYING) return;
+  ball->owner.reset();
+  ref->timeToChangeState = 2.0f;
+  ref->areaCorner = area;
+  ref->saque_porteria = punto_saque_puerta;
+  ref->goalKeeper = goalKeeper;
+  ref->cornerTrigger = &object();
+  const Vec3 at = ball->transform().position();
+  const float toDown =
+      downPosition ? platform::distance(at, downPosition->transform().position()) : 0.0f;
+  const float toUp = upPosition ? platform::distance(at, upPosition->transform().position()) : 0.0f;
+  ref->cornerSource = toDown > toUp ? upPosition : downPosition;
+  ref->state = InGameState::CORNER;
+}
+
+void Goal_Script::onFirstFrame() {
+  sphere = engine().world().findComponent<Sphere>();
+  if (platform::MeshFilter* net = red.get()) arrayOriginalVertices = net->mesh().vertices;
+}
+
+void Goal_Script::countGoal(int& score) {
+  ++score;
+  if (platform::AudioSource* sound = GoalSound.get()) sound->play();
+  if (platform::SceneObject* banner = Goal_Image.get()) banner->setActive(true);
+  callAfter("Off", 3.0f, [this] { Off(); });
+}
+
+void Goal_Script::Off() {
+  if (platform::SceneObject* banner = Goal_Image.get()) banner->setActive(false);
+}
+
+void Goal_Script::endMatchAtThree() {
+  InGameState_Script* score = ingame.get();
+  GameManager* manager = GameManager::Instance(engine());
+  if (!score || !manager) return;
+  UIManager* ui = screens(engine());
+  if (score->score_Opponent >= 3) {
+    manager->gameStatus = GAME_STATUS::GAME_OVER;
+    if (ui) ui->Show(SCREEN_NAME::GAME_OVER);
+  } else if (score->score_Player >= 3) {
+    manager->gameStatus = GAME_STATUS::SUCCESS;
+    if (ui) ui->Show(SCREEN_NAME::LEVEL_COMPLETE);
+  }
+}
+
+void Goal_Script::onTriggerEnter(platform::Collider& other) {
+  if (!other.object().hasTag(kBallTag)) return;
+  Sphere* ball = sphere.get();
+  InGameState_Script* ref = referee(engine());
+  if (!ball || !ref) return;
+  ball->owner.reset();
+  if (GoalKeeper_Script* keeper = goalkeeper(goalKeeper)) {
+    keeper->state = GoalKeeper_State::SAQUE_PUERTA;
+    if (auto* clips = keeper->object().getComponent<platform::Animation>())
+      clips->playQueued("reposo");
+  }
+  InGameState_Script* score = ingame.get();
+  const bool counts = ref->state != InGameState::GOAL && score;
+  if (counts && goalKeeper && goalKeeper->hasTag(kAwayKeeperTag)) countGoal(score->score_Player);
+  if (counts && goalKeeper && goalKeeper->hasTag(kHomeKeeperTag)) countGoal(score->score_Opponent);
+  endMatchAtThree();
+  ref->timeToChangeState = 2.0f;
+  ref->state = InGameState::GOAL;
+}
+
+void Goal_Script::onTriggerStay(platform::Collider& other) {
+  if (other.object().hasTag(kBallTag)) bulgeNet();
+}
+
+void Goal_Script::bulgeNet() {
+  platform::MeshFilter* net = red.get();
+  Sphere* ball = sphere.get();
+  if (!net || !ball) return;
+  platform::Mesh& mesh = net->mesh();
+  const std::size_t count = std::min(mesh.vertices.size(), arrayOriginalVertices.size());
+  std::vector<Vec3> vertices = mesh.vertices;
+  const platform::Transform& frame = net->transform();
+  const Vec3 ballAt = ball->transform().position();
+  const Vec3 ballLocal = frame.inverseTransformPoint(ballAt);
+  platform::RigidBody* body = ball->body();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec3 rest = arrayOriginalVertices[i];
+    const float d = platform::distance(frame.transformPoint(rest), ballAt);
+    vertices[i] = rest;
+    if (d >= 3.0f || i >= mesh.normals.size()) continue;
+    const Vec3 offset = ballLocal - rest;
+    if (glm::dot(offset, mesh.normals[i]) <= 0.0f) continue;
+    vertices[i] = rest + offset / (d + 0.1f);
+    if (body) body->setDrag(3.0f);
+  }
+  mesh.setVertices(std::move(vertices));
+}
+
+void Area_Script::onTriggerExit(platform::Collider& other) {
+  platform::SceneObject& leaving = other.object();
+  if (!leaving.hasTag(kHomeKeeperTag) && !leaving.hasTag(kAwayKeeperTag)) return;
+  if (GoalKeeper_Script* keeper = leaving.getComponent<GoalKeeper_Script>())
+    keeper->state = GoalKeeper_State::GO_ORIGIN;
+}
+
+}  // namespace game

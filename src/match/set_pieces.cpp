@@ -1,0 +1,330 @@
+// The referee's set pieces: the throw-in, the corner and the goal kick, each timed on its
+// taker's animation, and the scatter of players over the penalty area for a corner.
+#include "ball/sphere.h"
+#include "match/in_game_state_script.h"
+#include "match/restart_rules.h"
+#include "platform/animation/animation.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "players/goalkeeper_script.h"
+#include "players/player_script.h"
+
+namespace game {
+
+using platform::Vec3;
+
+namespace {
+
+platform::Animation* clipsOf(platform::SceneObject* object) {
+  return object ? object->getComponent<platform::Animation>() : nullptr;
+}
+
+bool playing(platform::SceneObject* object, const char* clip) {
+  const platform::Animation* clips = clipsOf(object);
+  return clips && clips->isPlaying(clip);
+}
+
+float normalizedTime(platform::SceneObject* object, const char* clip) {
+  platform::Animation* clips = clipsOf(object);
+  const platform::ClipState* clipState = clips ? clips->state(clip) : nullptr;
+  return clipState ? clipState->normalizedTime() : 0.0f;
+}
+
+void play(platform::SceneObject* object, const char* clip) {
+  if (platform::Animation* clips = clipsOf(object)) clips->play(clip);
+}
+
+void setFootballerState(platform::SceneObject* object, Player_State state) {
+  if (Player_Script* player = object ? object->getComponent<Player_Script>() : nullptr)
+    player->state = state;
+}
+
+// Releases a held ball with a push, once: the kinematic flag says it is still held.
+void kickHeldBall(Sphere& ball, Vec3 force) {
+  platform::RigidBody* body = ball.body();
+  if (!body || !body->isKinematic()) return;
+  body->setKinematic(false);
+  body->addForce(force);
+}
+
+bool held(const Sphere& ball) {
+  const platform::RigidBody* body = ball.body();
+  return body && body->isKinematic();
+}
+
+void hold(Sphere& ball) {
+  if (platform::RigidBody* body = ball.body()) body->setKinematic(true);
+}
+
+}  // namespace
+
+Vec3 InGameState_Script::insidePitch(Vec3 spot) const {
+  const Vec3 middle = center ? center->transform().position() : Vec3(0.0f);
+  const Vec3 inward = platform::safeNormalize(Vec3(middle.x - spot.x, 0.0f, middle.z - spot.z));
+  const float height = sphere ? sphere->transform().position().y : spot.y;
+  return Vec3(spot.x, height, spot.z) + inward * 1.5f;
+}
+
+void InGameState_Script::placeTaker(platform::SceneObject& taker, Vec3 spot) {
+  platform::Transform& t = taker.transform();
+  t.setPosition({spot.x, t.position().y, spot.z});
+  if (!homeRestart_) {
+    // The away taker steps out of the selection for a second, so the search below
+    // finds the team-mate he will play to.
+    if (Player_Script* player = taker.getComponent<Player_Script>()) {
+      player->temporallyUnselectable = true;
+      player->timeToBeSelectable = 1.0f;
+    }
+    platform::SceneObject* mate = SearchPlayerNearBall(oponents);
+    t.lookAt(mate ? mate->transform().position()
+                  : (center ? center->transform().position() : spot));
+  } else if (center) {
+    t.lookAt(center->transform().position());
+  }
+  t.rotate(platform::kWorldUp, sphere->fHorizontal * 10.0f);
+}
+
+bool InGameState_Script::awayTakerWaitIsOver() {
+  timeToSaqueOponent -= engine().time().frameTime();
+  if (timeToSaqueOponent >= 0.0f) return false;
+  timeToSaqueOponent = 3.0f;
+  hold(*sphere);
+  return true;
+}
+
+void InGameState_Script::finishSetPiece() {
+  setFootballerState(taker(), Player_State::MOVE_AUTOMATIC);
+  state = InGameState::PLAYING;
+}
+
+// ---- throw-in ----------------------------------------------------------------------------
+
+void InGameState_Script::throwInSetUp() {
+  Sphere* ball = sphere.get();
+  if (!ball) return;
+  whoLastTouched = lastTouched;
+  restAll(Player_State::RESTING);
+  ball->owner.reset();
+  homeRestart_ = throwInTeam(whoLastTouched.get(), postionBanda) == RestartTeam::Home;
+  candidateTosaqueBanda = SearchPlayerNearBall(homeRestart_ ? players : oponents);
+  platform::SceneObject* thrower = taker();
+  if (!thrower) {
+    resumeWithoutTaker(insidePitch(postionBanda));
+    return;
+  }
+  placeTaker(*thrower, postionBanda);
+  setFootballerState(thrower, Player_State::SAQUE_BANDA);
+  hold(*ball);
+  const Player_Script* player = thrower->getComponent<Player_Script>();
+  if (player && player->hand_bone)
+    ball->transform().setPosition(player->hand_bone->transform().position());
+  target_saque_banda = thrower->transform().position() + thrower->transform().forward();
+  play(thrower, "saque_banda");
+  if (platform::Animation* clips = clipsOf(thrower); clips && clips->state("saque_banda")) {
+    clips->state("saque_banda")->setTime(0.1f);
+    clips->state("saque_banda")->setSpeed(0.0f);
+  }
+  state = InGameState::SAQUE_BANDA_APUNTANDO;
+}
+
+void InGameState_Script::throwInAiming() {
+  platform::SceneObject* thrower = taker();
+  Sphere* ball = sphere.get();
+  if (!thrower || !ball) {
+    resumeWithoutTaker(insidePitch(postionBanda));
+    return;
+  }
+  platform::Transform& t = thrower->transform();
+  t.setPosition({postionBanda.x, t.position().y, postionBanda.z});
+  t.lookAt(target_saque_banda);
+  setFootballerState(thrower, Player_State::SAQUE_BANDA);
+  hold(*ball);
+  const Player_Script* player = thrower->getComponent<Player_Script>();
+  if (player && player->hand_bone)
+    ball->transform().setPosition(player->hand_bone->transform().position());
+  if (homeRestart_) {
+    target_saque_banda += Vec3(0.0f, 0.0f, ball->fHorizontal / 10.0f);
+    if (!ball->bPassButton) return;
+  } else if (!awayTakerWaitIsOver()) {
+    return;
+  }
+  play(thrower, "saque_banda");
+  state = InGameState::SAQUE_BANDA_SACANDO;
+}
+
+void InGameState_Script::throwInThrowing() {
+  platform::SceneObject* thrower = taker();
+  Sphere* ball = sphere.get();
+  if (!thrower || !ball) {
+    resumeWithoutTaker(insidePitch(postionBanda));
+    return;
+  }
+  platform::Animation* clips = clipsOf(thrower);
+  if (clips && clips->state("saque_banda")) clips->state("saque_banda")->setSpeed(1.0f);
+  const float thrown = normalizedTime(thrower, "saque_banda");
+  const Player_Script* player = thrower->getComponent<Player_Script>();
+  if (thrown < 0.5f && held(*ball) && player && player->hand_bone)
+    ball->transform().setPosition(player->hand_bone->transform().position());
+  if (thrown >= 0.5f)
+    kickHeldBall(*ball, thrower->transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f));
+  if (!playing(thrower, "saque_banda")) state = InGameState::SAQUE_BANDA_SACADO;
+}
+
+// ---- corner ------------------------------------------------------------------------------
+
+void InGameState_Script::PutPlayersInCornerArea(
+    const std::vector<platform::ObjectRef>& arrayPlayers, TypePlayer type) {
+  const auto* box = areaCorner ? areaCorner->getComponent<platform::BoxCollider>() : nullptr;
+  if (!box) return;
+  platform::Random& random = engine().random();
+  for (const platform::ObjectRef& member : arrayPlayers) {
+    Player_Script* player = footballer(member);
+    if (!player || player->type != type) continue;
+    const platform::Bounds bounds = box->bounds();
+    const float x = random.range(bounds.min.x, bounds.max.x);
+    const float z = random.range(bounds.min.z, bounds.max.z);
+    player->transform().setPosition({x, player->transform().position().y, z});
+  }
+}
+
+void InGameState_Script::goalLineDecision() {
+  Sphere* ball = sphere.get();
+  if (!ball) return;
+  whoLastTouched = lastTouched;
+  const bool awayKeepersEnd = cornerTrigger && cornerTrigger->hasTag("Corner_Oponent");
+  const GoalLineRestart restart = goalLineRestart(awayKeepersEnd, whoLastTouched.get());
+  if (restart == GoalLineRestart::GoalKick) {
+    state = InGameState::SAQUE_PUERTA;
+    return;
+  }
+  restAll(Player_State::RESTING);
+  ball->owner.reset();
+  homeRestart_ = restart == GoalLineRestart::CornerForHome;
+  const auto& defending = homeRestart_ ? oponents : players;
+  const auto& attacking = homeRestart_ ? players : oponents;
+  PutPlayersInCornerArea(defending, TypePlayer::DEFENDER);
+  PutPlayersInCornerArea(attacking, TypePlayer::ATTACKER);
+  candidateTosaqueBanda = SearchPlayerNearBall(attacking);
+  platform::SceneObject* kicker = taker();
+  const Vec3 spot =
+      cornerSource ? cornerSource->transform().position() : ball->transform().position();
+  if (!kicker) {
+    resumeWithoutTaker(insidePitch(spot));
+    return;
+  }
+  placeTaker(*kicker, spot);
+  setFootballerState(kicker, Player_State::SAQUE_CORNER);
+  hold(*ball);
+  ball->transform().setPosition(spot);
+  target_saque_banda = kicker->transform().position() + kicker->transform().forward();
+  play(kicker, "reposo");
+  state = InGameState::CORNER_APUNTANDO;
+}
+
+void InGameState_Script::cornerAiming() {
+  platform::SceneObject* kicker = taker();
+  Sphere* ball = sphere.get();
+  if (!kicker || !ball) {
+    resumeWithoutTaker(
+        insidePitch(cornerSource ? cornerSource->transform().position() : Vec3(0.0f)));
+    return;
+  }
+  kicker->transform().lookAt(target_saque_banda);
+  setFootballerState(kicker, Player_State::SAQUE_CORNER);
+  hold(*ball);
+  if (homeRestart_) {
+    // Swung sideways as the user sees it: along the main camera's right.
+    target_saque_banda += transform().right() * (ball->fHorizontal / 10.0f);
+    if (!ball->bPassButton) return;
+  } else if (!awayTakerWaitIsOver()) {
+    return;
+  }
+  play(kicker, "pasos_atras");
+  state = InGameState::CORNER_SACANDO;
+}
+
+void InGameState_Script::cornerSteppingBack() {
+  platform::SceneObject* kicker = taker();
+  if (!kicker) {
+    finishSetPiece();
+    return;
+  }
+  platform::Transform& t = kicker->transform();
+  t.setPosition(t.position() - t.forward() * engine().time().frameTime());
+  if (playing(kicker, "pasos_atras")) return;
+  play(kicker, "saque_esquina");
+  state = InGameState::CORNER_SACANDO_2;
+}
+
+void InGameState_Script::cornerKicking() {
+  platform::SceneObject* kicker = taker();
+  Sphere* ball = sphere.get();
+  if (!kicker || !ball) {
+    finishSetPiece();
+    return;
+  }
+  if (normalizedTime(kicker, "saque_esquina") >= 0.5f)
+    kickHeldBall(*ball, kicker->transform().forward() * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f));
+  if (!playing(kicker, "saque_esquina")) state = InGameState::CORNER_SACADO;
+}
+
+// ---- goal kick ---------------------------------------------------------------------------
+
+void InGameState_Script::goalKickSetUp() {
+  Sphere* ball = sphere.get();
+  platform::SceneObject* keeperObject = goalKeeper.get();
+  if (!ball) return;
+  if (!keeperObject || !saque_porteria) {
+    ball->owner.reset();
+    resumeWithoutTaker(insidePitch(saque_porteria ? saque_porteria->transform().position()
+                                                  : ball->transform().position()));
+    return;
+  }
+  const platform::Transform& spot = saque_porteria->transform();
+  ball->transform().setPosition(spot.position());
+  hold(*ball);
+  platform::Transform& t = keeperObject->transform();
+  t.setRotation(spot.rotation());
+  t.setPosition(Vec3(spot.position().x, t.position().y, spot.position().z) - t.forward());
+  if (GoalKeeper_Script* kicker = goalkeeper(goalKeeper))
+    kicker->state = GoalKeeper_State::SAQUE_PUERTA;
+  restAll(Player_State::GO_ORIGIN);
+  ball->owner.reset();
+  play(keeperObject, "pasos_atras");
+  state = InGameState::SAQUE_PUERTA_CARRERILLA;
+}
+
+void InGameState_Script::goalKickRunUp() {
+  platform::SceneObject* keeperObject = goalKeeper.get();
+  if (!keeperObject) {
+    state = InGameState::PLAYING;
+    return;
+  }
+  platform::Transform& t = keeperObject->transform();
+  t.setPosition(t.position() - t.forward() * engine().time().frameTime());
+  if (playing(keeperObject, "pasos_atras")) return;
+  play(keeperObject, "saque_esquina");
+  state = InGameState::SAQUE_PUERTA_SACANDO;
+}
+
+void InGameState_Script::goalKickKicking() {
+  platform::SceneObject* keeperObject = goalKeeper.get();
+  Sphere* ball = sphere.get();
+  if (!keeperObject || !ball) {
+    state = InGameState::PLAYING;
+    return;
+  }
+  platform::Transform& t = keeperObject->transform();
+  t.setPosition(t.position() + t.forward() * engine().time().frameTime());
+  if (normalizedTime(keeperObject, "saque_esquina") >= 0.5f && held(*ball)) {
+    const float power = engine().random().range(5000.0f, 12000.0f);
+    kickHeldBall(*ball, t.forward() * power + Vec3(0.0f, 3000.0f, 0.0f));
+  }
+  if (playing(keeperObject, "saque_esquina")) return;
+  if (GoalKeeper_Script* kicker = goalkeeper(goalKeeper))
+    kicker->state = GoalKeeper_State::GO_ORIGIN;
+  state = InGameState::PLAYING;
+}
+
+}  // namespace game

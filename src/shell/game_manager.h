@@ -1,0 +1,44 @@
+// The game manager: what outlives a scene load (the chosen level and team, the game
+// status, the last level's result, the shared sounds), and the shared references that
+// components fill in when they are created.
+#pragma once
+
+#include "platform/audio/audio.h"
+#include "platform/ref.h"
+#include "shell/game_status.h"
+#include "shell/singleton.h"
+
+namespace game {
+
+class UIManager;
+class Timer;
+class Player;
+
+// The manager's "static" references, one set per engine.
+struct GameManagerShared {
+  platform::Ref<UIManager> UI;
+  platform::Ref<Player> player;
+  platform::Ref<Timer> TIMER;
+};
+
+class GameManager : public Singleton<GameManager> {
+ public:
+  static GameManagerShared& shared(platform::Engine& engine) {
+    return engine.globals().get<GameManagerShared>();
+  }
+
+  int currentLevel = 1;
+  GAME_STATUS gameStatus = GAME_STATUS::BEGIN;
+  int selectedTeam = 1;
+  bool isSound = true;
+  int levelStars = 0;
+  int levelScore = 0;
+  int mode = 1;
+  platform::Ref<platform::AudioSource> BgSound;
+  platform::Ref<platform::AudioSource> buttonSound;
+
+  // Plays the button click, if there is one.
+  void click();
+};
+
+}  // namespace game

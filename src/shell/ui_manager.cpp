@@ -1,0 +1,66 @@
+#include "shell/ui_manager.h"
+
+#include <string>
+
+#include "platform/engine.h"
+#include "shell/game_manager.h"
+
+namespace game {
+
+UIManager* screens(platform::Engine& engine) {
+  return GameManager::shared(engine).UI.get();
+}
+
+void UIManager::onCreated() {
+  GameManager::shared(engine()).UI = this;
+  currentScreen_ = SCREEN_NAME::SELECTION_MENU;
+}
+
+UIScreen* UIManager::screen(SCREEN_NAME name) const {
+  for (const platform::Ref<UIScreen>& entry : UI_LIST) {
+    if (UIScreen* candidate = entry.get(); candidate && candidate->Name == name) return candidate;
+  }
+  return nullptr;
+}
+
+void UIManager::Show(SCREEN_NAME sName) {
+  UIScreen* shown = screen(sName);
+  if (!shown) {
+    engine().log().warning(std::string("No screen ") + toString(sName) + " to show");
+    return;
+  }
+  lastScreen_ = currentScreen_;
+  currentScreen_ = shown->Name;
+  if (UIScreen* hidden = screen(lastScreen_)) hidden->HideScreen();
+  shown->object().setActive(true);
+}
+
+void UIScreen::HideScreen() {
+  object().setActive(false);
+}
+
+void UIScreen::OnMenuButton() {
+  engine().time().setTimeScale(1.0f);
+  GameManager* manager = GameManager::Instance(engine());
+  if (manager) manager->click();
+  if (manager) manager->gameStatus = GAME_STATUS::BEGIN;
+  engine().scenes().requestLoad(engine().scenes().currentIndex());
+}
+
+void UIScreen::OnRestartButton() {
+  engine().time().setTimeScale(1.0f);
+  GameManager* manager = GameManager::Instance(engine());
+  if (manager) manager->click();
+  if (manager) manager->gameStatus = GAME_STATUS::GAME_PLAY;
+  engine().scenes().requestLoad(engine().scenes().currentIndex());
+}
+
+void UIScreen::OnResumeButton() {
+  GameManager* manager = GameManager::Instance(engine());
+  if (manager) manager->click();
+  if (manager) manager->gameStatus = GAME_STATUS::GAME_PLAY;
+  engine().time().setTimeScale(1.0f);
+  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::GAME_PLAY);
+}
+
+}  // namespace game

@@ -1,0 +1,166 @@
+// The goalkeeper: guarding, chasing, catching only low balls in open play, the lift, the
+// hold and the throw, and the dive test of the dive volumes.
+#include <gtest/gtest.h>
+
+#include "platform/animation/animation.h"
+#include "platform/component_hooks.h"
+#include "platform/physics/collider.h"
+#include "support/match_fixture.h"
+
+namespace {
+
+using game::GoalKeeper_State;
+using platform::Vec3;
+
+class GoalkeeperTest : public testing_support::MatchFixture {
+ protected:
+  GoalkeeperTest() : keeper(addKeeper(true, {0.0f, 0.0f, -40.0f})) {}
+
+  // Puts the ball low in front of the keeper and lets it touch him.
+  void catchLowBall() {
+    placeBall({0.0f, 0.22f, -39.4f});
+    touchBall(keeper);
+  }
+  bool playing(const char* clip) {
+    return keeper.object().getComponent<platform::Animation>()->isPlaying(clip);
+  }
+
+  game::GoalKeeper_Script& keeper;
+};
+
+TEST_F(GoalkeeperTest, GuardsItsSpotFacingTheBallAndRunsAtItWithinTen) {
+  placeBall({5.0f, 0.22f, -20.0f});
+  step();
+  EXPECT_EQ(keeper.initial_Position, Vec3(0.0f, 0.0f, -40.0f));
+  EXPECT_EQ(keeper.state, GoalKeeper_State::RESTING);
+  EXPECT_TRUE(playing("portero_guardia_reposo"));
+  EXPECT_GT(keeper.transform().forward().x, 0.2f);  // turned toward the ball
+  placeBall({0.0f, 0.22f, -31.0f});
+  ballBody().setKinematic(true);
+  step();
+  EXPECT_EQ(keeper.state, GoalKeeper_State::STOLE_BALL);
+  const float before = keeper.transform().position().z;
+  stepSeconds(0.5);
+  EXPECT_NEAR(keeper.transform().position().z - before, 3.0f, 0.15f);  // 6 units a second
+}
+
+TEST_F(GoalkeeperTest, CatchesALowBallInOpenPlayEvenFromADribbler) {
+  game::Player_Script& dribbler = addPlayer("dribbler", false, {0.0f, 0.0f, -38.0f});
+  kickOffWithoutLocks();
+  ball().owner = &dribbler.object();
+  catchLowBall();
+  EXPECT_FALSE(ball().owner);
+  EXPECT_EQ(referee().lastTouched, &keeper.object());
+  EXPECT_EQ(keeper.state, GoalKeeper_State::GET_BALL_DOWN);
+  EXPECT_TRUE(playing("portero_parada_frontal_rasa"));
+}
+
+TEST_F(GoalkeeperTest, AHighBallIsOnlyTouchedAndOutsideOpenPlayNothingHappens) {
+  step();
+  placeBall({0.0f, 0.4f, -39.4f});
+  touchBall(keeper);
+  EXPECT_EQ(keeper.state, GoalKeeper_State::RESTING);
+  EXPECT_EQ(referee().lastTouched, &keeper.object());
+
+  referee().lastTouched.reset();
+  referee().state = game::InGameState::SAQUE_BANDA;
+  catchLowBall();
+  EXPECT_FALSE(referee().lastTouched);
+  EXPECT_EQ(keeper.state, GoalKeeper_State::RESTING);
+}
+
+TEST_F(GoalkeeperTest, AKeeperBusyWithTheBallOrDivingIgnoresContacts) {
+  step();
+  for (GoalKeeper_State busy : {GoalKeeper_State::UP_WITH_BALL, GoalKeeper_State::PASS_HAND,
+                                GoalKeeper_State::JUMP_LEFT, GoalKeeper_State::JUMP_RIGHT_RASO}) {
+    keeper.state = busy;
+    catchLowBall();
+    EXPECT_EQ(keeper.state, busy);
+    EXPECT_FALSE(referee().lastTouched);
+  }
+}
+
+TEST_F(GoalkeeperTest, TheFirstThrowComesASecondAfterTheLiftAndLaterOnesTwoToFive) {
+  step();
+  catchLowBall();
+  auto stepUntil = [&](auto done) {
+    int frames = 0;
+    while (!done() && frames < 600) {
+      step();
+      ++frames;
+    }
+    return frames / 60.0;
+  };
+  EXPECT_NEAR(stepUntil([&] { return keeper.state == GoalKeeper_State::UP_WITH_BALL; }), 0.8, 0.05);
+  EXPECT_NEAR(stepUntil([&] { return !playing("portero_levanta_balon"); }), 0.8, 0.05);
+  step();
+  EXPECT_TRUE(ballBody().isKinematic());  // held still in the hand
+  EXPECT_EQ(ball().transform().position(), keeper.hand_bone->transform().position());
+  EXPECT_NEAR(stepUntil([&] { return keeper.state == GoalKeeper_State::PASS_HAND; }), 1.0, 0.05);
+  EXPECT_GE(keeper.timeToSacar, 2.0f);
+  EXPECT_LE(keeper.timeToSacar, 5.0f);
+
+  // Released once past 65 % of the 1.2 s throw, forward and up; then back to the spot.
+  EXPECT_NEAR(stepUntil([&] { return !ballBody().isKinematic(); }), 0.78, 0.05);
+  step(2);
+  EXPECT_GT(ballBody().velocity().z, 5.0f);
+  EXPECT_GT(ballBody().velocity().y, 1.0f);
+  stepUntil([&] { return keeper.state != GoalKeeper_State::PASS_HAND; });
+  EXPECT_EQ(keeper.state, GoalKeeper_State::GO_ORIGIN);
+}
+
+class DiveTest : public GoalkeeperTest {
+ protected:
+  DiveTest() {
+    platform::SceneObject& left = spawn("dive left", "GoalKeeper_Jump_Left");
+    platform::SceneObject& right = spawn("dive right", "GoalKeeper_Jump_Right");
+    lowLeft = &left.addComponent<game::GoalKeeperJump_Down>();
+    highRight = &right.addComponent<game::GoalKeeperJump>();
+    lowLeft->goalKeeper = &keeper;
+    highRight->goalKeeper = &keeper;
+  }
+  void ballEnters(game::GoalKeeperJump& volume, Vec3 velocity) {
+    ballBody().setVelocity(velocity);
+    platform::ComponentHooks::triggerEnter(
+        volume, *ball().object().getComponent<platform::SphereCollider>());
+  }
+
+  game::GoalKeeperJump_Down* lowLeft = nullptr;
+  game::GoalKeeperJump* highRight = nullptr;
+};
+
+TEST_F(DiveTest, AFastShotComingAtTheKeeperSendsHimDivingToTheVolumesSide) {
+  step();
+  ballEnters(*lowLeft, {0.0f, 0.0f, -20.0f});
+  EXPECT_EQ(keeper.state, GoalKeeper_State::JUMP_LEFT_RASO);
+  EXPECT_TRUE(playing("portero_despeje_lateral_izquierdo_raso"));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Info, "det 179.07079 speed 20"));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Info, "Left"));
+
+  // Facing +z, his left is -x; low dives move 4 units a second for the first 45 %.
+  stepSeconds(0.3);
+  EXPECT_NEAR(keeper.transform().position().x, -1.2f, 0.1f);
+  EXPECT_EQ(keeper.capsuleCollider->direction(), platform::CapsuleCollider::AlongX);
+  stepSeconds(0.8);
+  EXPECT_EQ(keeper.state, GoalKeeper_State::STOLE_BALL);
+  EXPECT_EQ(keeper.capsuleCollider->direction(), platform::CapsuleCollider::AlongY);
+
+  ballEnters(*highRight, {1.0f, 2.0f, -15.0f});
+  EXPECT_EQ(keeper.state, GoalKeeper_State::JUMP_RIGHT);
+  EXPECT_TRUE(log.contains(platform::LogLevel::Info, "Right"));
+}
+
+TEST_F(DiveTest, SlowBallsBallsGoingAwayAndHeldBallsStartNoDive) {
+  step();
+  ballEnters(*lowLeft, {0.0f, 0.0f, -5.0f});
+  ballEnters(*lowLeft, {0.0f, 0.0f, 20.0f});
+  ballBody().setKinematic(true);
+  platform::ComponentHooks::triggerEnter(*lowLeft,
+                                         *ball().object().getComponent<platform::SphereCollider>());
+  EXPECT_EQ(keeper.state, GoalKeeper_State::RESTING);
+  EXPECT_EQ(log.count("Left"), 0);
+  EXPECT_TRUE(log.contains("det 179.07079 speed 5"));
+  EXPECT_TRUE(log.contains("det 0 speed 20"));
+}
+
+}  // namespace
