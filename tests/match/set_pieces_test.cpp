@@ -1,0 +1,228 @@
+// Throw-ins, corners and goal kicks as the referee runs them, frame by frame.
+#include <gtest/gtest.h>
+
+#include "platform/animation/animation.h"
+#include "platform/physics/collider.h"
+#include "support/match_fixture.h"
+
+namespace {
+
+using game::InGameState;
+using game::Player_State;
+using platform::Vec3;
+
+class SetPiecesTest : public testing_support::MatchFixture {
+ protected:
+  // Steps until the referee leaves `state` (at most ten seconds); returns the seconds it took.
+  double stepWhile(InGameState state) {
+    int frames = 0;
+    while (referee().state == state && frames < 600) {
+      step();
+      ++frames;
+    }
+    return frames / 60.0;
+  }
+  // Pass held for the two frames the ball and then the referee need to see it.
+  void pressPass() {
+    input().pressKey(platform::Key::Space);
+    step(2);
+    input().releaseKey(platform::Key::Space);
+  }
+  void stop(InGameState state) {
+    referee().state = state;
+    referee().timeToChangeState = -0.01f;
+  }
+};
+
+TEST_F(SetPiecesTest, AHomeThrowInWaitsForPassThenReleasesAtHalfTheThrow) {
+  game::Player_Script& near = addPlayer("near", true, {28.0f, 0.0f, 0.0f});
+  game::Player_Script& far = addPlayer("far", true, {0.0f, 0.0f, -10.0f});
+  game::Player_Script& toucher = addPlayer("toucher", false, {20.0f, 0.0f, 20.0f});
+  kickOffWithoutLocks();
+  referee().lastTouched = &toucher.object();
+  placeBall({32.5f, 0.22f, 2.0f});
+  referee().postionBanda = Vec3(32.5f, 0.22f, 2.0f);
+  stop(InGameState::SAQUE_BANDA);
+  step();
+  EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_APUNTANDO);
+  EXPECT_EQ(referee().candidateTosaqueBanda, &near.object());
+  EXPECT_EQ(near.transform().position(), Vec3(32.5f, 0.0f, 2.0f));
+  EXPECT_EQ(far.state, Player_State::RESTING);
+  EXPECT_TRUE(ballBody().isKinematic());
+  EXPECT_EQ(ball().transform().position(), near.hand_bone->transform().position());
+
+  stepSeconds(5.0);
+  EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_APUNTANDO);
+  const float aimZ = referee().target_saque_banda.z;
+  // A tenth of a unit a frame; the referee acts before the ball samples the controls, so
+  // it sees them a frame later.
+  input().setAxis("Horizontal", 1.0f);
+  step(11);
+  EXPECT_NEAR(referee().target_saque_banda.z - aimZ, 1.0f, 1e-4f);
+  input().setAxis("Horizontal", 0.0f);
+
+  pressPass();
+  EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_SACANDO);
+  EXPECT_NEAR(stepWhile(InGameState::SAQUE_BANDA_SACANDO), 1.1, 0.1);  // the rest of the 1.2 s clip
+  EXPECT_FALSE(ballBody().isKinematic());
+  step();
+  EXPECT_EQ(referee().state, InGameState::PLAYING);
+  EXPECT_EQ(near.state, Player_State::MOVE_AUTOMATIC);
+}
+
+TEST_F(SetPiecesTest, AnAwayThrowComesThreeSecondsAfterTheThrowerIsInPlace) {
+  addPlayer("home toucher", true, {0.0f, 0.0f, -10.0f});
+  game::Player_Script& thrower = addPlayer("thrower", false, {28.0f, 0.0f, 0.0f});
+  game::Player_Script& mate = addPlayer("mate", false, {10.0f, 0.0f, 10.0f});
+  kickOffWithoutLocks();
+  referee().lastTouched = world().findWithTag("PlayerTeam1");
+  referee().postionBanda = Vec3(32.5f, 0.22f, 0.0f);
+  placeBall(referee().postionBanda);
+  stop(InGameState::SAQUE_BANDA);
+  step();
+  EXPECT_EQ(referee().candidateTosaqueBanda, &thrower.object());
+  EXPECT_TRUE(thrower.temporallyUnselectable);
+  // He faces the team-mate nearest the ball: toward -x and +z.
+  EXPECT_LT(thrower.transform().forward().x, 0.0f);
+  EXPECT_GT(thrower.transform().forward().z, 0.0f);
+  EXPECT_NEAR(stepWhile(InGameState::SAQUE_BANDA_APUNTANDO), 3.0, 0.05);
+  (void)mate;
+}
+
+TEST_F(SetPiecesTest, AKeepersLastTouchGivesTheThrowToTheHomeTeam) {
+  game::Player_Script& home = addPlayer("home", true, {28.0f, 0.0f, 0.0f});
+  addPlayer("away", false, {29.0f, 0.0f, 1.0f});
+  game::GoalKeeper_Script& awayKeeper = addKeeper(false, {0.0f, 0.0f, 49.0f});
+  kickOffWithoutLocks();
+  referee().lastTouched = &awayKeeper.object();
+  referee().postionBanda = Vec3(32.5f, 0.22f, 0.0f);
+  stop(InGameState::SAQUE_BANDA);
+  step();
+  EXPECT_EQ(referee().candidateTosaqueBanda, &home.object());
+}
+
+TEST_F(SetPiecesTest, WithNobodyToThrowPlayResumesWithTheBallFreeInsideTheLine) {
+  game::Player_Script& locked = addPlayer("locked", true, {28.0f, 0.0f, 0.0f});
+  kickOffWithoutLocks();
+  locked.timeToBeSelectable = 10.0f;
+  locked.temporallyUnselectable = true;
+  referee().postionBanda = Vec3(32.5f, 0.22f, 0.0f);
+  stop(InGameState::SAQUE_BANDA);
+  step();
+  EXPECT_EQ(referee().state, InGameState::PLAYING);
+  EXPECT_NEAR(ball().transform().position().x, 31.0f, 0.1f);
+  EXPECT_FALSE(ballBody().isKinematic());
+}
+
+class CornerTest : public SetPiecesTest {
+ protected:
+  CornerTest() {
+    corner = &spawn("corner spot");
+    corner->transform().setPosition({31.5f, 0.22f, 49.5f});
+    area = &spawn("area");
+    area->transform().setPosition({0.0f, 1.0f, 41.75f});
+    auto& box = area->addComponent<platform::BoxCollider>();
+    box.setSize({40.0f, 2.0f, 16.5f});
+    box.setTrigger(true);
+    line = &spawn("goal line", "Corner_Oponent");
+  }
+  void ballOutOverTheAwayEnd(platform::SceneObject* toucher) {
+    referee().lastTouched = toucher;
+    referee().cornerTrigger = line;
+    referee().cornerSource = corner;
+    referee().areaCorner = area;
+    stop(InGameState::CORNER);
+    step();
+  }
+  bool inArea(const game::Player_Script& p) {
+    const platform::Bounds bounds = area->getComponent<platform::BoxCollider>()->bounds();
+    const Vec3 at = p.transform().position();
+    return at.x >= bounds.min.x && at.x <= bounds.max.x && at.z >= bounds.min.z &&
+           at.z <= bounds.max.z;
+  }
+
+  platform::SceneObject* corner = nullptr;
+  platform::SceneObject* area = nullptr;
+  platform::SceneObject* line = nullptr;
+};
+
+TEST_F(CornerTest, AHomeCornerScattersAttackersAndDefendersThenWaitsForPassAndKicks) {
+  game::Player_Script& striker = addPlayer("striker", true, {0.0f, 0.0f, 0.0f});
+  game::Player_Script& midfielder = addPlayer("midfielder", true, {-5.0f, 0.0f, -5.0f});
+  game::Player_Script& defender = addPlayer("defender", false, {0.0f, 0.0f, 10.0f});
+  game::Player_Script& awayAttacker = addPlayer("away attacker", false, {8.0f, 0.0f, 5.0f});
+  striker.type = game::TypePlayer::ATTACKER;
+  midfielder.type = game::TypePlayer::MIDDLER;
+  defender.type = game::TypePlayer::DEFENDER;
+  awayAttacker.type = game::TypePlayer::ATTACKER;
+  kickOffWithoutLocks();
+  placeBall({20.0f, 0.22f, 50.5f});
+  ballOutOverTheAwayEnd(&awayAttacker.object());
+
+  EXPECT_EQ(referee().state, InGameState::CORNER_APUNTANDO);
+  EXPECT_TRUE(inArea(defender));
+  EXPECT_FALSE(inArea(midfielder));
+  EXPECT_FALSE(inArea(awayAttacker));
+  // The only home attacker was scattered into the area, so the taker is the nearest of
+  // the rest... unless he is still the nearest; either way it is a home footballer.
+  platform::SceneObject* taker = referee().candidateTosaqueBanda.get();
+  ASSERT_NE(taker, nullptr);
+  EXPECT_TRUE(taker->hasTag("PlayerTeam1"));
+  EXPECT_EQ(taker->transform().position().x, 31.5f);
+  EXPECT_EQ(ball().transform().position(), corner->transform().position());
+  EXPECT_TRUE(ballBody().isKinematic());
+
+  stepSeconds(4.0);
+  EXPECT_EQ(referee().state, InGameState::CORNER_APUNTANDO);
+  pressPass();
+  EXPECT_EQ(referee().state, InGameState::CORNER_SACANDO);
+  EXPECT_NEAR(stepWhile(InGameState::CORNER_SACANDO), 1.0, 0.05);  // steps back
+  EXPECT_NEAR(stepWhile(InGameState::CORNER_SACANDO_2), 1.2, 0.05);
+  EXPECT_FALSE(ballBody().isKinematic());
+  step();
+  EXPECT_EQ(referee().state, InGameState::PLAYING);
+}
+
+TEST_F(CornerTest, ScatteringMovesOnlyTheNamedRoleToNewPointsEachTime) {
+  game::Player_Script& a = addPlayer("a", true, {0.0f, 0.0f, 0.0f});
+  a.type = game::TypePlayer::ATTACKER;
+  kickOffWithoutLocks();
+  referee().areaCorner = area;
+  const std::vector<platform::ObjectRef> team{&a.object()};
+  referee().PutPlayersInCornerArea(team, game::TypePlayer::DEFENDER);
+  EXPECT_EQ(a.transform().position(), Vec3(0.0f));
+  referee().PutPlayersInCornerArea(team, game::TypePlayer::ATTACKER);
+  const Vec3 first = a.transform().position();
+  referee().PutPlayersInCornerArea(team, game::TypePlayer::ATTACKER);
+  EXPECT_TRUE(inArea(a));
+  EXPECT_NE(a.transform().position(), first);
+  EXPECT_EQ(a.transform().position().y, 0.0f);
+}
+
+TEST_F(CornerTest, AHomeTouchOverTheAwayLineIsAGoalKickTakenByTheKeeperWithoutInput) {
+  game::Player_Script& home = addPlayer("home", true, {0.0f, 0.0f, 0.0f});
+  game::GoalKeeper_Script& keeper = addKeeper(false, {0.0f, 0.0f, 49.0f});
+  platform::SceneObject& spot = spawn("goal kick spot");
+  spot.transform().setPosition({0.0f, 0.22f, 44.5f});
+  spot.transform().setEulerAngles({0.0f, 180.0f, 0.0f});
+  kickOffWithoutLocks();
+  referee().goalKeeper = &keeper.object();
+  referee().saque_porteria = &spot;
+  ballOutOverTheAwayEnd(&home.object());
+  EXPECT_EQ(referee().state, InGameState::SAQUE_PUERTA);
+  step();
+  EXPECT_EQ(referee().state, InGameState::SAQUE_PUERTA_CARRERILLA);
+  EXPECT_EQ(keeper.state, game::GoalKeeper_State::SAQUE_PUERTA);
+  EXPECT_NEAR(keeper.transform().position().z, 45.5f, 0.05f);  // a unit behind the spot
+  EXPECT_NEAR(keeper.transform().forward().z, -1.0f, 1e-4f);
+  EXPECT_EQ(home.state, Player_State::GO_ORIGIN);
+  EXPECT_TRUE(ballBody().isKinematic());
+
+  EXPECT_NEAR(stepWhile(InGameState::SAQUE_PUERTA_CARRERILLA), 1.0, 0.05);
+  EXPECT_NEAR(stepWhile(InGameState::SAQUE_PUERTA_SACANDO), 1.2, 0.05);
+  EXPECT_FALSE(ballBody().isKinematic());
+  EXPECT_LT(ballBody().velocity().z, -10.0f);  // 5000 to 12000 over a step on mass 6
+  EXPECT_EQ(keeper.state, game::GoalKeeper_State::GO_ORIGIN);
+}
+
+}  // namespace
