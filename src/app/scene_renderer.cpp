@@ -138,7 +138,7 @@ const SceneRenderer::GpuMesh* SceneRenderer::upload(const std::shared_ptr<platfo
 }
 
 void SceneRenderer::draw(platform::Engine& engine) {
-  const platform::Camera* camera = platform::mainCamera(engine);
+  const platform::Camera* camera = platform::drawingCamera(engine);
   if (!camera) return;
   const platform::Vec4 sky = camera->background;
   glClearColor(sky.r, sky.g, sky.b, sky.a);

@@ -139,6 +139,36 @@ MatchSetup readMatch(const Reader& root) {
   return m;
 }
 
+ShellSetup readShell(const Reader& root) {
+  ShellSetup shell;
+  shell.storePage = root.at("storePage").text();
+  const Reader ads = root.at("ads");
+  shell.ads = {ads.at("AndroidAppID").text(), ads.at("AndroidInstID").text(),
+               ads.at("AndroidBannerID").text(), ads.at("AndroidRewardedID").text(),
+               ads.at("VideoAdAppIdAndroid").text()};
+  for (const Reader& entry : root.at("teams").items()) {
+    TeamLook team;
+    team.name = entry.at("name").text();
+    team.shirt = entry.at("shirt").vec3();
+    team.trim = entry.at("trim").vec3();
+    const auto stripes = entry.at("flag").items();
+    if (stripes.size() != 3) entry.at("flag").fail("should list three stripes");
+    for (int i = 0; i < 3; ++i)
+      team.flag[i] = stripes[static_cast<std::size_t>(i)].vec3();
+    team.pace = static_cast<int>(entry.at("pace").number());
+    team.power = static_cast<int>(entry.at("power").number());
+    shell.teams.push_back(team);
+  }
+  if (shell.teams.size() != 4)
+    root.at("teams").fail("should list the four teams of the team selection");
+  for (const Reader& entry : root.at("levels").items()) {
+    shell.levels.push_back({entry.at("time").positive(), entry.at("opponentSpeed").positive(),
+                            entry.at("opponentStrength").number()});
+  }
+  if (shell.levels.size() != 10) root.at("levels").fail("should list the ten levels");
+  return shell;
+}
+
 template <class T, class Convert>
 std::vector<platform::Keyframe<T>> readKeys(const Reader& keys, Convert convert) {
   std::vector<platform::Keyframe<T>> frames;
@@ -201,8 +231,9 @@ std::optional<GameData> loadGameData(platform::Resources& resources, platform::L
   auto match = readFile<MatchSetup>(resources, log, kMatchFile, readMatch);
   auto footballer = readFile<ClipList>(resources, log, kFootballerClipsFile, readClips);
   auto keeper = readFile<ClipList>(resources, log, kKeeperClipsFile, readClips);
-  if (!match || !footballer || !keeper) return std::nullopt;
-  return GameData{std::move(*match), std::move(*footballer), std::move(*keeper)};
+  auto shell = readFile<ShellSetup>(resources, log, kShellFile, readShell);
+  if (!match || !footballer || !keeper || !shell) return std::nullopt;
+  return GameData{std::move(*match), std::move(*shell), std::move(*footballer), std::move(*keeper)};
 }
 
 }  // namespace content

@@ -75,10 +75,11 @@ std::shared_ptr<platform::Material> makeMaterial(const std::string& name, platfo
   return material;
 }
 
-Figure buildFigure(platform::Engine& engine, const std::string& name, const FigureLook& look) {
+Figure buildFigure(platform::Engine& engine, const std::string& name, const FigureLook& look,
+                   platform::SceneObject* parent) {
   const FigureMeshes& m = meshes();
   Figure figure;
-  figure.root = &engine.world().create(name);
+  figure.root = &engine.world().create(name, parent);
   platform::SceneObject& hips = bone(engine, "hips", *figure.root, {0.0f, 0.95f, 0.0f});
   part(engine, hips, {0.0f, 0.0f, 0.0f}, m.pelvis, look.shorts);
   limb(engine, hips, "leg_l", "foot_l", {-0.11f, -0.05f, 0.0f}, look, true);

@@ -31,7 +31,8 @@ struct Figure {
 inline constexpr const char* kHeadBone = "head";
 inline constexpr const char* kRightHandBone = "hand_r";
 
-Figure buildFigure(platform::Engine& engine, const std::string& name, const FigureLook& look);
+Figure buildFigure(platform::Engine& engine, const std::string& name, const FigureLook& look,
+                   platform::SceneObject* parent = nullptr);
 
 // Gives an object a mesh to draw with a material.
 void attachMesh(platform::SceneObject& object, std::shared_ptr<platform::Mesh> mesh,

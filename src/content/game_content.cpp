@@ -3,12 +3,15 @@
 #include <memory>
 
 #include "content/game_data.h"
-#include "content/match_scene.h"
+#include "content/game_scene.h"
 #include "platform/engine.h"
+#include "shell/game_manager.h"
+#include "shell/quick_start.h"
 
 namespace content {
 
 namespace {
+constexpr const char* kSplashScene = "Splash";
 constexpr const char* kGameScene = "Game";
 }  // namespace
 
@@ -16,19 +19,31 @@ bool registerGameContent(platform::Engine& engine) {
   std::optional<GameData> loaded = loadGameData(engine.resources(), engine.log());
   if (!loaded) return false;
   auto data = std::make_shared<const GameData>(std::move(*loaded));
-  engine.scenes().add(kGameScene, [data](platform::Engine& e) { buildMatchScene(e, *data); });
+  engine.scenes().add(kSplashScene, buildSplashScene);
+  engine.scenes().add(kGameScene, [data](platform::Engine& e) { buildGameScene(e, *data); });
   return true;
 }
 
 std::vector<std::string> startPoints() {
-  return {"match"};
+  return {"splash", "menu", "match"};
 }
 
 bool startAt(platform::Engine& engine, const std::string& startPoint) {
-  if (startPoint != "match") return false;
+  if (startPoint == "splash") {
+    engine.start();
+    return true;
+  }
   const int scene = engine.scenes().indexOf(kGameScene);
-  if (scene < 0) return false;
+  if (scene < 0 || (startPoint != "menu" && startPoint != "match")) return false;
   engine.scenes().load(engine, scene);
+  if (startPoint == "match") {
+    // Straight into level 1, past the loading wait and the kick-off prompt.
+    if (game::GameManager* manager = game::GameManager::Instance(engine)) {
+      manager->gameStatus = game::GAME_STATUS::GAME_PLAY;
+      manager->currentLevel = 1;
+    }
+    engine.world().create("Quick Start").addComponent<game::QuickStart>();
+  }
   return true;
 }
 

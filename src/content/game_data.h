@@ -61,10 +61,37 @@ struct MatchSetup {
   TeamSetup away;
 };
 
+struct TeamLook {
+  std::string name;
+  platform::Vec3 shirt{1.0f};
+  platform::Vec3 trim{1.0f};
+  platform::Vec3 flag[3];
+  int pace = 3;
+  int power = 3;
+};
+
+struct LevelSetup {
+  float time = 300.0f;
+  float opponentSpeed = 1.0f;
+  float opponentStrength = 1.0f;
+};
+
+struct AdIds {
+  std::string appId, interstitialId, bannerId, rewardedId, videoGameId;
+};
+
+struct ShellSetup {
+  std::string storePage;
+  AdIds ads;
+  std::vector<TeamLook> teams;     // exactly four
+  std::vector<LevelSetup> levels;  // exactly ten
+};
+
 using ClipList = std::vector<std::shared_ptr<const platform::AnimationClip>>;
 
 struct GameData {
   MatchSetup match;
+  ShellSetup shell;
   ClipList footballerClips;
   ClipList keeperClips;  // played together with the footballer clips, whose names they share
 };
@@ -72,6 +99,7 @@ struct GameData {
 inline constexpr const char* kMatchFile = "match/match.json";
 inline constexpr const char* kFootballerClipsFile = "animations/footballer.json";
 inline constexpr const char* kKeeperClipsFile = "animations/goalkeeper.json";
+inline constexpr const char* kShellFile = "shell/shell.json";
 
 // Reads every data file; a missing or broken one is reported, naming the file and what is
 // wrong in it, and nothing is returned.

@@ -1,7 +1,10 @@
 // The pieces of the match scene that its builders hand each other.
 #pragma once
 
+#include <memory>
+
 namespace platform {
+struct Material;
 class AudioSource;
 class Engine;
 class MeshFilter;
@@ -33,6 +36,9 @@ struct PitchEnd {
 };
 
 struct MatchParts {
+  platform::SceneObject* root = nullptr;  // everything of the match hangs from it
+  platform::SceneObject* hud = nullptr;   // the match screen the controls go on
+  platform::SceneObject* joystick = nullptr;
   platform::SceneObject* camera = nullptr;
   platform::SceneObject* center = nullptr;
   platform::SceneObject* ball = nullptr;
@@ -44,10 +50,13 @@ struct MatchParts {
   platform::AudioSource* goalSound = nullptr;
   game::Pass_Script* pass = nullptr;
   game::Shoot_Script* shoot = nullptr;
+  // The shirt every home footballer wears; the match screen puts the chosen kit on it.
+  std::shared_ptr<platform::Material> homeShirt;
 };
 
 void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
-void buildMatchScreen(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
+// The match's controls and signs on the match screen `parts.hud`, and the joystick.
+void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
 void buildTeams(platform::Engine& engine, const GameData& data, MatchParts& parts);
 // The volumes that watch the ball and the keepers; after the keepers exist.
 void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);

@@ -109,11 +109,11 @@ void buildGoal(platform::Engine& engine, const MatchSetup& setup, PitchEnd& end)
   end.net = net.getComponent<platform::MeshFilter>();
 }
 
-void buildEnd(platform::Engine& engine, const MatchSetup& setup, PitchEnd& end,
-              bool awayKeepersEnd) {
+void buildEnd(platform::Engine& engine, const MatchSetup& setup, PitchEnd& end, bool awayKeepersEnd,
+              SceneObject* root) {
   end.awayKeepersEnd = awayKeepersEnd;
   const float halfLength = setup.pitchLength * 0.5f;
-  end.frame = &engine.world().create(awayKeepersEnd ? "Away End" : "Home End");
+  end.frame = &engine.world().create(awayKeepersEnd ? "Away End" : "Home End", root);
   end.frame->transform().setPosition(
       {0.0f, setup.groundHeight, awayKeepersEnd ? halfLength : -halfLength});
   end.frame->transform().setEulerAngles({0.0f, awayKeepersEnd ? 0.0f : 180.0f, 0.0f});
@@ -134,7 +134,7 @@ void buildEnd(platform::Engine& engine, const MatchSetup& setup, PitchEnd& end,
 }  // namespace
 
 void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts) {
-  SceneObject& ground = engine.world().create("Pitch");
+  SceneObject& ground = engine.world().create("Pitch", parts.root);
   ground.transform().setPosition({0.0f, setup.groundHeight, 0.0f});
   ground.addComponent<platform::GroundPlane>().setMaterial(0.6f, 0.35f);
   const Vec2 size(setup.pitchWidth + 2.0f * kPitchMargin, setup.pitchLength + 2.0f * kPitchMargin);
@@ -146,10 +146,10 @@ void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& p
   attachMesh(apron, platform::makeGround(Vec2(setup.pitchLength * 6.0f)),
              makeMaterial("surroundings", Vec4(0.17f, 0.42f, 0.19f, 1.0f)));
 
-  parts.center = &engine.world().create("Center");
+  parts.center = &engine.world().create("Center", parts.root);
   parts.center->transform().setPosition({0.0f, setup.groundHeight + setup.ballRadius, 0.0f});
-  buildEnd(engine, setup, parts.homeEnd, false);
-  buildEnd(engine, setup, parts.awayEnd, true);
+  buildEnd(engine, setup, parts.homeEnd, false, parts.root);
+  buildEnd(engine, setup, parts.awayEnd, true, parts.root);
 }
 
 void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts) {
@@ -160,7 +160,7 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
   const float reach = kPitchMargin;
 
   // Touchlines: the ball is out once it is wholly over the line.
-  SceneObject& lines = engine.world().create("Touchlines");
+  SceneObject& lines = engine.world().create("Touchlines", parts.root);
   lines.transform().setPosition({0.0f, setup.groundHeight, 0.0f});
   for (float side : {-1.0f, 1.0f}) {
     const float inner = side * (halfWidth + r);

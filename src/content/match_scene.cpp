@@ -19,8 +19,6 @@
 #include "platform/render/primitives.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
-#include "shell/game_manager.h"
-#include "shell/ui_manager.h"
 
 namespace content {
 
@@ -31,20 +29,8 @@ using platform::Vec4;
 
 namespace {
 
-// The persistent game manager (a reloaded scene's copy removes itself) and the scene's
-// screen manager.
-void buildShell(platform::Engine& engine) {
-  SceneObject& manager = engine.world().create("Game Manager");
-  auto& game = manager.addComponent<game::GameManager>();
-  auto& click = manager.addComponent<platform::AudioSource>();
-  click.clip = clickSound();
-  click.volume = 0.6f;
-  game.buttonSound = &click;
-  engine.world().create("UI Manager").addComponent<game::UIManager>();
-}
-
-SceneObject& buildCamera(platform::Engine& engine, const MatchSetup& setup) {
-  SceneObject& camera = engine.world().create("Main Camera");
+SceneObject& buildCamera(platform::Engine& engine, const MatchSetup& setup, SceneObject* root) {
+  SceneObject& camera = engine.world().create("Main Camera", root);
   camera.setTag(std::string(game::kMainCameraTag));
   const Vec3 ballStart(0.0f, setup.groundHeight + setup.ballRadius, 0.0f);
   camera.transform().setPosition(ballStart + setup.cameraOffset);
@@ -55,8 +41,8 @@ SceneObject& buildCamera(platform::Engine& engine, const MatchSetup& setup) {
   return camera;
 }
 
-SceneObject& buildBall(platform::Engine& engine, const MatchSetup& setup) {
-  SceneObject& ball = engine.world().create("Sphere");
+SceneObject& buildBall(platform::Engine& engine, const MatchSetup& setup, SceneObject* root) {
+  SceneObject& ball = engine.world().create("Sphere", root);
   ball.setTag(std::string(game::kBallTag));
   ball.transform().setPosition({0.0f, setup.groundHeight + setup.ballRadius, 0.0f});
   auto& collider = ball.addComponent<platform::SphereCollider>();
@@ -72,15 +58,16 @@ SceneObject& buildBall(platform::Engine& engine, const MatchSetup& setup) {
   return ball;
 }
 
-void buildBallHelpers(platform::Engine& engine, const MatchSetup& setup, SceneObject& ball) {
+void buildBallHelpers(platform::Engine& engine, const MatchSetup& setup, SceneObject& ball,
+                      SceneObject* root) {
   // After the ball, so that the shadow's own late step lays it flat after the ball's.
-  SceneObject& shadow = engine.world().create("BallShadow");
+  SceneObject& shadow = engine.world().create("BallShadow", root);
   attachMesh(shadow, platform::makeQuad(Vec2(setup.ballRadius * 3.2f)),
              makeMaterial("shadow", Vec4(1.0f), shadowTexture()));
   shadow.addComponent<game::Sombra_Script>();
   ball.getComponent<game::Sphere>()->shadowBall = &shadow;
 
-  SceneObject& marker = engine.world().create("Selection Marker");
+  SceneObject& marker = engine.world().create("Selection Marker", root);
   marker.setTag(std::string(game::kSelectionMarkerTag));
   marker.transform().setPosition({0.0f, setup.groundHeight + 0.1f, -1000.0f});
   attachMesh(marker, platform::makeGround(Vec2(1.6f)),
@@ -144,19 +131,17 @@ void check(platform::Engine& engine, const MatchParts& parts) {
 
 }  // namespace
 
-void buildMatchScene(platform::Engine& engine, const GameData& data) {
+void buildMatch(platform::Engine& engine, const GameData& data, MatchParts& parts) {
   const MatchSetup& setup = data.match;
-  MatchParts parts;
-  // Creation order is frame order: the shell and the referee first, the joystick before
-  // the ball that reads it, the ball before the footballers.
-  buildShell(engine);
-  parts.camera = &buildCamera(engine, setup);
+  // Creation order is frame order: the referee first, the joystick before the ball that
+  // reads it, the ball before the footballers.
+  parts.camera = &buildCamera(engine, setup, parts.root);
   buildPitch(engine, setup, parts);
-  buildMatchScreen(engine, setup, parts);
-  parts.ball = &buildBall(engine, setup);
+  buildMatchControls(engine, setup, parts);
+  parts.ball = &buildBall(engine, setup, parts.root);
   parts.pass->sphere = parts.ball;
   parts.shoot->sphere = parts.ball;
-  buildBallHelpers(engine, setup, *parts.ball);
+  buildBallHelpers(engine, setup, *parts.ball, parts.root);
   buildTeams(engine, data, parts);
   buildPitchVolumes(engine, setup, parts);
 

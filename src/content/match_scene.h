@@ -1,6 +1,6 @@
-// Builds the match: pitch and goals, the main camera with the referee, the match screen
-// (score, joystick, pass and shoot buttons), the ball with its shadow and the selection
-// marker, and both teams.
+// Builds the match: pitch and goals, the main camera with the referee, the ball with its
+// shadow and the selection marker, both teams and their keepers, the pitch volumes; its
+// controls on the match screen.
 #pragma once
 
 namespace platform {
@@ -10,7 +10,9 @@ class Engine;
 namespace content {
 
 struct GameData;
+struct MatchParts;
 
-void buildMatchScene(platform::Engine& engine, const GameData& data);
+// Everything goes under `parts.root` (the joystick on its own); `parts.hud` must be set.
+void buildMatch(platform::Engine& engine, const GameData& data, MatchParts& parts);
 
 }  // namespace content

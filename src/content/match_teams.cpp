@@ -59,7 +59,7 @@ void buildFieldPlayers(platform::Engine& engine, const GameData& data, const Tea
       home ? -game::Player_Script::initialDisplacement : game::Player_Script::initialDisplacement;
 
   for (const PlayerSetup& member : team.players) {
-    Figure figure = buildFigure(engine, member.name, look);
+    Figure figure = buildFigure(engine, member.name, look, parts.root);
     SceneObject& root = *figure.root;
     root.setTag(std::string(home ? game::kHomeTeamTag : game::kAwayTeamTag));
     root.transform().setPosition({member.spot.x, setup.groundHeight, member.spot.y + deeper});
@@ -86,7 +86,7 @@ void buildKeeper(platform::Engine& engine, const GameData& data, const KeeperSet
                  bool home, MatchParts& parts) {
   const FigureLook look =
       teamLook(home ? "home keeper" : "away keeper", setup.kit, Vec4(0.1f, 0.1f, 0.1f, 1.0f));
-  Figure figure = buildFigure(engine, setup.name, look);
+  Figure figure = buildFigure(engine, setup.name, look, parts.root);
   SceneObject& root = *figure.root;
   PitchEnd& end = home ? parts.homeEnd : parts.awayEnd;
   root.setTag(std::string(home ? game::kHomeKeeperTag : game::kAwayKeeperTag));

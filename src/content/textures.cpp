@@ -41,6 +41,20 @@ TexturePtr solidTexture(const char* name, Vec4 colour) {
   return paint(name, 4, 4, [&](float, float) { return colour; });
 }
 
+TexturePtr kitTexture(platform::Vec3 shirt, platform::Vec3 trim) {
+  return paint("kit", 32, 32, [=](float u, float) {
+    const bool stripe = std::abs(u - 0.3f) < 0.06f || std::abs(u - 0.7f) < 0.06f;
+    return Vec4(stripe ? trim : shirt, 1.0f);
+  });
+}
+
+TexturePtr flagTexture(const platform::Vec3 (&stripes)[3]) {
+  const platform::Vec3 a = stripes[0], b = stripes[1], c = stripes[2];
+  return paint("flag", 48, 32, [=](float u, float) {
+    return Vec4(u < 1.0f / 3.0f ? a : (u < 2.0f / 3.0f ? b : c), 1.0f);
+  });
+}
+
 TexturePtr pitchTexture(float length, float width, float margin) {
   // u runs across the pitch (x), v along it (z); the image covers the margin too.
   const float fullWidth = width + 2.0f * margin;

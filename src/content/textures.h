@@ -11,6 +11,10 @@ namespace content {
 using TexturePtr = std::shared_ptr<const platform::Texture>;
 
 TexturePtr solidTexture(const char* name, platform::Vec4 colour);
+// A shirt: its colour with two stripes of the trim colour down it.
+TexturePtr kitTexture(platform::Vec3 shirt, platform::Vec3 trim);
+// A flag of three upright stripes.
+TexturePtr flagTexture(const platform::Vec3 (&stripes)[3]);
 // Mown stripes across the long axis and the white markings of a pitch, with a plain
 // grass margin around it.
 TexturePtr pitchTexture(float length, float width, float margin);

@@ -3,12 +3,15 @@
 #include "platform/engine.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 
 namespace content {
 
+using platform::Vec2;
+
 platform::RectTransform& uiElement(platform::Engine& engine, const char* name,
-                                   platform::SceneObject& parent, platform::Vec2 anchor,
-                                   platform::Vec2 offset, platform::Vec2 size) {
+                                   platform::SceneObject& parent, Vec2 anchor, Vec2 offset,
+                                   Vec2 size) {
   platform::SceneObject& object = engine.world().create(name, &parent);
   auto& rect = object.addComponent<platform::RectTransform>();
   rect.setAnchors(anchor, anchor);
@@ -17,15 +20,44 @@ platform::RectTransform& uiElement(platform::Engine& engine, const char* name,
   return rect;
 }
 
+platform::RectTransform& uiFill(platform::Engine& engine, const char* name,
+                                platform::SceneObject& parent) {
+  platform::SceneObject& object = engine.world().create(name, &parent);
+  auto& rect = object.addComponent<platform::RectTransform>();
+  rect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.setSizeDelta({0.0f, 0.0f});
+  rect.setAnchoredPosition({0.0f, 0.0f});
+  return rect;
+}
+
+platform::Image& uiPanel(platform::Engine& engine, const char* name, platform::SceneObject& parent,
+                         Vec2 anchor, Vec2 offset, Vec2 size, platform::Vec4 colour) {
+  auto& image = uiElement(engine, name, parent, anchor, offset, size)
+                    .object()
+                    .addComponent<platform::Image>();
+  image.color = colour;
+  return image;
+}
+
 platform::Text& uiLabel(platform::Engine& engine, const char* name, platform::SceneObject& parent,
-                        platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
-                        const std::string& text, float fontSize) {
+                        Vec2 anchor, Vec2 offset, Vec2 size, const std::string& text,
+                        float fontSize) {
   auto& label =
       uiElement(engine, name, parent, anchor, offset, size).object().addComponent<platform::Text>();
   label.text = text;
   label.fontSize = fontSize;
   label.raycastTarget = false;
   return label;
+}
+
+platform::Button& uiButton(platform::Engine& engine, const char* label,
+                           platform::SceneObject& parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                           std::function<void()> onClick, platform::Vec4 colour, float fontSize) {
+  platform::Image& face = uiPanel(engine, label, parent, anchor, offset, size, colour);
+  auto& button = face.object().addComponent<platform::Button>();
+  if (onClick) button.onClick.add(std::move(onClick));
+  uiLabel(engine, "Label", face.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, size, label, fontSize);
+  return button;
 }
 
 }  // namespace content

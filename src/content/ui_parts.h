@@ -1,14 +1,17 @@
-// Small builders for screen UI elements: anchored rectangles, labels, images, buttons.
+// Small builders for screen UI elements: anchored rectangles, panels, labels, buttons.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/math.h"
+#include "platform/render/texture.h"
 
 namespace platform {
 class Button;
 class Engine;
+class Image;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -16,12 +19,29 @@ class Text;
 
 namespace content {
 
+inline const platform::Vec4 kPanelColour{0.04f, 0.08f, 0.16f, 0.82f};
+inline const platform::Vec4 kButtonColour{0.16f, 0.45f, 0.85f, 1.0f};
+inline const platform::Vec4 kQuietButtonColour{0.3f, 0.33f, 0.4f, 1.0f};
+inline const platform::Vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
+
 // An element anchored at `anchor` of its parent (fractions), offset by `offset` pixels.
 platform::RectTransform& uiElement(platform::Engine& engine, const char* name,
                                    platform::SceneObject& parent, platform::Vec2 anchor,
                                    platform::Vec2 offset, platform::Vec2 size);
+// An element that fills its parent.
+platform::RectTransform& uiFill(platform::Engine& engine, const char* name,
+                                platform::SceneObject& parent);
+platform::Image& uiPanel(platform::Engine& engine, const char* name, platform::SceneObject& parent,
+                         platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
+                         platform::Vec4 colour = kPanelColour);
 platform::Text& uiLabel(platform::Engine& engine, const char* name, platform::SceneObject& parent,
                         platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                         const std::string& text, float fontSize);
+// A coloured button with a label that calls `onClick` when clicked.
+platform::Button& uiButton(platform::Engine& engine, const char* label,
+                           platform::SceneObject& parent, platform::Vec2 anchor,
+                           platform::Vec2 offset, platform::Vec2 size,
+                           std::function<void()> onClick, platform::Vec4 colour = kButtonColour,
+                           float fontSize = 30.0f);
 
 }  // namespace content

@@ -11,6 +11,8 @@ Engine::Engine(EngineConfig config)
       resources_(*this),
       physics_(*this),
       screenUi_(*this),
+      mobileAds_(adverts_),
+      videoAds_(adverts_),
       world_(*this, scheduler_, time_) {
   if (config.logSink) log_.attach(*config.logSink);
   if (config.openStore) store_ = config.openStore(log_);
@@ -24,9 +26,23 @@ void Engine::start() {
   if (scenes_.count() > 0) scenes_.load(*this, 0);
 }
 
+void Engine::advanceAdverts(float realSeconds) {
+  // An advert on screen takes the fingers: a new touch taps it, and the game sees none.
+  if (adverts_.showing()) {
+    for (const Touch& touch : input_.uncoveredTouches()) {
+      if (touch.phase == TouchPhase::Began) adverts_.tap();
+    }
+  }
+  adverts_.advance(realSeconds);
+  mobileAds_.advance(realSeconds);
+  videoAds_.advance(realSeconds);
+  input_.hideTouches(adverts_.showing());
+}
+
 void Engine::runFrame(double realFrameTime) {
   time_.beginFrame(realFrameTime);
   input_.beginFrame(time_.unscaledFrameTime());
+  advanceAdverts(time_.unscaledFrameTime());
   screenUi_.update(input_);
   gui_.beginFrame(input_, screen_.height);
   audio_.advance(time_.unscaledFrameTime());

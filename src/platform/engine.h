@@ -7,6 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ads/advert_display.h"
+#include "platform/ads/mobile_ads.h"
+#include "platform/ads/video_ads.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/globals.h"
@@ -62,12 +65,17 @@ class Engine {
   Audio& audio() { return audio_; }
   ScreenUi& screenUi() { return screenUi_; }
   ImmediateGui& gui() { return gui_; }
+  AdvertDisplay& adverts() { return adverts_; }
+  MobileAds& mobileAds() { return mobileAds_; }
+  VideoAds& videoAds() { return videoAds_; }
   GuiPass guiPass() const { return gui_.pass(); }
 
   // Loads the first scene of the build, if there is one.
   void start();
   // One frame of `realFrameTime` seconds.
   void runFrame(double realFrameTime);
+  // Time for the stand-in ad networks and the advert on screen, which run in real time.
+  void advanceAdverts(float realSeconds);
   // The window draws here, after the GUI passes and before scene loads.
   void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
 
@@ -89,6 +97,9 @@ class Engine {
   Audio audio_;
   ScreenUi screenUi_;
   ImmediateGui gui_;
+  AdvertDisplay adverts_;
+  MobileAds mobileAds_;
+  VideoAds videoAds_;
   World world_;
   std::function<void()> draw_;
 };

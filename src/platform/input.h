@@ -70,9 +70,12 @@ class Input {
   bool keyPressed(Key key) const { return keys_[index(key)].pressed; }
   bool keyReleased(Key key) const { return keys_[index(key)].released; }
 
-  int touchCount() const { return static_cast<int>(touches_.size()); }
-  const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
-  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches().size()); }
+  const Touch& touch(int index) const { return touches().at(static_cast<std::size_t>(index)); }
+  // Empty while something covers the game (an advert) and takes the fingers itself.
+  const std::vector<Touch>& touches() const { return touchesHidden_ ? noTouches_ : touches_; }
+  const std::vector<Touch>& uncoveredTouches() const { return touches_; }
+  void hideTouches(bool hidden) { touchesHidden_ = hidden; }
 
   bool mouseHeld(MouseButton button) const { return mouse_[index(button)].held; }
   bool mousePressed(MouseButton button) const { return mouse_[index(button)].pressed; }
@@ -134,6 +137,8 @@ class Input {
   mutable std::set<std::string, std::less<>> reportedUnknownAxes_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
+  std::vector<Touch> noTouches_;
+  bool touchesHidden_ = false;
   bool scriptedTouches_ = false;
   double clock_ = 0.0;
   double lastTapTime_ = -1.0;

@@ -89,11 +89,13 @@ TEST_F(ExecutableTest, AStoreFileFullOfGarbageIsReportedKeptAndTheRunGoesOn) {
 
 TEST_F(ExecutableTest, AValueStoredByOneProcessIsReadByTheNext) {
   const std::string file = (dataDir / "settings.sqlite").string();
+  // A first run of the game writes the first-run progress.
+  ASSERT_EQ(game({"--headless", "--frames", "5", "--data-dir", dataDir.string()}).exitCode, 0);
+  EXPECT_EQ(runProcess({PP_SETTINGS_PROBE, file, "get", "IS_FIRST_TIME"}).out, "1\n");
+  EXPECT_EQ(runProcess({PP_SETTINGS_PROBE, file, "get", "LEVEL"}).out, "1\n");
+
+  // Progress stored by another process is what the next run finds and keeps.
   ASSERT_EQ(runProcess({PP_SETTINGS_PROBE, file, "set", "LEVEL", "7"}).exitCode, 0);
-  const auto read = runProcess({PP_SETTINGS_PROBE, file, "get", "LEVEL"});
-  EXPECT_EQ(read.exitCode, 0) << read.err;
-  EXPECT_EQ(read.out, "7\n");
-  // The game opens the same file without complaint and leaves the value alone.
   EXPECT_EQ(game({"--headless", "--frames", "5", "--data-dir", dataDir.string()}).exitCode, 0);
   EXPECT_EQ(runProcess({PP_SETTINGS_PROBE, file, "get", "LEVEL"}).out, "7\n");
 }

@@ -47,3 +47,15 @@ Camera* mainCamera(Engine& engine) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+Camera* drawingCamera(Engine& engine) {
+  Camera* chosen = nullptr;
+  for (Camera* camera : engine.world().findComponents<Camera>()) {
+    if (camera->isActiveAndEnabled() && (!chosen || camera->depth > chosen->depth)) chosen = camera;
+  }
+  return chosen;
+}
+
+}  // namespace platform

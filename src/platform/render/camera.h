@@ -13,6 +13,8 @@ class Camera : public Component {
   float nearPlane = 0.3f;
   float farPlane = 1000.0f;
   Vec4 background{0.35f, 0.55f, 0.85f, 1.0f};
+  // Of the active cameras, the one with the highest depth draws the scene.
+  int depth = 0;
 
   // Pixels from the bottom-left corner, and the depth along the view in world units.
   Vec3 worldToScreenPoint(Vec3 world) const;
@@ -23,5 +25,7 @@ class Camera : public Component {
 
 // The first enabled camera on an object tagged "MainCamera", or null.
 Camera* mainCamera(class Engine& engine);
+// The active camera with the highest depth (the earliest of equals), or null.
+Camera* drawingCamera(class Engine& engine);
 
 }  // namespace platform

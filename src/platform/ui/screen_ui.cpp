@@ -155,6 +155,12 @@ std::vector<UiDrawCommand> ScreenUi::drawList() {
     command.corners = graphic->rectTransform()->screenCorners();
     command.color = graphic->color;
     command.color.a *= groupEffectOn(graphic->object()).alpha;
+    // A control shows when it is held down, and when it cannot be used.
+    if (const Selectable* control = graphic->object().getComponent<Selectable>()) {
+      if (control->pressCount() > 0)
+        command.color = Vec4(Vec3(command.color) * 0.75f, command.color.a);
+      if (!control->isInteractable()) command.color.a *= 0.5f;
+    }
     if (auto* image = dynamic_cast<Image*>(graphic)) {
       command.kind = UiDrawCommand::Kind::Image;
       command.texture = image->texture;

@@ -1,5 +1,5 @@
-// The match screen: the score, the goal banner, the pass and shoot buttons and the
-// touch joystick.
+// The match's own controls and signs: the score, the goal banner, the pass and shoot
+// buttons on the match screen, and the touch joystick.
 #include "ball/action_buttons.h"
 #include "ball/joystick_script.h"
 #include "content/game_data.h"
@@ -10,7 +10,6 @@
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/gui/screen_texture.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -42,7 +41,7 @@ T& actionButton(platform::Engine& engine, const char* name, SceneObject& hud, Ve
   return script;
 }
 
-void buildJoystick(platform::Engine& engine, const MatchSetup& setup) {
+SceneObject& buildJoystick(platform::Engine& engine, const MatchSetup& setup) {
   SceneObject& stick = engine.world().create("Joystick");
   stick.setTag(std::string(game::kJoystickTag));
   stick.transform().setPosition({setup.joystickAnchor.x, setup.joystickAnchor.y, 1.0f});
@@ -54,13 +53,13 @@ void buildJoystick(platform::Engine& engine, const MatchSetup& setup) {
   auto& joystick = stick.addComponent<game::Joystick_Script>();
   joystick.deadZone = setup.joystickDeadZone;
   joystick.normalize = setup.joystickNormalize;
+  return stick;
 }
 
 }  // namespace
 
-void buildMatchScreen(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts) {
-  SceneObject& hud = engine.world().create("Match Screen");
-  hud.addComponent<platform::Canvas>();
+void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts) {
+  SceneObject& hud = *parts.hud;
   auto& panel =
       uiElement(engine, "Score Panel", hud, {0.5f, 1.0f}, {0.0f, -40.0f}, {260.0f, 64.0f});
   panel.object().addComponent<platform::Image>().color = Vec4(0.0f, 0.0f, 0.0f, 0.45f);
@@ -86,7 +85,7 @@ void buildMatchScreen(platform::Engine& engine, const MatchSetup& setup, MatchPa
 
   parts.pass = &actionButton<game::Pass_Script>(engine, "Pass", hud, {-260.0f, 110.0f}, 0);
   parts.shoot = &actionButton<game::Shoot_Script>(engine, "Shoot", hud, {-100.0f, 190.0f}, 1);
-  buildJoystick(engine, setup);
+  parts.joystick = &buildJoystick(engine, setup);
 }
 
 }  // namespace content

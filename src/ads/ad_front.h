@@ -1,0 +1,89 @@
+// The game's front for advertising over the two ad networks. Two classes share it:
+// AdsManager, the persistent singleton the screens call, and AdManager, a plain
+// component that logs the networks' events and falls back between them more eagerly.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ads/mobile_ads.h"
+#include "platform/ads/video_ads.h"
+#include "platform/component.h"
+#include "shell/singleton.h"
+
+namespace game {
+
+template <class Base>
+class AdFront : public Base {
+ public:
+  std::shared_ptr<platform::BannerView> bannerView;
+  std::shared_ptr<platform::InterstitialAd> interstitial;
+  platform::RewardBasedVideoAd* rewardBasedVideo = nullptr;
+  std::string AndroidInstID;
+  std::string AndroidBannerID;
+  std::string AndroidRewardedID;
+  std::string AndroidAppID;
+  std::string IosInstID, IosRewID, IosAppID;
+  std::string VideoAdAppIdIOS;
+  std::string VideoAdAppIdAndroid;
+
+  // Who hears that the player watched a rewarded video to its end (set just before
+  // ShowRewVideo; cleared once told). The networks' own handlers grant nothing.
+  std::function<void()> onRewardEarned;
+
+  void ShowInterstitialVideoAd();
+  void ShowInterstitialAdmob();
+  void ShowRewVideo();
+  void RequestAdmobBoth();
+  void ShowBanner();
+  void HideBanner();
+  void RequestInterstitial();
+  void RequestRewardBasedVideo();
+  void RequestBanner();
+  static platform::AdRequest CreateAdRequest();
+
+  void HandleAdLoaded();
+  void HandleAdFailedToLoad(const std::string& message);
+  void HandleAdOpened();
+  void HandleAdClosed();
+  void HandleAdLeftApplication();
+  void HandleInterstitialLoaded();
+  void HandleInterstitialFailedToLoad(const std::string& message);
+  void HandleInterstitialOpened();
+  void HandleInterstitialClosed();
+  void HandleInterstitialLeftApplication();
+  void HandleRewardBasedVideoLoaded();
+  void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+  void HandleRewardBasedVideoOpened();
+  void HandleRewardBasedVideoStarted();
+  void HandleRewardBasedVideoRewarded(const platform::Reward& reward);
+  void HandleRewardBasedVideoLeftApplication();
+  void HandleShowResult(platform::ShowResult result);
+
+ protected:
+  void onFirstFrame() override;
+  // AdManager's behaviour: log events, re-request interstitials, fall back both ways.
+  virtual bool plainManager() const = 0;
+
+ private:
+  void logEvent(const std::string& line);
+  void rewardEarned();
+  template <class Handler>
+  auto relay(Handler handler);
+};
+
+class AdsManager : public AdFront<Singleton<AdsManager>> {
+ protected:
+  bool plainManager() const override { return false; }
+};
+
+class AdManager : public AdFront<platform::Component> {
+ protected:
+  bool plainManager() const override { return true; }
+};
+
+extern template class AdFront<Singleton<AdsManager>>;
+extern template class AdFront<platform::Component>;
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "content/game_scene.h"
+
+#include "ads/ad_front.h"
+#include "content/game_data.h"
+#include "content/match_parts.h"
+#include "content/match_scene.h"
+#include "content/shell_parts.h"
+#include "content/sounds.h"
+#include "content/ui_parts.h"
+#include "platform/audio/audio.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "players/player_script.h"
+#include "shell/game_manager.h"
+#include "shell/init_preferences.h"
+#include "shell/level_flow.h"
+#include "shell/level_screens.h"
+#include "shell/match_screens.h"
+#include "shell/menu_screens.h"
+#include "shell/settings_screens.h"
+
+namespace content {
+
+using platform::SceneObject;
+using platform::Vec3;
+using platform::Vec4;
+
+namespace {
+
+// The persistent managers (a reloaded scene's copies remove themselves) and the
+// first-run defaults of the stored progress.
+void buildManagers(platform::Engine& engine, const GameData& data) {
+  engine.world().create("Init Preferences").addComponent<game::InitPreferences>();
+  SceneObject& manager = engine.world().create("Game Manager");
+  auto& game = manager.addComponent<game::GameManager>();
+  auto& click = manager.addComponent<platform::AudioSource>();
+  click.clip = clickSound();
+  click.volume = 0.6f;
+  game.buttonSound = &click;
+
+  SceneObject& adverts = engine.world().create("Ads Manager");
+  auto& ads = adverts.addComponent<game::AdsManager>();
+  const AdIds& ids = data.shell.ads;
+  ads.AndroidAppID = ids.appId;
+  ads.AndroidInstID = ids.interstitialId;
+  ads.AndroidBannerID = ids.bannerId;
+  ads.AndroidRewardedID = ids.rewardedId;
+  ads.VideoAdAppIdAndroid = ids.videoGameId;
+  engine.globals().get<game::StorePage>().url = data.shell.storePage;
+}
+
+void buildLevels(platform::Engine& engine, const GameData& data, const MatchParts& match) {
+  auto& controller = engine.world().create("Game Controller").addComponent<game::GameController>();
+  SceneObject& levels = engine.world().create("Levels");
+  int number = 1;
+  for (const LevelSetup& setup : data.shell.levels) {
+    SceneObject& level = engine.world().create("Level " + std::to_string(number++), &levels);
+    level.addComponent<game::Level>().LevelTime = setup.time;
+    auto& opponents = level.addComponent<game::LevelOpponents>();
+    for (SceneObject* member : match.root->children()) {
+      if (!member->hasTag(game::kAwayTeamTag)) continue;
+      auto* player = member->getComponent<game::Player_Script>();
+      opponents.opponents.push_back(
+          {player, player->Speed * setup.opponentSpeed, player->Strong * setup.opponentStrength});
+    }
+    level.setActive(false);
+    controller.levels.emplace_back(level.getComponent<game::Level>());
+  }
+}
+
+SceneObject& buildOverviewCamera(platform::Engine& engine, const GameData& data) {
+  SceneObject& camera = engine.world().create("Overview Camera");
+  camera.transform().setPosition({55.0f, 45.0f, 0.0f});
+  camera.transform().lookAt({0.0f, data.match.groundHeight, 0.0f});
+  auto& lens = camera.addComponent<platform::Camera>();
+  lens.fieldOfView = 55.0f;
+  lens.depth = -1;  // the match camera takes over once the match is on
+  camera.setActive(false);
+  return camera;
+}
+
+}  // namespace
+
+void buildGameScene(platform::Engine& engine, const GameData& data) {
+  buildManagers(engine, data);
+  ShellParts shell;
+  shell.ui = &engine.world().create("UI Manager").addComponent<game::UIManager>();
+  shell.canvas = &engine.world().create("Screens");
+  shell.canvas->addComponent<platform::Canvas>();
+  buildMenuScreens(engine, data, shell);
+
+  MatchParts match;
+  match.root = &engine.world().create("Match");
+  buildMatchScreens(engine, data, shell, match);
+  buildMatch(engine, data, match);
+  buildResultScreens(engine, shell, match);
+  buildLevels(engine, data, match);
+
+  game::LoadingScreen& loading = *shell.loading;
+  loading.GamePlay = match.root;
+  loading.Joystick = match.joystick;
+  loading.OverViewCam = &buildOverviewCamera(engine, data);
+  game::GamePlayUI& hud = *shell.hud;
+  hud.Joystick = match.joystick;
+  hud.MenuCamera = shell.menuCamera;
+  hud.PlayerTeamMaterial = match.homeShirt;
+  match.root->setActive(false);
+  match.joystick->setActive(false);
+}
+
+void buildSplashScene(platform::Engine& engine) {
+  engine.world().create("Init Preferences").addComponent<game::InitPreferences>();
+  SceneObject& camera = engine.world().create("Splash Camera");
+  camera.addComponent<platform::Camera>().background = Vec4(0.04f, 0.08f, 0.16f, 1.0f);
+  SceneObject& canvas = engine.world().create("Splash");
+  canvas.addComponent<platform::Canvas>();
+  uiLabel(engine, "Title", canvas, {0.5f, 0.5f}, {0.0f, 60.0f}, {900.0f, 120.0f}, "POCKET PITCH",
+          88.0f)
+      .color = kGold;
+  uiPanel(engine, "Bar Back", canvas, {0.5f, 0.5f}, {0.0f, -80.0f}, {520.0f, 26.0f},
+          Vec4(0.12f, 0.14f, 0.2f, 1.0f));
+  platform::Image& bar =
+      uiPanel(engine, "Bar", canvas, {0.5f, 0.5f}, {0.0f, -80.0f}, {516.0f, 22.0f}, kGold);
+  bar.fill = platform::Image::Fill::Horizontal;
+  bar.fillAmount = 0.0f;
+  canvas.addComponent<game::Splash>().loadingBar = &bar;
+}
+
+}  // namespace content

@@ -1,0 +1,224 @@
+// The screens around the match: loading, the match screen (clock, pause, flags, the
+// times-up panel, the kick-off prompt, help), pause, game over, level complete, and the
+// instruction panel.
+#include "shell/match_screens.h"
+#include "content/bind.h"
+#include "content/game_data.h"
+#include "content/match_parts.h"
+#include "content/shell_screen.h"
+#include "content/sounds.h"
+#include "content/textures.h"
+#include "match/in_game_state_script.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
+#include "platform/render/camera.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+#include "shell/kick_off_prompt.h"
+#include "shell/level_screens.h"
+#include "shell/settings_screens.h"
+#include "shell/timer.h"
+
+namespace content {
+
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4;
+
+namespace {
+
+platform::Text& heading(platform::Engine& engine, SceneObject& screen, const std::string& text,
+                        float y = 140.0f) {
+  platform::Text& label =
+      uiLabel(engine, "Heading", screen, {0.5f, 0.5f}, {0.0f, y}, {900.0f, 100.0f}, text, 72.0f);
+  label.color = kGold;
+  return label;
+}
+
+// A pulse of the clock's scale, for its last thirty seconds.
+std::shared_ptr<platform::AnimationClip> pulseClip() {
+  auto clip = std::make_shared<platform::AnimationClip>();
+  clip->name = "last seconds";
+  clip->length = 1.0f;
+  clip->loop = true;
+  platform::BoneTrack self;
+  self.scales = {{0.0f, Vec3(1.0f)},
+                 {0.15f, Vec3(1.25f, 1.25f, 1.0f)},
+                 {0.4f, Vec3(1.0f)},
+                 {1.0f, Vec3(1.0f)}};
+  clip->tracks.push_back(self);
+  return clip;
+}
+
+void buildClock(platform::Engine& engine, SceneObject& hud, ShellParts& shell, MatchParts& match) {
+  platform::Image& plate =
+      uiPanel(engine, "Clock", hud, {0.0f, 1.0f}, {110.0f, -45.0f}, {180.0f, 64.0f});
+  platform::Text& face = uiLabel(engine, "Time", plate.object(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                 {180.0f, 64.0f}, "00:00", 40.0f);
+  SceneObject& clock = face.object();
+  auto& tick = clock.addComponent<platform::AudioSource>();
+  tick.clip = whistleSound();
+  tick.playOnEnable = true;
+  tick.setEnabled(false);
+  auto& pulse = clock.addComponent<platform::Animator>();
+  pulse.addClip(pulseClip());
+  pulse.defaultClip = "last seconds";
+  pulse.setEnabled(false);
+  auto& timer = clock.addComponent<game::Timer>();
+  timer.ingame = match.camera ? match.camera->getComponent<game::InGameState_Script>() : nullptr;
+  shell.timer = &timer;
+
+  // At zero: the panel, its offer of more time, and the way out.
+  platform::Image& panel =
+      uiPanel(engine, "Times Up", hud, {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 320.0f});
+  SceneObject& timesUp = panel.object();
+  uiLabel(engine, "Text", timesUp, {0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 80.0f}, "Time's up!",
+          56.0f)
+      .color = kGold;
+  platform::Button& offer =
+      uiButton(engine, "Watch a video for 2 more minutes", timesUp, {0.5f, 0.5f}, {0.0f, -10.0f},
+               {520.0f, 70.0f}, call(timer, &game::Timer::WatchVideo), kButtonColour, 26.0f);
+  offer.object().setActive(false);
+  uiButton(engine, "Continue", timesUp, {0.5f, 0.0f}, {0.0f, 60.0f}, {240.0f, 64.0f},
+           call(timer, &game::Timer::CancleMissionFail), kQuietButtonColour);
+  timesUp.setActive(false);
+  timer.TimesUp = &timesUp;
+  timer.WatchVideoButton = &offer.object();
+}
+
+void buildHud(platform::Engine& engine, const GameData& data, ShellParts& shell,
+              MatchParts& match) {
+  auto& hud = addScreen<game::GamePlayUI>(engine, shell, "Match Screen");
+  hud.Name = game::SCREEN_NAME::GAME_PLAY;
+  shell.hud = &hud;
+  SceneObject& screen = hud.object();
+  match.hud = &screen;
+  uiButton(engine, "II", screen, {1.0f, 1.0f}, {-60.0f, -45.0f}, {72.0f, 64.0f},
+           call(hud, &game::GamePlayUI::OnPauseButton), kQuietButtonColour, 32.0f);
+  for (const TeamLook& team : data.shell.teams) {
+    platform::Image& flag = uiPanel(engine, team.name.c_str(), screen, {0.5f, 1.0f},
+                                    {-190.0f, -40.0f}, {72.0f, 48.0f}, Vec4(1.0f));
+    flag.texture = flagTexture(team.flag);
+    flag.raycastTarget = false;
+    flag.object().setActive(false);
+    hud.TeamFlags.emplace_back(&flag.object());
+    hud.TeamTextures.push_back(kitTexture(team.shirt, team.trim));
+  }
+  platform::Button& start =
+      uiButton(engine, "Tap to kick off", screen, {0.5f, 0.5f}, {0.0f, -40.0f}, {420.0f, 90.0f},
+               call(hud, &game::GamePlayUI::Ins), kButtonColour, 36.0f);
+  screen.addComponent<game::KickOffPrompt>().prompt = &start.object();
+}
+
+void buildLoading(platform::Engine& engine, ShellParts& shell) {
+  auto& loading = addScreen<game::LoadingScreen>(engine, shell, "Loading");
+  loading.Name = game::SCREEN_NAME::LOADING;
+  SceneObject& screen = loading.object();
+  uiPanel(engine, "Backdrop", screen, {0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 140.0f});
+  uiLabel(engine, "Text", screen, {0.5f, 0.0f}, {0.0f, 150.0f}, {700.0f, 60.0f},
+          "Loading the match...", 34.0f);
+  uiPanel(engine, "Bar Back", screen, {0.5f, 0.0f}, {0.0f, 85.0f}, {640.0f, 28.0f},
+          Vec4(0.1f, 0.1f, 0.12f, 1.0f));
+  platform::Image& bar =
+      uiPanel(engine, "Bar", screen, {0.5f, 0.0f}, {0.0f, 85.0f}, {636.0f, 24.0f}, kGold);
+  bar.fill = platform::Image::Fill::Horizontal;
+  bar.fillAmount = 0.0f;
+  bar.raycastTarget = false;
+  loading.loadingBar = &bar;
+  shell.loading = &loading;
+}
+
+void buildInstructions(platform::Engine& engine, ShellParts& shell) {
+  SceneObject& holder = uiFill(engine, "Instructions", *shell.canvas).object();
+  auto& help = holder.addComponent<game::Ins>();
+  platform::Image& panel = uiPanel(engine, "How To Play", holder, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                   {760.0f, 470.0f}, Vec4(0.04f, 0.08f, 0.16f, 0.95f));
+  SceneObject& page = panel.object();
+  uiLabel(engine, "Title", page, {0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 70.0f}, "How to play",
+          48.0f)
+      .color = kGold;
+  uiLabel(engine, "Text", page, {0.5f, 0.5f}, {0.0f, 20.0f}, {700.0f, 240.0f},
+          "Drag the stick (or use the arrow keys) to run.\n"
+          "The blue button (Space) passes, and tackles an opponent.\n"
+          "Hold and let go of the orange button (left Ctrl) to shoot.\n"
+          "First to three goals wins; quick wins earn more stars.",
+          26.0f);
+  uiButton(engine, "OK", page, {0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 64.0f},
+           call(help, &game::Ins::Ok));
+  page.setActive(false);
+  shell.instructions = &help;
+  shell.loading->Ins = &page;
+}
+
+void buildPause(platform::Engine& engine, ShellParts& shell) {
+  auto& pause = addScreen<game::GamePause>(engine, shell, "Pause");
+  pause.Name = game::SCREEN_NAME::PAUSE;
+  SceneObject& screen = pause.object();
+  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 470.0f});
+  heading(engine, screen, "Paused", 150.0f);
+  uiButton(engine, "Resume", screen, {0.5f, 0.5f}, {0.0f, 40.0f}, {300.0f, 72.0f},
+           call(pause, &game::GamePause::OnResume));
+  uiButton(engine, "Restart", screen, {0.5f, 0.5f}, {0.0f, -50.0f}, {300.0f, 64.0f},
+           call<game::UIScreen>(pause, &game::UIScreen::OnRestartButton), kQuietButtonColour);
+  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {0.0f, -130.0f}, {300.0f, 64.0f},
+           call<game::UIScreen>(pause, &game::UIScreen::OnMenuButton), kQuietButtonColour);
+  shell.pause = &pause;
+}
+
+void buildGameOver(platform::Engine& engine, ShellParts& shell, MatchParts& match) {
+  auto& over = addScreen<game::GameOver>(engine, shell, "Game Over");
+  over.Name = game::SCREEN_NAME::GAME_OVER;
+  SceneObject& screen = over.object();
+  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 420.0f});
+  heading(engine, screen, "Game over", 120.0f);
+  uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 72.0f},
+           call<game::UIScreen>(over, &game::UIScreen::OnRestartButton));
+  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {0.0f, -100.0f}, {300.0f, 64.0f},
+           call<game::UIScreen>(over, &game::UIScreen::OnMenuButton), kQuietButtonColour);
+  over.Joystick = match.joystick;
+  over.TimeOver = shell.timer ? shell.timer->TimesUp : platform::ObjectRef();
+  shell.gameOver = &over;
+}
+
+void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts& match) {
+  auto& done = addScreen<game::LevelComplete>(engine, shell, "Level Complete");
+  done.Name = game::SCREEN_NAME::LEVEL_COMPLETE;
+  SceneObject& screen = done.object();
+  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 500.0f});
+  heading(engine, screen, "Level complete!", 170.0f);
+  for (int star = 0; star < 3; ++star) {
+    platform::Image& icon =
+        uiPanel(engine, "Star", screen, {0.5f, 0.5f},
+                {-110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f}, kGold);
+    icon.raycastTarget = false;
+    icon.object().setActive(false);
+    done.stars.emplace_back(&icon.object());
+  }
+  uiButton(engine, "Next", screen, {0.5f, 0.5f}, {0.0f, -50.0f}, {300.0f, 72.0f},
+           call(done, &game::LevelComplete::OnNextButton));
+  uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {-85.0f, -140.0f}, {160.0f, 64.0f},
+           call<game::UIScreen>(done, &game::UIScreen::OnRestartButton), kQuietButtonColour);
+  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {85.0f, -140.0f}, {160.0f, 64.0f},
+           call<game::UIScreen>(done, &game::UIScreen::OnMenuButton), kQuietButtonColour);
+  done.Joystick = match.joystick;
+  shell.levelComplete = &done;
+}
+
+}  // namespace
+
+void buildMatchScreens(platform::Engine& engine, const GameData& data, ShellParts& shell,
+                       MatchParts& match) {
+  buildLoading(engine, shell);
+  buildHud(engine, data, shell, match);
+  buildPause(engine, shell);
+  buildInstructions(engine, shell);
+}
+
+void buildResultScreens(platform::Engine& engine, ShellParts& shell, MatchParts& match) {
+  buildClock(engine, *match.hud, shell, match);
+  buildGameOver(engine, shell, match);
+  buildLevelComplete(engine, shell, match);
+}
+
+}  // namespace content

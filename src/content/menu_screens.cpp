@@ -1,0 +1,250 @@
+// The menus: main menu, team selection (with the stage its teams stand on), level
+// selection and settings.
+#include "shell/menu_screens.h"
+#include "content/bind.h"
+#include "content/figure.h"
+#include "content/game_data.h"
+#include "content/shell_screen.h"
+#include "content/textures.h"
+#include "effects/selection_vehicle.h"
+#include "platform/render/camera.h"
+#include "platform/render/primitives.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+#include "shell/level_screens.h"
+#include "shell/settings_screens.h"
+
+namespace content {
+
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4;
+
+namespace {
+
+constexpr Vec3 kStage{0.0f, 0.0f, 1000.0f};
+
+platform::Text& title(platform::Engine& engine, SceneObject& screen, const std::string& text) {
+  platform::Text& label =
+      uiLabel(engine, "Title", screen, {0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 90.0f}, text, 64.0f);
+  label.color = kGold;
+  return label;
+}
+
+// The star and score totals in the top-right corner.
+void totals(platform::Engine& engine, SceneObject& screen, platform::Ref<platform::Text>& stars,
+            platform::Ref<platform::Text>& score) {
+  platform::Image& badge =
+      uiPanel(engine, "Totals", screen, {1.0f, 1.0f}, {-150.0f, -55.0f}, {260.0f, 80.0f});
+  uiLabel(engine, "Stars Label", badge.object(), {0.0f, 0.5f}, {55.0f, 16.0f}, {100.0f, 30.0f},
+          "Stars", 22.0f);
+  uiLabel(engine, "Score Label", badge.object(), {0.0f, 0.5f}, {55.0f, -16.0f}, {100.0f, 30.0f},
+          "Score", 22.0f);
+  stars = &uiLabel(engine, "Stars", badge.object(), {1.0f, 0.5f}, {-70.0f, 16.0f}, {120.0f, 30.0f},
+                   "0", 26.0f);
+  score = &uiLabel(engine, "Score", badge.object(), {1.0f, 0.5f}, {-70.0f, -16.0f}, {120.0f, 30.0f},
+                   "0", 26.0f);
+  stars->color = kGold;
+}
+
+// A message with a button that closes it.
+SceneObject& notice(platform::Engine& engine, SceneObject& screen, const char* name,
+                    const std::string& text) {
+  platform::Image& panel = uiPanel(engine, name, screen, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                   {560.0f, 220.0f}, Vec4(0.08f, 0.1f, 0.2f, 0.96f));
+  SceneObject& object = panel.object();
+  uiLabel(engine, "Text", object, {0.5f, 0.5f}, {0.0f, 40.0f}, {520.0f, 80.0f}, text, 34.0f);
+  platform::ObjectRef self(object);
+  uiButton(engine, "OK", object, {0.5f, 0.0f}, {0.0f, 55.0f}, {180.0f, 64.0f}, [self] {
+    if (SceneObject* o = self.get()) o->setActive(false);
+  });
+  object.setActive(false);
+  return object;
+}
+
+void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
+  auto& menu = addScreen<game::MainMenu>(engine, shell, "Main Menu");
+  menu.Name = game::SCREEN_NAME::MAIN_MENU;
+  SceneObject& screen = menu.object();
+  title(engine, screen, "POCKET PITCH");
+  totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
+  struct Entry {
+    const char* label;
+    void (game::MainMenu::*operation)();
+  };
+  const Entry entries[] = {{"Play", &game::MainMenu::OnPlayButton},
+                           {"Settings", &game::MainMenu::OnSettingsButton},
+                           {"More Games", &game::MainMenu::OnMoreGamesButton},
+                           {"Rate Us", &game::MainMenu::OnRateUsButton},
+                           {"Exit", &game::MainMenu::OnExitButton}};
+  float y = 90.0f;
+  for (const Entry& entry : entries) {
+    const bool play = entry.operation == &game::MainMenu::OnPlayButton;
+    uiButton(engine, entry.label, screen, {0.5f, 0.5f}, {0.0f, y},
+             {play ? 340.0f : 300.0f, play ? 84.0f : 64.0f}, call(menu, entry.operation),
+             play ? kButtonColour : kQuietButtonColour, play ? 40.0f : 28.0f);
+    y -= play ? 100.0f : 78.0f;
+  }
+}
+
+// The four teams on a turntable each, in front of the menu camera; one shows at a time.
+SceneObject& buildStage(platform::Engine& engine, const GameData& data, ShellParts& shell,
+                        std::vector<platform::ObjectRef>& presentations) {
+  SceneObject& stage = engine.world().create("Team Stage");
+  stage.transform().setPosition(kStage);
+  SceneObject& floor = engine.world().create("Stage Floor", &stage);
+  attachMesh(floor, platform::makeGround(Vec2(40.0f)),
+             makeMaterial("stage", Vec4(0.18f, 0.46f, 0.22f, 1.0f)));
+  const FigureLook base{nullptr, nullptr, makeMaterial("skin", Vec4(0.87f, 0.68f, 0.52f, 1.0f)),
+                        makeMaterial("boots", Vec4(0.08f, 0.08f, 0.08f, 1.0f))};
+  for (const TeamLook& team : data.shell.teams) {
+    FigureLook look = base;
+    look.shirt = makeMaterial(team.name + " shirt", Vec4(1.0f), kitTexture(team.shirt, team.trim));
+    look.shorts = makeMaterial(team.name + " shorts", Vec4(team.trim, 1.0f));
+    Figure figure = buildFigure(engine, team.name, look, &stage);
+    figure.root->transform().setLocalEulerAngles({0.0f, 200.0f, 0.0f});
+    figure.root->addComponent<game::SelectionVehicle>();
+    figure.root->setActive(false);
+    presentations.emplace_back(figure.root);
+  }
+  SceneObject& camera = engine.world().create("Menu Camera");
+  camera.transform().setPosition(kStage + Vec3(0.0f, 1.6f, -4.2f));
+  camera.transform().lookAt(kStage + Vec3(0.0f, 1.0f, 0.0f));
+  auto& lens = camera.addComponent<platform::Camera>();
+  lens.depth = 1;
+  lens.background = Vec4(0.1f, 0.16f, 0.3f, 1.0f);
+  shell.menuCamera = &camera;
+  stage.setActive(false);
+  return stage;
+}
+
+void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellParts& shell) {
+  auto& menu = addScreen<game::SelectionMenu>(engine, shell, "Team Selection");
+  menu.Name = game::SCREEN_NAME::SELECTION_MENU;
+  SceneObject& screen = menu.object();
+  title(engine, screen, "Choose your team");
+  totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
+  menu.selectionMenuObject = &buildStage(engine, data, shell, menu.selectionPlayers);
+
+  for (const TeamLook& team : data.shell.teams) {
+    platform::Image& specs =
+        uiPanel(engine, team.name.c_str(), screen, {0.0f, 0.5f}, {200.0f, 40.0f}, {320.0f, 220.0f});
+    SceneObject& panel = specs.object();
+    uiLabel(engine, "Name", panel, {0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 50.0f}, team.name, 32.0f)
+        .color = kGold;
+    uiLabel(engine, "Pace", panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 40.0f},
+            "Pace " + std::to_string(team.pace) + " / 5", 26.0f);
+    uiLabel(engine, "Power", panel, {0.5f, 0.5f}, {0.0f, -45.0f}, {300.0f, 40.0f},
+            "Power " + std::to_string(team.power) + " / 5", 26.0f);
+    panel.setActive(false);
+    menu.PlayersSpecs.emplace_back(&panel);
+  }
+  uiButton(engine, "<", screen, {0.5f, 0.5f}, {-330.0f, 0.0f}, {90.0f, 90.0f},
+           call(menu, &game::SelectionMenu::OnNavigatePreviousButton), kQuietButtonColour, 48.0f);
+  uiButton(engine, ">", screen, {0.5f, 0.5f}, {330.0f, 0.0f}, {90.0f, 90.0f},
+           call(menu, &game::SelectionMenu::OnNavigateNextButton), kQuietButtonColour, 48.0f);
+  uiButton(engine, "Play", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 80.0f},
+           call(menu, &game::SelectionMenu::OnPlayButton), kButtonColour, 38.0f);
+  uiButton(engine, "Back", screen, {0.0f, 0.0f}, {120.0f, 60.0f}, {180.0f, 64.0f},
+           call(menu, &game::SelectionMenu::OnBackButton), kQuietButtonColour);
+
+  // The lock over a team not yet bought, with the ways to unlock it.
+  platform::Image& lock = uiPanel(engine, "Lock", screen, {1.0f, 0.5f}, {-230.0f, 20.0f},
+                                  {380.0f, 300.0f}, Vec4(0.2f, 0.05f, 0.05f, 0.88f));
+  SceneObject& lockPanel = lock.object();
+  uiLabel(engine, "Locked", lockPanel, {0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 50.0f}, "LOCKED",
+          40.0f)
+      .color = Vec4(1.0f, 0.5f, 0.45f, 1.0f);
+  menu.Players_Price = &uiLabel(engine, "Price", lockPanel, {0.5f, 1.0f}, {0.0f, -95.0f},
+                                {360.0f, 40.0f}, "", 26.0f);
+  uiButton(engine, "Buy", lockPanel, {0.5f, 0.0f}, {0.0f, 130.0f}, {240.0f, 64.0f},
+           call(menu, &game::SelectionMenu::Buy));
+  uiButton(engine, "Watch video +200", lockPanel, {0.5f, 0.0f}, {0.0f, 50.0f}, {300.0f, 64.0f},
+           call(menu, &game::SelectionMenu::WatchVideo), kQuietButtonColour, 24.0f);
+  lockPanel.setActive(false);
+  menu.Lock = &lockPanel;
+  menu.NotEnoughtCoins = &notice(engine, screen, "Not Enough Score", "Not enough score yet");
+  menu.PurchasedSucceed = &notice(engine, screen, "Purchased", "Team unlocked!");
+}
+
+void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
+  auto& menu = addScreen<game::LevelSelection>(engine, shell, "Level Selection");
+  menu.Name = game::SCREEN_NAME::LEVEL_SELECTION;
+  SceneObject& screen = menu.object();
+  title(engine, screen, "Choose a level");
+  totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
+  for (int level = 1; level <= 10; ++level) {
+    const int column = (level - 1) % 5;
+    const int row = (level - 1) / 5;
+    const Vec2 at(-360.0f + 180.0f * static_cast<float>(column),
+                  90.0f - 190.0f * static_cast<float>(row));
+    const std::string label = std::to_string(level);
+    platform::Button& button =
+        uiButton(engine, label.c_str(), screen, {0.5f, 0.5f}, at, {150.0f, 150.0f},
+                 call(menu, &game::LevelSelection::OnLevelButton, level), kButtonColour, 48.0f);
+    SceneObject& face = button.object();
+    // Children: 0 the label, 1 "Stars", 2 the lock icon.
+    SceneObject& stars =
+        uiElement(engine, "Stars", face, {0.5f, 0.0f}, {0.0f, 24.0f}, {120.0f, 30.0f}).object();
+    for (int star = 0; star < 3; ++star) {
+      uiPanel(engine, "Star", stars, {0.5f, 0.5f},
+              {-36.0f + 36.0f * static_cast<float>(star), 0.0f}, {26.0f, 26.0f}, kGold)
+          .object()
+          .setActive(false);
+    }
+    platform::Image& lock = uiPanel(engine, "Lock", face, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                    {150.0f, 150.0f}, Vec4(0.05f, 0.05f, 0.08f, 0.8f));
+    lock.raycastTarget = false;
+    uiLabel(engine, "Locked", lock.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 40.0f}, "locked",
+            24.0f);
+    menu.locks.emplace_back(&face);
+  }
+  platform::Image& soon = uiPanel(engine, "Unlock New World", screen, {0.5f, 0.0f}, {0.0f, 150.0f},
+                                  {640.0f, 50.0f}, Vec4(0.0f, 0.0f, 0.0f, 0.0f));
+  uiLabel(engine, "Text", soon.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 50.0f},
+          "More worlds are on their way", 24.0f);
+  menu.UnlockNewWorld = &soon.object();
+  uiButton(engine, "Back", screen, {0.0f, 0.0f}, {120.0f, 60.0f}, {180.0f, 64.0f},
+           call(menu, &game::LevelSelection::OnBackButton), kQuietButtonColour);
+}
+
+void buildSettings(platform::Engine& engine, ShellParts& shell) {
+  auto& menu = addScreen<game::SettingsMenu>(engine, shell, "Settings");
+  menu.Name = game::SCREEN_NAME::SETTINGS;
+  SceneObject& screen = menu.object();
+  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, -20.0f}, {620.0f, 480.0f});
+  title(engine, screen, "Settings");
+  struct Row {
+    const char* label;
+    void (game::SettingsMenu::*operation)();
+    platform::Ref<platform::Text>* value;
+  };
+  const Row rows[] = {{"Sound", &game::SettingsMenu::OnSoundButton, &menu.soundText},
+                      {"Music", &game::SettingsMenu::OnMusicButton, &menu.musicText},
+                      {"Controls", &game::SettingsMenu::OnControlsButton, &menu.controllerText},
+                      {"Difficulty", &game::SettingsMenu::OnModeButton, &menu.modeText}};
+  float y = 140.0f;
+  for (const Row& row : rows) {
+    uiLabel(engine, row.label, screen, {0.5f, 0.5f}, {-140.0f, y}, {240.0f, 60.0f}, row.label,
+            32.0f);
+    platform::Button& button =
+        uiButton(engine, "-", screen, {0.5f, 0.5f}, {130.0f, y}, {220.0f, 64.0f},
+                 call(menu, row.operation), kQuietButtonColour);
+    *row.value = button.object().findChild("Label")->getComponent<platform::Text>();
+    y -= 90.0f;
+  }
+  uiButton(engine, "Back", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {220.0f, 64.0f},
+           call(menu, &game::SettingsMenu::OnMenuButton), kButtonColour);
+}
+
+}  // namespace
+
+void buildMenuScreens(platform::Engine& engine, const GameData& data, ShellParts& shell) {
+  buildMainMenu(engine, shell);
+  buildTeamSelection(engine, data, shell);
+  buildLevelSelection(engine, shell);
+  buildSettings(engine, shell);
+}
+
+}  // namespace content

@@ -1,0 +1,76 @@
+#include "shell/level_flow.h"
+
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "players/player_script.h"
+#include "shell/game_manager.h"
+#include "shell/timer.h"
+#include "shell/ui_manager.h"
+
+namespace game {
+
+void LevelOpponents::onEnabled() {
+  for (const Tuning& tuning : opponents) {
+    if (Player_Script* player = tuning.player.get()) {
+      player->Speed = tuning.Speed;
+      player->Strong = tuning.Strong;
+    }
+  }
+}
+
+void GameController::onFirstFrame() {
+  GameManager* manager = GameManager::Instance(engine());
+  if (!manager) return;
+  manager->levelStars = 0;
+  UIManager* ui = screens(engine());
+  if (manager->gameStatus == GAME_STATUS::BEGIN) {
+    if (ui) ui->Show(SCREEN_NAME::MAIN_MENU);
+    return;
+  }
+  if (manager->gameStatus != GAME_STATUS::GAME_PLAY) return;
+  if (ui) ui->Show(SCREEN_NAME::GAME_PLAY);
+  for (const platform::Ref<Level>& level : levels) {
+    if (Level* entry = level.get()) entry->object().setActive(false);
+  }
+  const int index = manager->currentLevel - 1;
+  Level* chosen = index >= 0 && index < static_cast<int>(levels.size())
+                      ? levels[static_cast<std::size_t>(index)].get()
+                      : nullptr;
+  if (!chosen) {
+    // After the last level there is none to set up: back to the menus.
+    engine().log().warning("There is no level " + std::to_string(manager->currentLevel) +
+                           "; back to the menu");
+    manager->gameStatus = GAME_STATUS::BEGIN;
+    manager->currentLevel = static_cast<int>(levels.size());
+    if (ui) ui->Show(SCREEN_NAME::MAIN_MENU);
+    return;
+  }
+  chosen->object().setActive(true);
+  if (Timer* clock = GameManager::shared(engine()).TIMER.get()) {
+    clock->RemainingTime = chosen->LevelTime;
+    startRoutine(clock->StartTime());
+  }
+  if (ui) ui->Show(SCREEN_NAME::LOADING);
+}
+
+void levelComplete::onTriggerEnter(platform::Collider& other) {
+  GameManager* manager = GameManager::Instance(engine());
+  if (!manager || !other.object().hasTag("Player") || manager->gameStatus != GAME_STATUS::GAME_PLAY)
+    return;
+  manager->gameStatus = GAME_STATUS::SUCCESS;
+  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::LEVEL_COMPLETE);
+}
+
+void Player::onEnabled() {
+  GameManager::shared(engine()).player = this;
+  FollowdObject = object().findChild("FollowedObject");
+}
+
+void Player::ChangeCameraView() {
+  if (platform::SceneObject* followed = FollowdObject.get()) {
+    const platform::Vec3 angles = followed->transform().localEulerAngles();
+    followed->transform().setLocalEulerAngles({0.0f, angles.y + 90.0f, 0.0f});
+  }
+}
+
+}  // namespace game

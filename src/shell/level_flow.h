@@ -1,0 +1,67 @@
+// The level flow: the controller that, on every load of the game scene, shows the main
+// menu or sets up the chosen level; the level objects; the finish trigger; and the
+// player object with its lives and follow point.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace platform {
+class BoxCollider;
+}
+
+namespace game {
+
+class Level : public platform::Component {
+ public:
+  float LevelTime = 300.0f;  // seconds; whole numbers
+};
+
+class Player_Script;
+
+// How fast and strong a level's opponents are: applied when the level is set up.
+class LevelOpponents : public platform::Component {
+ public:
+  struct Tuning {
+    platform::Ref<Player_Script> player;
+    float Speed;
+    float Strong;
+  };
+  std::vector<Tuning> opponents;
+
+ protected:
+  void onEnabled() override;
+};
+
+class GameController : public platform::Component {
+ public:
+  std::vector<platform::Ref<Level>> levels;
+
+ protected:
+  void onFirstFrame() override;
+};
+
+class levelComplete : public platform::Component {
+ protected:
+  void onTriggerEnter(platform::Collider& other) override;
+};
+
+class Player : public platform::Component {
+ public:
+  platform::Ref<platform::BoxCollider> ParkingColliderFront;
+  platform::Ref<platform::BoxCollider> ParkingColliderRear;
+  platform::ObjectRef FollowdObject;
+  int Lives = 0;
+  bool isReadyToCrash = true;
+
+  void ChangeCameraView();
+  void MakeReadyToCrash() { isReadyToCrash = true; }
+
+ protected:
+  void onEnabled() override;
+  void onFirstFrame() override { Lives = 5; }
+};
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "shell/level_screens.h"
+
+#include "ads/ad_front.h"
+#include "platform/engine.h"
+#include "platform/ui/graphic.h"
+#include "shell/app_constants.h"
+#include "shell/game_manager.h"
+#include "shell/screen_helpers.h"
+
+namespace game {
+
+void LevelSelection::onEnabled() {
+  const platform::SettingsStore& store = engine().store();
+  const int unlocked = store.getInt(AppConstants::LEVEL);
+  for (int i = 1; i < unlocked; ++i) {
+    if (i < static_cast<int>(locks.size())) {
+      if (platform::SceneObject* button = locks[static_cast<std::size_t>(i)].get())
+        if (platform::SceneObject* lock = button->child(2)) lock->setActive(false);
+    }
+  }
+  for (std::size_t i = 0; i < locks.size(); ++i) {
+    platform::SceneObject* button = locks[i].get();
+    platform::SceneObject* stars = button ? button->findChild("Stars") : nullptr;
+    if (!stars) continue;
+    const int earned = store.getInt(levelStarsKey(static_cast<int>(i) + 1));
+    for (int star = 0; star < earned; ++star) {
+      if (platform::SceneObject* icon = stars->child(static_cast<std::size_t>(star)))
+        icon->setActive(true);
+    }
+  }
+}
+
+void LevelSelection::onFirstFrame() {
+  totalStars += storedStarTotal(engine().store());
+  setText(totalStarsText, std::to_string(totalStars));
+  setText(totalScoreText, std::to_string(engine().store().getInt(AppConstants::TOTAL_SCORE)));
+  setActive(UnlockNewWorld, engine().store().getInt(AppConstants::LEVEL) <= 16);
+}
+
+void LevelSelection::OnLevelButton(int level) {
+  const int unlocked = engine().store().getInt(AppConstants::LEVEL);
+  engine().log().info(std::to_string(level));
+  engine().log().info(std::to_string(unlocked));
+  click(engine());
+  if (unlocked < level) return;
+  if (GameManager* game = manager(engine())) {
+    game->currentLevel = level;
+    game->gameStatus = GAME_STATUS::GAME_PLAY;
+  }
+  engine().scenes().requestLoad(engine().scenes().currentIndex());
+}
+
+void LevelSelection::OnBackButton() {
+  click(engine());
+  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::SELECTION_MENU);
+  if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
+}
+
+void LoadingScreen::onFirstFrame() {
+  setActive(Ins_Main, false);
+  setActive(OverViewCam, true);
+  const GameManager* game = manager(engine());
+  if (game && game->currentLevel > 1) {
+    setActive(Ins, false);
+    engine().time().setTimeScale(1.0f);
+  } else {
+    setActive(Ins, true);
+    engine().time().setTimeScale(0.0f);
+  }
+  if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
+}
+
+void LoadingScreen::onFrame() {
+  platform::Image* bar = loadingBar.get();
+  if (!bar || bar->fillAmount >= 1.0f) return;
+  bar->fillAmount = std::min(1.0f, bar->fillAmount + engine().time().frameTime() * 0.5f);
+  if (bar->fillAmount < 1.0f) return;
+  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::GAME_PLAY);
+  if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::GAME_PLAY;
+  setActive(Joystick, true);
+  setActive(GamePlay, true);
+}
+
+void LoadingScreen::OverViewCamOff() {
+  setActive(OverViewCam, false);
+}
+void LoadingScreen::OverViewCamOn() {
+  setActive(OverViewCam, true);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+// Level selection (locks and stars of the ten levels) and the loading screen that hands
+// over to the match.
+#pragma once
+
+#include <vector>
+
+#include "platform/ref.h"
+#include "shell/ui_manager.h"
+
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
+
+namespace game {
+
+class LevelSelection : public UIScreen {
+ public:
+  // One button a level: its lock icon is child 2, its star icons the children of "Stars".
+  std::vector<platform::ObjectRef> locks;
+  platform::Ref<platform::Text> totalStarsText;
+  platform::ObjectRef UnlockNewWorld;
+  int totalStars = 0;
+  platform::Ref<platform::Text> totalScoreText;
+
+  void OnLevelButton(int level);
+  void OnBackButton();
+
+ protected:
+  void onEnabled() override;
+  void onFirstFrame() override;
+};
+
+class LoadingScreen : public UIScreen {
+ public:
+  platform::Ref<platform::Image> loadingBar;
+  platform::ObjectRef GamePlay;
+  platform::ObjectRef Joystick;
+  platform::ObjectRef OverViewCam;
+  platform::ObjectRef Ins;
+  platform::ObjectRef Ins_Main;
+
+  void OverViewCamOff();
+  void OverViewCamOn();
+
+ protected:
+  void onFirstFrame() override;
+  void onFrame() override;
+};
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "shell/match_screens.h"
+
+#include "ads/ad_front.h"
+#include "platform/engine.h"
+#include "shell/app_constants.h"
+#include "shell/game_manager.h"
+#include "shell/screen_helpers.h"
+#include "shell/timer.h"
+
+namespace game {
+
+int GamePlayUI::teamIndex(int selectedTeam) {
+  switch (selectedTeam) {
+    case 1: return 0;
+    case 2: return 1;
+    case 3: return 2;
+    default: return 3;
+  }
+}
+
+void GamePlayUI::onEnabled() {
+  const GameManager* game = manager(engine());
+  const std::size_t index = static_cast<std::size_t>(teamIndex(game ? game->selectedTeam : 1));
+  if (PlayerTeamMaterial && index < TeamTextures.size())
+    PlayerTeamMaterial->mainTexture = TeamTextures[index];
+  if (index < TeamFlags.size()) setActive(TeamFlags[index], true);
+  engine().time().setTimeScale(0.0f);
+}
+
+void GamePlayUI::onFirstFrame() {
+  if (GameManager* game = manager(engine())) {
+    if (platform::AudioSource* music = game->BgSound.get()) music->stop();
+  }
+  setActive(Joystick, true);
+  setActive(MenuCamera, false);
+}
+
+void GamePlayUI::Ins() {
+  engine().time().setTimeScale(1.0f);
+}
+
+void GamePlayUI::OnPauseButton() {
+  click(engine());
+  if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::PAUSE;
+  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::PAUSE);
+  engine().time().setTimeScale(0.0f);
+  if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
+}
+
+void GamePause::OnResume() {
+  click(engine());
+  if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::GAME_PLAY;
+  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::GAME_PLAY);
+  engine().time().setTimeScale(1.0f);
+}
+
+void GameOver::onEnabled() {
+  setActive(Joystick, false);
+  setActive(TimeOver, false);
+  if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
+}
+
+void LevelComplete::result(float remainingTime, int& levelStars, int& levelScore) {
+  if (remainingTime >= 180.0f) {
+    levelStars = 3;
+    levelScore = 500;
+  } else if (remainingTime >= 120.0f) {
+    levelStars = 2;
+    levelScore = 250;
+  } else {
+    levelStars = 0;
+    levelScore = 150;
+  }
+}
+
+void LevelComplete::onFirstFrame() {
+  setActive(Joystick, false);
+  GameManager* game = manager(engine());
+  if (!game) return;
+  const Timer* clock = GameManager::shared(engine()).TIMER.get();
+  result(clock ? clock->RemainingTime : 0.0f, game->levelStars, game->levelScore);
+  platform::SettingsStore& store = engine().store();
+  if (game->currentLevel >= store.getInt(AppConstants::LEVEL))
+    store.setInt(AppConstants::LEVEL, store.getInt(AppConstants::LEVEL) + 1);
+  for (int i = 0; i < game->levelStars && i < static_cast<int>(stars.size()); ++i)
+    setActive(stars[static_cast<std::size_t>(i)], true);
+  store.setInt(AppConstants::TOTAL_SCORE,
+               store.getInt(AppConstants::TOTAL_SCORE) + game->levelScore);
+  store.setInt(AppConstants::TOTAL_STARS, totalStars);
+  const std::string starsKey = levelStarsKey(game->currentLevel);
+  if (store.getInt(starsKey) < game->levelStars) store.setInt(starsKey, game->levelStars);
+  if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
+}
+
+void LevelComplete::OnNextButton() {
+  click(engine());
+  if (GameManager* game = manager(engine())) {
+    game->currentLevel += 1;
+    game->gameStatus = GAME_STATUS::GAME_PLAY;
+  }
+  engine().time().setTimeScale(1.0f);
+  engine().scenes().requestLoad(engine().scenes().currentIndex());
+}
+
+}  // namespace game

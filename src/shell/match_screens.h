@@ -1,0 +1,61 @@
+// The screens around a match: the HUD (kit, flag, pause), the pause screen, game over
+// and level complete with its stars and points.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ref.h"
+#include "platform/render/mesh.h"
+#include "shell/ui_manager.h"
+
+namespace game {
+
+class GamePlayUI : public UIScreen {
+ public:
+  std::vector<std::shared_ptr<const platform::Texture>> TeamTextures;
+  std::vector<platform::ObjectRef> TeamFlags;
+  std::shared_ptr<platform::Material> PlayerTeamMaterial;
+  platform::ObjectRef Joystick;
+  platform::ObjectRef MenuCamera;
+
+  void Ins();
+  void OnPauseButton();
+  // 1 → 0, 2 → 1, 3 → 2, anything else → 3.
+  static int teamIndex(int selectedTeam);
+
+ protected:
+  void onEnabled() override;
+  void onFirstFrame() override;
+};
+
+class GamePause : public UIScreen {
+ public:
+  void OnResume();
+};
+
+class GameOver : public UIScreen {
+ public:
+  platform::ObjectRef Joystick;
+  platform::ObjectRef TimeOver;
+
+ protected:
+  void onEnabled() override;
+};
+
+class LevelComplete : public UIScreen {
+ public:
+  std::vector<platform::ObjectRef> stars;
+  platform::ObjectRef Joystick;
+  int totalStars = 0;
+
+  void OnNextButton();
+  // Stars and points from the remaining time: 180 s or more 3 and 500, 120 s or more
+  // 2 and 250, less 0 and 150.
+  static void result(float remainingTime, int& levelStars, int& levelScore);
+
+ protected:
+  void onFirstFrame() override;
+};
+
+}  // namespace game

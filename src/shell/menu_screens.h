@@ -1,0 +1,78 @@
+// The main menu and the team selection: star and score totals, the store page, and
+// four teams browsed one at a time, three of them bought with points.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ref.h"
+#include "shell/ui_manager.h"
+
+namespace platform {
+class Text;
+}
+
+namespace game {
+
+// The store page the more-games and rate-us buttons open (a setting of the game).
+struct StorePage {
+  std::string url;
+};
+
+class MainMenu : public UIScreen {
+ public:
+  platform::Ref<platform::Text> totalStarsText;
+  platform::Ref<platform::Text> totalScoreText;
+  int totalStars = 0;
+
+  void OnPlayButton();
+  void OnSettingsButton();
+  void OnExitButton();
+  void OnMoreGamesButton();
+  void OnRateUsButton();
+
+ protected:
+  void onFirstFrame() override;
+};
+
+class SelectionMenu : public UIScreen {
+ public:
+  static constexpr int kTeams = 4;
+  static SelectionMenu* Instance(platform::Engine& engine);
+  // 1000 × k points for team index k.
+  static int price(int teamIndex) { return 1000 * teamIndex; }
+
+  std::vector<platform::ObjectRef> selectionPlayers;
+  std::vector<platform::ObjectRef> PlayersSpecs;
+  platform::Ref<platform::Text> totalStarsText;
+  platform::ObjectRef Lock;
+  platform::ObjectRef NotEnoughtCoins;
+  platform::ObjectRef PurchasedSucceed;
+  platform::ObjectRef selectionMenuObject;
+  int totalStars = 0;
+  platform::Ref<platform::Text> Players_Price;
+  int vehicleIndex = 0;
+  int SpecsIndex = 0;
+  platform::Ref<platform::Text> totalScoreText;
+
+  void OnNavigateNextButton();
+  void OnNavigatePreviousButton();
+  void Buy();
+  void WatchVideo();
+  void OnWatchVideoomplete();
+  void UnlockCar();
+  void OnPlayButton();
+  void OnBackButton();
+  bool teamUnlocked(int teamIndex) const;
+
+ protected:
+  void onFirstFrame() override;
+  void onEnabled() override;
+
+ private:
+  void browse(int step);
+  void showLock(int teamIndex);
+  void showScore();
+};
+
+}  // namespace game

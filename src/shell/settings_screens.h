@@ -1,0 +1,53 @@
+// The settings screen (sound, music, controls, difficulty cycled on each press), the
+// splash scene's bar, and the instruction panel that freezes time while open.
+#pragma once
+
+#include "platform/ref.h"
+#include "shell/ui_manager.h"
+
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
+
+namespace game {
+
+class SettingsMenu : public UIScreen {
+ public:
+  platform::Ref<platform::Text> musicText;
+  platform::Ref<platform::Text> soundText;
+  platform::Ref<platform::Text> controllerText;
+  platform::Ref<platform::Text> modeText;
+  int modeNumber = 1;
+  int controllerNumber = 1;
+
+  void OnSoundButton();
+  void OnMusicButton();
+  void OnControlsButton();
+  void OnModeButton();
+  void OnMenuButton() override;
+  // 1 → "Easy", 2 → "Normal", 3 → "Hard", anything else empty.
+  static const char* choiceLabel(int choice);
+
+ protected:
+  void onFirstFrame() override;
+
+ private:
+  void cycle(int& number, const platform::Ref<platform::Text>& label);
+};
+
+class Splash : public platform::Component {
+ public:
+  platform::Ref<platform::Image> loadingBar;
+
+ protected:
+  void onFrame() override;
+};
+
+class Ins : public platform::Component {
+ public:
+  void Ins_Button();
+  void Ok();
+};
+
+}  // namespace game

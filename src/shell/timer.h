@@ -1,0 +1,46 @@
+// The match clock: counts the level's time down in whole seconds of game time and, at
+// zero, wins the level for a leading player or offers a rewarded video for extra time.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace platform {
+class Text;
+}
+
+namespace game {
+
+class InGameState_Script;
+
+class Timer : public platform::Component {
+ public:
+  static Timer* Instance(platform::Engine& engine);
+
+  float RemainingTime = 0.0f;
+  platform::Ref<platform::Text> GUITimer;
+  platform::ObjectRef TimesUp;
+  platform::ObjectRef WatchVideoButton;
+  platform::Ref<InGameState_Script> ingame;
+
+  // The clock routine; the caller runs it as a timed routine on its own object.
+  platform::Routine StartTime();
+  void WatchVideo();
+  void OnRewardedVideoCompleteTime();
+  void CancleMissionFail();
+  void MissionComplete();
+
+  // "mm:ss" of a number of seconds, hours dropped.
+  static std::string clockText(float seconds);
+
+ protected:
+  void onCreated() override;
+  void onFirstFrame() override;
+
+ private:
+  void zeroRule();
+  void startLastSeconds();
+};
+
+}  // namespace game
