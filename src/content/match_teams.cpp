@@ -48,11 +48,17 @@ void giveClips(SceneObject& root, const ClipList& clips) {
 }
 
 void buildFieldPlayers(platform::Engine& engine, const GameData& data, const TeamSetup& team,
-                       bool home, const MatchParts& parts) {
+                       bool home, MatchParts& parts) {
   const MatchSetup& setup = data.match;
-  const FigureLook look =
+  FigureLook look =
       teamLook(home ? "home" : "away", team.kit,
                home ? Vec4(0.95f, 0.95f, 0.95f, 1.0f) : Vec4(0.1f, 0.1f, 0.12f, 1.0f));
+  if (home) {
+    // One shirt for the whole team, white so that the kit's own colours show through.
+    const TeamLook& first = data.shell.teams.front();
+    look.shirt = makeMaterial("home kit", Vec4(1.0f), kitTexture(first.shirt, first.trim));
+    parts.homeShirt = look.shirt;
+  }
   auto powerBar = solidTexture("shot power", Vec4(1.0f, 0.85f, 0.1f, 0.95f));
   auto staminaBar = solidTexture("stamina", Vec4(0.2f, 0.9f, 0.35f, 0.95f));
   const float deeper =

@@ -140,9 +140,9 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
     panel.setActive(false);
     menu.PlayersSpecs.emplace_back(&panel);
   }
-  uiButton(engine, "<", screen, {0.5f, 0.5f}, {-330.0f, 0.0f}, {90.0f, 90.0f},
+  uiButton(engine, "<", screen, {0.5f, 0.5f}, {-330.0f, 60.0f}, {90.0f, 90.0f},
            call(menu, &game::SelectionMenu::OnNavigatePreviousButton), kQuietButtonColour, 48.0f);
-  uiButton(engine, ">", screen, {0.5f, 0.5f}, {330.0f, 0.0f}, {90.0f, 90.0f},
+  uiButton(engine, ">", screen, {0.5f, 0.5f}, {330.0f, 60.0f}, {90.0f, 90.0f},
            call(menu, &game::SelectionMenu::OnNavigateNextButton), kQuietButtonColour, 48.0f);
   uiButton(engine, "Play", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 80.0f},
            call(menu, &game::SelectionMenu::OnPlayButton), kButtonColour, 38.0f);
@@ -150,17 +150,18 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
            call(menu, &game::SelectionMenu::OnBackButton), kQuietButtonColour);
 
   // The lock over a team not yet bought, with the ways to unlock it.
-  platform::Image& lock = uiPanel(engine, "Lock", screen, {1.0f, 0.5f}, {-230.0f, 20.0f},
-                                  {380.0f, 300.0f}, Vec4(0.2f, 0.05f, 0.05f, 0.88f));
+  // Below the browse arrows, so that it never covers them.
+  platform::Image& lock = uiPanel(engine, "Lock", screen, {1.0f, 0.5f}, {-230.0f, -140.0f},
+                                  {380.0f, 240.0f}, Vec4(0.2f, 0.05f, 0.05f, 0.88f));
   SceneObject& lockPanel = lock.object();
   uiLabel(engine, "Locked", lockPanel, {0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 50.0f}, "LOCKED",
           40.0f)
       .color = Vec4(1.0f, 0.5f, 0.45f, 1.0f);
-  menu.Players_Price = &uiLabel(engine, "Price", lockPanel, {0.5f, 1.0f}, {0.0f, -95.0f},
+  menu.Players_Price = &uiLabel(engine, "Price", lockPanel, {0.5f, 1.0f}, {0.0f, -80.0f},
                                 {360.0f, 40.0f}, "", 26.0f);
-  uiButton(engine, "Buy", lockPanel, {0.5f, 0.0f}, {0.0f, 130.0f}, {240.0f, 64.0f},
+  uiButton(engine, "Buy", lockPanel, {0.5f, 0.0f}, {-90.0f, 50.0f}, {160.0f, 60.0f},
            call(menu, &game::SelectionMenu::Buy));
-  uiButton(engine, "Watch video +200", lockPanel, {0.5f, 0.0f}, {0.0f, 50.0f}, {300.0f, 64.0f},
+  uiButton(engine, "Video +200", lockPanel, {0.5f, 0.0f}, {90.0f, 50.0f}, {160.0f, 60.0f},
            call(menu, &game::SelectionMenu::WatchVideo), kQuietButtonColour, 24.0f);
   lockPanel.setActive(false);
   menu.Lock = &lockPanel;

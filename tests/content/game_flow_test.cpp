@@ -1,0 +1,165 @@
+// The whole game as a player goes through it, headless: splash, menus, a team bought
+// with points, a level chosen, loading, kick-off, the match won, the result stored.
+#include <gtest/gtest.h>
+
+#include "ads/ad_front.h"
+#include "content/game_content.h"
+#include "match/in_game_state_script.h"
+#include "platform/ui/screen_ui.h"
+#include "shell/app_constants.h"
+#include "shell/game_manager.h"
+#include "shell/menu_screens.h"
+#include "shell/timer.h"
+#include "shell/ui_manager.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using game::SCREEN_NAME;
+
+platform::EngineConfig withAssets() {
+  platform::EngineConfig config;
+  config.assetRoot = PP_ASSET_DIR;
+  config.seed = 3;
+  return config;
+}
+
+class GameFlowTest : public testing_support::EngineFixture {
+ protected:
+  GameFlowTest() : EngineFixture(withAssets()) {
+    engine().screen() = {1280, 720};
+    EXPECT_TRUE(content::registerGameContent(engine()));
+  }
+
+  SCREEN_NAME screen() { return game::screens(engine())->CurrentScreen(); }
+  game::GameManager& manager() { return *game::GameManager::Instance(engine()); }
+  // Taps the button with this label, then lets a frame run.
+  void tap(const char* label) {
+    ASSERT_TRUE(engine().screenUi().tapButton(label)) << "no button \"" << label << "\"";
+    step();
+  }
+  // Lets any advert on screen run its course.
+  void waitForAdverts() {
+    for (int frame = 0; frame < 60 * 10 && engine().adverts().showing(); ++frame)
+      step();
+  }
+};
+
+TEST_F(GameFlowTest, TheSplashFillsForTwoSecondsThenTheMainMenuShowsTheFirstRunTotals) {
+  engine().start();
+  stepSeconds(1.5);
+  EXPECT_EQ(engine().scenes().currentIndex(), 0);
+  stepSeconds(0.6);
+  step(2);
+  EXPECT_EQ(engine().scenes().currentIndex(), 1);
+  EXPECT_EQ(screen(), SCREEN_NAME::MAIN_MENU);
+  EXPECT_EQ(engine().store().getInt(game::AppConstants::LEVEL), 1);
+  EXPECT_EQ(engine().store().getInt("LEVEL_STARS10"), 0);
+  EXPECT_TRUE(game::readBool(engine().store(), game::AppConstants::IS_FIRST_TIME));
+}
+
+TEST_F(GameFlowTest, ATeamIsBoughtWithPointsAndALockedOneCannotBePlayed) {
+  content::startAt(engine(), "menu");
+  step(2);
+  engine().store().setInt(game::AppConstants::TOTAL_SCORE, 1500);
+  tap("Play");
+  EXPECT_EQ(screen(), SCREEN_NAME::SELECTION_MENU);
+  waitForAdverts();
+  tap(">");
+  tap(">");  // team index 2 costs 2000: locked and too dear
+  game::SelectionMenu& menu = *game::SelectionMenu::Instance(engine());
+  EXPECT_EQ(menu.vehicleIndex, 2);
+  EXPECT_EQ(menu.Players_Price->text, "2000 Score to Unlock");
+  tap("Play");
+  EXPECT_EQ(screen(), SCREEN_NAME::SELECTION_MENU);
+  tap("Buy");
+  EXPECT_TRUE(menu.NotEnoughtCoins->activeSelf());
+  tap("OK");
+  tap("<");
+  tap("Buy");
+  EXPECT_TRUE(game::readBool(engine().store(), "IS_LOCKED_CAR2"));
+  EXPECT_EQ(engine().store().getInt(game::AppConstants::TOTAL_SCORE), 500);
+  tap("OK");
+  tap("Play");
+  EXPECT_EQ(screen(), SCREEN_NAME::LEVEL_SELECTION);
+  EXPECT_EQ(manager().selectedTeam, 2);
+}
+
+TEST_F(GameFlowTest, FromLevelSelectionThroughLoadingToAWonMatchAndItsStoredStars) {
+  content::startAt(engine(), "menu");
+  step(2);
+  tap("Play");
+  waitForAdverts();
+  tap("Play");
+  ASSERT_EQ(screen(), SCREEN_NAME::LEVEL_SELECTION);
+  tap("2");  // locked: only the click
+  EXPECT_EQ(screen(), SCREEN_NAME::LEVEL_SELECTION);
+  tap("1");  // the scene reloads with the level set up
+  step();
+  EXPECT_EQ(screen(), SCREEN_NAME::LOADING);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::GAME_PLAY);
+  EXPECT_EQ(engine().time().timeScale(), 0.0f);  // level 1 waits on its instructions
+  waitForAdverts();
+  tap("OK");
+  stepSeconds(2.1);
+  EXPECT_EQ(screen(), SCREEN_NAME::GAME_PLAY);
+  EXPECT_EQ(engine().time().timeScale(), 0.0f);
+  tap("Tap to kick off");
+  EXPECT_EQ(engine().time().timeScale(), 1.0f);
+
+  // Three goals for the home team with plenty of time left: three stars.
+  game::InGameState_Script* referee = game::referee(engine());
+  ASSERT_NE(referee, nullptr);
+  stepSeconds(5.0);
+  referee->score_Player = 2;
+  game::Timer* clock = game::GameManager::shared(engine()).TIMER.get();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_LT(clock->RemainingTime, 300.0f);
+  game::GameManager& gm = manager();
+  gm.gameStatus = game::GAME_STATUS::SUCCESS;
+  game::screens(engine())->Show(SCREEN_NAME::LEVEL_COMPLETE);
+  step();
+  EXPECT_EQ(gm.levelStars, 3);
+  EXPECT_EQ(engine().store().getInt("LEVEL_STARS1"), 3);
+  EXPECT_EQ(engine().store().getInt(game::AppConstants::TOTAL_SCORE), 500);
+  EXPECT_EQ(engine().store().getInt(game::AppConstants::LEVEL), 2);
+  waitForAdverts();
+  tap("Next");
+  step();
+  EXPECT_EQ(gm.currentLevel, 2);
+  EXPECT_EQ(screen(), SCREEN_NAME::LOADING);
+  EXPECT_EQ(engine().time().timeScale(), 1.0f);  // no instructions after level 1
+}
+
+TEST_F(GameFlowTest, PausingFreezesTheMatchAndResumingRunsItAgain) {
+  content::startAt(engine(), "match");
+  stepSeconds(3.0);
+  ASSERT_EQ(screen(), SCREEN_NAME::GAME_PLAY);
+  ASSERT_EQ(engine().time().timeScale(), 1.0f);
+  tap("II");
+  EXPECT_EQ(screen(), SCREEN_NAME::PAUSE);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::PAUSE);
+  EXPECT_EQ(engine().time().timeScale(), 0.0f);
+  waitForAdverts();
+  tap("Resume");
+  EXPECT_EQ(screen(), SCREEN_NAME::GAME_PLAY);
+  EXPECT_EQ(engine().time().timeScale(), 1.0f);
+}
+
+TEST_F(GameFlowTest, TheGameManagerSurvivesReloadsWithItsValues) {
+  content::startAt(engine(), "menu");
+  step();
+  manager().selectedTeam = 3;
+  manager().mode = 2;
+  for (int reload = 0; reload < 3; ++reload) {
+    engine().scenes().requestLoad(engine().scenes().currentIndex());
+    step(2);
+  }
+  EXPECT_EQ(world().findComponents<game::GameManager>().size(), 1u);
+  EXPECT_EQ(manager().selectedTeam, 3);
+  EXPECT_EQ(manager().mode, 2);
+  EXPECT_EQ(log.count("Singelton Created..."),
+            2);  // the game manager and the ads manager, once each
+}
+
+}  // namespace
