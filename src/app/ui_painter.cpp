@@ -64,6 +64,38 @@ void UiPainter::paint(platform::Engine& engine) {
   paintScreenTextures(engine, draw);
   paintScreenUi(engine, draw);
   paintImmediateGui(engine, draw);
+  paintAdvert(engine, *ImGui::GetForegroundDrawList());
+}
+
+// The stand-in networks' adverts: a card over the dimmed game, with its countdown.
+void UiPainter::paintAdvert(platform::Engine& engine, ImDrawList& draw) {
+  const platform::AdvertDisplay& display = engine.adverts();
+  if (!display.showing()) return;
+  const auto& advert = display.current();
+  const float w = static_cast<float>(engine.screen().width);
+  const float h = static_cast<float>(engine.screen().height);
+  draw.AddRectFilled(ImVec2(0, 0), ImVec2(w, h), IM_COL32(0, 0, 0, 200));
+  const ImVec2 min(w * 0.5f - 320.0f, h * 0.5f - 180.0f);
+  const ImVec2 max(w * 0.5f + 320.0f, h * 0.5f + 180.0f);
+  draw.AddRectFilled(min, max, IM_COL32(245, 245, 240, 255), 12.0f);
+  const ImU32 ink = IM_COL32(30, 30, 40, 255);
+  paintText(draw, "ADVERT", 56.0f, ImVec2(min.x, min.y + 20.0f), ImVec2(max.x, min.y + 100.0f),
+            platform::Text::Align::Center, ink);
+  paintText(draw, advert.network + " - " + advert.kind, 26.0f, ImVec2(min.x, min.y + 120.0f),
+            ImVec2(max.x, min.y + 160.0f), platform::Text::Align::Center, ink);
+  paintText(draw, advert.unit, 22.0f, ImVec2(min.x, min.y + 165.0f), ImVec2(max.x, min.y + 200.0f),
+            platform::Text::Align::Center, IM_COL32(90, 90, 100, 255));
+  const int left = static_cast<int>(std::ceil(advert.seconds - display.elapsed()));
+  const std::string footer = display.elapsed() >= advert.closableAfter
+                                 ? "Tap to close  (" + std::to_string(left) + ")"
+                                 : std::to_string(left);
+  paintText(draw, footer, 26.0f, ImVec2(min.x, max.y - 80.0f), ImVec2(max.x, max.y - 30.0f),
+            platform::Text::Align::Center, ink);
+  const float progress =
+      std::clamp(display.elapsed() / std::max(advert.seconds, 0.01f), 0.0f, 1.0f);
+  draw.AddRectFilled(ImVec2(min.x + 20.0f, max.y - 18.0f),
+                     ImVec2(min.x + 20.0f + (max.x - min.x - 40.0f) * progress, max.y - 10.0f),
+                     IM_COL32(40, 120, 220, 255));
 }
 
 void UiPainter::paintScreenTextures(platform::Engine& engine, ImDrawList& draw) {

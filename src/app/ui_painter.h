@@ -1,5 +1,5 @@
 // Draws the screen-space layers through Dear ImGui's draw lists: the pixel-placed screen
-// textures, the retained screen UI, then the immediate-mode GUI on top.
+// textures, the retained screen UI, the immediate-mode GUI, and any advert over it all.
 #pragma once
 
 #include <imgui.h>
@@ -22,6 +22,7 @@ class UiPainter {
   void paintScreenTextures(platform::Engine& engine, ImDrawList& draw);
   void paintScreenUi(platform::Engine& engine, ImDrawList& draw);
   void paintImmediateGui(platform::Engine& engine, ImDrawList& draw);
+  void paintAdvert(platform::Engine& engine, ImDrawList& draw);
 
   TextureCache& textures_;
 };

@@ -140,9 +140,9 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
     panel.setActive(false);
     menu.PlayersSpecs.emplace_back(&panel);
   }
-  uiButton(engine, "<", screen, {0.5f, 0.5f}, {-330.0f, 60.0f}, {90.0f, 90.0f},
+  uiButton(engine, "<", screen, {0.5f, 0.5f}, {-230.0f, 60.0f}, {90.0f, 90.0f},
            call(menu, &game::SelectionMenu::OnNavigatePreviousButton), kQuietButtonColour, 48.0f);
-  uiButton(engine, ">", screen, {0.5f, 0.5f}, {330.0f, 60.0f}, {90.0f, 90.0f},
+  uiButton(engine, ">", screen, {0.5f, 0.5f}, {230.0f, 60.0f}, {90.0f, 90.0f},
            call(menu, &game::SelectionMenu::OnNavigateNextButton), kQuietButtonColour, 48.0f);
   uiButton(engine, "Play", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 80.0f},
            call(menu, &game::SelectionMenu::OnPlayButton), kButtonColour, 38.0f);
