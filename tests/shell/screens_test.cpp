@@ -1,0 +1,275 @@
+// The screen manager, the persistent singleton, the level controller, the clock, and the
+// settings and team-selection screens' own rules.
+#include <gtest/gtest.h>
+
+#include "match/in_game_state_script.h"
+#include "platform/ui/graphic.h"
+#include "shell/app_constants.h"
+#include "shell/level_flow.h"
+#include "shell/level_screens.h"
+#include "shell/match_screens.h"
+#include "shell/menu_screens.h"
+#include "shell/settings_screens.h"
+#include "shell/timer.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using game::SCREEN_NAME;
+
+class ScreensTest : public testing_support::ShellFixture {
+ protected:
+  ScreensTest() {
+    for (SCREEN_NAME name :
+         {SCREEN_NAME::MAIN_MENU, SCREEN_NAME::SELECTION_MENU, SCREEN_NAME::PAUSE})
+      screens[static_cast<int>(name)] = &addScreen<game::UIScreen>(name);
+  }
+  game::UIScreen* screens[9] = {};
+};
+
+// Counts how often its screen is shown.
+class ShownCounter : public platform::Component {
+ public:
+  int shown = 0;
+
+ protected:
+  void onEnabled() override { ++shown; }
+};
+
+TEST_F(ScreensTest, ShowHidesTheCurrentScreenAndTheFirstShowHidesTheTeamSelection) {
+  screens[1]->object().setActive(true);
+  ui().Show(SCREEN_NAME::MAIN_MENU);
+  EXPECT_FALSE(screens[1]->object().activeSelf());
+  EXPECT_TRUE(screens[0]->object().activeSelf());
+  EXPECT_EQ(ui().LastScreen(), SCREEN_NAME::SELECTION_MENU);
+
+  auto& counter = screens[0]->object().addComponent<ShownCounter>();
+  ui().Show(SCREEN_NAME::MAIN_MENU);  // showing the current one runs its enabling again
+  EXPECT_TRUE(screens[0]->object().activeSelf());
+  EXPECT_EQ(counter.shown, 2);
+
+  ui().Show(SCREEN_NAME::SETTINGS);  // no such screen here
+  EXPECT_EQ(ui().CurrentScreen(), SCREEN_NAME::MAIN_MENU);
+  EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "No screen SETTINGS to show"));
+}
+
+TEST_F(ScreensTest, AReloadedScenesGameManagerCopyRemovesItselfAndTheFirstKeepsItsValues) {
+  manager().currentLevel = 4;
+  manager().gameStatus = game::GAME_STATUS::GAME_PLAY;
+  build([&] { spawn("another").addComponent<game::GameManager>(); });
+  step();
+  EXPECT_EQ(world().findComponents<game::GameManager>().size(), 1u);
+  EXPECT_EQ(game::GameManager::Instance(engine())->currentLevel, 4);
+  EXPECT_EQ(log.count("Singelton Created..."), 1);
+  EXPECT_TRUE(manager().object().keptAcrossLoads());
+}
+
+// (The reload they ask for is seen through the real game scene in the game flow tests.)
+TEST_F(ScreensTest, TheCommonButtonsSetTheStatusAndTheTimeScale) {
+  engine().time().setTimeScale(0.0f);
+  screens[3]->OnMenuButton();
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::BEGIN);
+  EXPECT_EQ(engine().time().timeScale(), 1.0f);
+
+  auto& hud = addScreen<game::GamePlayUI>(SCREEN_NAME::GAME_PLAY);
+  screens[3]->OnResumeButton();
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::GAME_PLAY);
+  EXPECT_EQ(engine().time().timeScale(), 0.0f);  // the match screen freezes time when shown
+  hud.Ins();
+  EXPECT_EQ(engine().time().timeScale(), 1.0f);
+}
+
+TEST_F(ScreensTest, TheLevelControllerShowsTheMenuOnBeginAndNothingOnOtherStatuses) {
+  for (auto [status, expected] : {std::pair{game::GAME_STATUS::BEGIN, SCREEN_NAME::MAIN_MENU},
+                                  {game::GAME_STATUS::SUCCESS, SCREEN_NAME::SELECTION_MENU}}) {
+    ui().setCurrentScreen(SCREEN_NAME::SELECTION_MENU);
+    manager().gameStatus = status;
+    manager().levelStars = 2;
+    build([&] { spawn("controller").addComponent<game::GameController>(); });
+    step();
+    EXPECT_EQ(ui().CurrentScreen(), expected);
+    EXPECT_EQ(manager().levelStars, 0);
+  }
+}
+
+TEST(ClockText, ShowsMinutesAndSecondsWithHoursDropped) {
+  EXPECT_EQ(game::Timer::clockText(90.0f), "01:30");
+  EXPECT_EQ(game::Timer::clockText(5.0f), "00:05");
+  EXPECT_EQ(game::Timer::clockText(0.0f), "00:00");
+  EXPECT_EQ(game::Timer::clockText(3725.0f), "02:05");
+}
+
+class ClockTest : public ScreensTest {
+ protected:
+  ClockTest() {
+    auto& done = addScreen<game::UIScreen>(SCREEN_NAME::LEVEL_COMPLETE);
+    (void)done;
+    build([&] {
+      platform::SceneObject& object = spawn("clock");
+      label = &object.addComponent<platform::Text>();
+      clock = &object.addComponent<game::Timer>();
+      referee = &spawn("referee").addComponent<game::InGameState_Script>();
+      clock->ingame = referee;
+      clock->TimesUp = &spawn("times up");
+      clock->WatchVideoButton = &spawn("watch video");
+      clock->TimesUp->setActive(false);
+      clock->WatchVideoButton->setActive(false);
+    });
+    manager().gameStatus = game::GAME_STATUS::GAME_PLAY;
+  }
+  void run(float seconds) {
+    clock->RemainingTime = seconds;
+    clock->startRoutine(clock->StartTime());
+  }
+  platform::Text* label = nullptr;
+  game::Timer* clock = nullptr;
+  game::InGameState_Script* referee = nullptr;
+};
+
+TEST_F(ClockTest, CountsWholeSecondsOfGameTime) {
+  run(90.0f);
+  stepSeconds(0.95);
+  EXPECT_EQ(label->text, "");
+  stepSeconds(0.1);
+  EXPECT_EQ(label->text, "01:29");
+  engine().time().setTimeScale(0.0f);
+  stepSeconds(5.0);
+  EXPECT_EQ(label->text, "01:29");
+}
+
+TEST_F(ClockTest, AtZeroALeadWinsThreeSecondsLaterAndALevelScoreSlowsPlayAndOffersAVideo) {
+  referee->score_Player = 2;
+  referee->score_Opponent = 1;
+  run(2.0f);
+  stepSeconds(2.05);
+  EXPECT_EQ(label->text, "00:00");
+  EXPECT_TRUE(clock->TimesUp->activeSelf());
+  stepSeconds(2.9);
+  EXPECT_NE(manager().gameStatus, game::GAME_STATUS::SUCCESS);
+  stepSeconds(0.2);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
+  EXPECT_EQ(ui().CurrentScreen(), SCREEN_NAME::LEVEL_COMPLETE);
+  EXPECT_FALSE(clock->TimesUp->activeSelf());
+
+  manager().gameStatus = game::GAME_STATUS::GAME_PLAY;
+  referee->score_Player = 1;
+  run(1.0f);
+  stepSeconds(1.05);
+  EXPECT_TRUE(clock->WatchVideoButton->activeSelf());
+  EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.2f);
+  clock->OnRewardedVideoCompleteTime();
+  EXPECT_EQ(engine().time().timeScale(), 1.0f);
+  EXPECT_EQ(clock->RemainingTime, 120.0f);
+  EXPECT_EQ(label->text, "02:00");
+  stepSeconds(1.05);
+  EXPECT_EQ(label->text, "01:59");  // the extra time counts down
+}
+
+TEST(SettingsChoices, CycleEasyNormalHard) {
+  EXPECT_STREQ(game::SettingsMenu::choiceLabel(1), "Easy");
+  EXPECT_STREQ(game::SettingsMenu::choiceLabel(3), "Hard");
+  EXPECT_STREQ(game::SettingsMenu::choiceLabel(4), "");
+}
+
+TEST_F(ScreensTest, TheDifficultyButtonCyclesFromAFreshScreenAndSetsTheMode) {
+  game::SettingsMenu* settings = nullptr;
+  build([&] {
+    platform::SceneObject& object = spawn("settings");
+    settings = &object.addComponent<game::SettingsMenu>();
+    settings->modeText = &spawn("mode").addComponent<platform::Text>();
+    settings->musicText = &spawn("music").addComponent<platform::Text>();
+  });
+  step();
+  EXPECT_EQ(settings->modeText->text, "Easy");
+  std::vector<std::string> shown;
+  std::vector<int> modes;
+  for (int press = 0; press < 4; ++press) {
+    settings->OnModeButton();
+    shown.push_back(settings->modeText->text);
+    modes.push_back(manager().mode);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Normal", "Hard", "Easy", "Normal"}));
+  EXPECT_EQ(modes, (std::vector<int>{2, 3, 1, 2}));
+
+  settings->OnMusicButton();
+  EXPECT_TRUE(engine().audio().paused());
+  EXPECT_EQ(settings->musicText->text, "OFF");
+  settings->OnMusicButton();
+  EXPECT_FALSE(engine().audio().paused());
+  EXPECT_EQ(settings->musicText->text, "ON");
+}
+
+TEST_F(ScreensTest, BrowsingTeamsStopsAtTheEndsAndShowsTheLockOfTeamsNotBought) {
+  game::SelectionMenu* menu = nullptr;
+  build([&] {
+    platform::SceneObject& object = spawn("selection");
+    menu = &object.addComponent<game::SelectionMenu>();
+    for (int i = 0; i < 4; ++i) {
+      menu->selectionPlayers.emplace_back(&spawn("team"));
+      menu->PlayersSpecs.emplace_back(&spawn("specs"));
+      menu->selectionPlayers.back()->setActive(false);
+      menu->PlayersSpecs.back()->setActive(false);
+    }
+    menu->Lock = &spawn("lock");
+    menu->Players_Price = &spawn("price").addComponent<platform::Text>();
+  });
+  step();
+  engine().store().setInt("IS_LOCKED_CAR3", 1);
+  menu->OnNavigatePreviousButton();
+  EXPECT_EQ(menu->vehicleIndex, 0);
+  menu->OnNavigateNextButton();
+  EXPECT_TRUE(menu->Lock->activeSelf());
+  EXPECT_EQ(menu->Players_Price->text, "1000 Score to Unlock");
+  menu->OnNavigateNextButton();
+  EXPECT_FALSE(menu->Lock->activeSelf());
+  EXPECT_EQ(menu->Players_Price->text, "");
+  menu->OnNavigateNextButton();
+  menu->OnNavigateNextButton();
+  EXPECT_EQ(menu->vehicleIndex, 3);
+  EXPECT_TRUE(menu->selectionPlayers[3]->activeSelf());
+  EXPECT_FALSE(menu->selectionPlayers[2]->activeSelf());
+
+  engine().store().setInt(game::AppConstants::TOTAL_SCORE, 3000);
+  menu->Buy();
+  EXPECT_EQ(engine().store().getInt(game::AppConstants::TOTAL_SCORE), 0);
+  EXPECT_TRUE(menu->teamUnlocked(3));
+}
+
+TEST_F(ScreensTest, LevelSelectionUnlocksIconsUpToTheStoredLevelAndLightsEarnedStars) {
+  engine().store().setInt(game::AppConstants::LEVEL, 3);
+  engine().store().setInt("LEVEL_STARS2", 2);
+  game::LevelSelection* levels = nullptr;
+  build([&] {
+    platform::SceneObject& object = spawn("levels");
+    levels = &object.addComponent<game::LevelSelection>();
+    for (int i = 0; i < 10; ++i) {
+      platform::SceneObject& button = spawn("button");
+      spawn("label", "", &button);
+      platform::SceneObject& stars = spawn("Stars", "", &button);
+      for (int s = 0; s < 3; ++s)
+        spawn("star", "", &stars).setActive(false);
+      spawn("lock", "", &button);
+      levels->locks.emplace_back(&button);
+    }
+    object.setActive(false);
+  });
+  levels->object().setActive(true);
+  auto lockShown = [&](int level) {
+    return levels->locks[static_cast<std::size_t>(level - 1)]->child(2)->activeSelf();
+  };
+  EXPECT_TRUE(lockShown(1));  // level 1's lock is never touched
+  EXPECT_FALSE(lockShown(2));
+  EXPECT_FALSE(lockShown(3));
+  EXPECT_TRUE(lockShown(4));
+  platform::SceneObject* stars = levels->locks[1]->findChild("Stars");
+  EXPECT_TRUE(stars->child(0)->activeSelf());
+  EXPECT_TRUE(stars->child(1)->activeSelf());
+  EXPECT_FALSE(stars->child(2)->activeSelf());
+}
+
+TEST(TeamIndex, SelectedTeamsOneToThreeMapDownAndAnythingElseIsTheFourth) {
+  for (auto [selected, index] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}, {0, 3}, {9, 3}})
+    EXPECT_EQ(game::GamePlayUI::teamIndex(selected), index) << selected;
+}
+
+}  // namespace
