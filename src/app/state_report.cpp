@@ -12,6 +12,9 @@
 #include "platform/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "players/player_script.h"
+#include "shell/game_manager.h"
+#include "shell/timer.h"
+#include "shell/ui_manager.h"
 
 namespace app {
 
@@ -34,6 +37,14 @@ std::string stateReport(platform::Engine& engine) {
   report["frames"] = engine.time().frameCount();
   report["gameTime"] = engine.time().gameTime();
   report["seed"] = engine.random().seed();
+  if (const game::GameManager* manager = game::GameManager::Instance(engine)) {
+    report["game"] = {{"gameStatus", game::toString(manager->gameStatus)},
+                      {"currentLevel", manager->currentLevel},
+                      {"selectedTeam", manager->selectedTeam}};
+  }
+  if (const game::UIManager* ui = game::screens(engine)) report["screen"] = game::toString(ui->CurrentScreen());
+  if (const game::Timer* clock = game::GameManager::shared(engine).TIMER.get())
+    report["remainingTime"] = clock->RemainingTime;
   if (const game::InGameState_Script* referee = game::referee(engine)) {
     report["referee"] = {{"state", game::toString(referee->state)},
                          {"score_Player", referee->score_Player},
