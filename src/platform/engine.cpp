@@ -57,6 +57,7 @@ void Engine::runFrame(double realFrameTime) {
   world_.runPendingStarts();
   world_.runPhase(Phase::Frame);
   scheduler_.runDue();
+  tweens_.advance(time_.unscaledFrameTime());
   animations_.advance(time_.frameTime());
   world_.runPhase(Phase::LateFrame);
   for (GuiPass pass : {GuiPass::Layout, GuiPass::Repaint}) {

@@ -23,6 +23,7 @@
 #include "platform/scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/time.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/screen_ui.h"
 #include "platform/world.h"
 
@@ -68,6 +69,7 @@ class Engine {
   AdvertDisplay& adverts() { return adverts_; }
   MobileAds& mobileAds() { return mobileAds_; }
   VideoAds& videoAds() { return videoAds_; }
+  Tweens& tweens() { return tweens_; }
   GuiPass guiPass() const { return gui_.pass(); }
 
   // Loads the first scene of the build, if there is one.
@@ -100,6 +102,7 @@ class Engine {
   AdvertDisplay adverts_;
   MobileAds mobileAds_;
   VideoAds videoAds_;
+  Tweens tweens_;
   World world_;
   std::function<void()> draw_;
 };
