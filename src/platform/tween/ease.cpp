@@ -16,10 +16,8 @@ float run(const Curve& curve, float t) {
   return curve.run(t, 0.0f, 1.0f);
 }
 constexpr float kPi = 3.14159265f;
-}  // namespace
 
-float ease(Ease curve, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
+float curveAt(Ease curve, float t) {
   using E = tweeny::easing;
   switch (curve) {
     case Ease::Linear: return t;
@@ -58,6 +56,17 @@ float ease(Ease curve, float t) {
     case Ease::Punch: return std::sin(t * kPi * 3.0f) * std::exp(-3.0f * t) * (1.0f - t);
   }
   return t;
+}
+
+}  // namespace
+
+// The Penner formulas of the exponential curves miss their ends by a thousandth; a tween
+// must land exactly where it was sent.
+float ease(Ease curve, float t) {
+  const bool returns = curve == Ease::Shake || curve == Ease::Punch;
+  if (t <= 0.0f) return 0.0f;
+  if (t >= 1.0f) return returns ? 0.0f : 1.0f;
+  return curveAt(curve, t);
 }
 
 }  // namespace platform

@@ -87,9 +87,13 @@ struct Tween {
 Tweens::Tweens() = default;
 Tweens::~Tweens() = default;
 
-bool TweenHandle::valid() const { return find() != nullptr; }
+bool TweenHandle::valid() const {
+  return find() != nullptr;
+}
 
-Tween* TweenHandle::find() const { return owner_ ? owner_->find(id_) : nullptr; }
+Tween* TweenHandle::find() const {
+  return owner_ ? owner_->find(id_) : nullptr;
+}
 
 TweenHandle& TweenHandle::setDelay(float seconds) {
   if (Tween* tween = find()) tween->delay = std::max(0.0f, seconds);
@@ -125,7 +129,9 @@ TweenHandle& TweenHandle::setLoopClamp(int loops) {
   return *this;
 }
 
-TweenHandle& TweenHandle::setRepeat(int passes) { return setLoopClamp(passes); }
+TweenHandle& TweenHandle::setRepeat(int passes) {
+  return setLoopClamp(passes);
+}
 
 TweenHandle& TweenHandle::setOnComplete(std::function<void()> call) {
   if (Tween* tween = find()) tween->onComplete = std::move(call);
@@ -170,7 +176,8 @@ TweenHandle Tweens::rotate(SceneObject& object, Vec3 eulerTo, float seconds) {
   return add(makeTween(TweenKind::Rotate, object, Vec4(eulerTo, 0.0f), seconds));
 }
 
-TweenHandle Tweens::rotateAround(SceneObject& object, Vec3 localAxis, float degrees, float seconds) {
+TweenHandle Tweens::rotateAround(SceneObject& object, Vec3 localAxis, float degrees,
+                                 float seconds) {
   auto tween = makeTween(TweenKind::RotateAround, object, Vec4(0.0f), seconds);
   tween->axis = localAxis;
   tween->degrees = degrees;
@@ -200,13 +207,14 @@ void Tweens::cancel(SceneObject& object) {
 }
 
 bool Tweens::isTweening(const SceneObject& object) const {
-  return std::any_of(tweens_.begin(), tweens_.end(),
-                     [&](const auto& tween) { return !tween->finished && tween->object.get() == &object; });
+  return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& tween) {
+    return !tween->finished && tween->object.get() == &object;
+  });
 }
 
 std::size_t Tweens::count() const {
-  return static_cast<std::size_t>(
-      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& tween) { return !tween->finished; }));
+  return static_cast<std::size_t>(std::count_if(
+      tweens_.begin(), tweens_.end(), [](const auto& tween) { return !tween->finished; }));
 }
 
 void Tweens::advance(float realSeconds) {
