@@ -5,7 +5,6 @@
 
 #include <tweeny/easing.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
