@@ -1,0 +1,34 @@
+#include "effects/generate_coin.h"
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/ui/graphic.h"
+#include "widgets/actor.h"
+
+namespace game {
+
+void GenerateCoin::UpdateScore() {
+  ++_score;
+  if (Score) Score->text = "{" + std::to_string(_score) + "}";
+}
+
+void GenerateCoin::onFrame() {
+  platform::Input& input = engine().input();
+  if (!input.mousePressed(platform::MouseButton::Left)) return;
+  platform::SceneObject* coin = engine().resources().instantiate(kCoinTemplate);
+  if (coin && Target) {
+    // Parented first, so that the flight starts where the finger is.
+    coin->setParent(&object(), false);
+    auto& flight = coin->addComponent<Orvix::Actor::Actor>();
+    platform::ObjectRef landed(coin);
+    flight.OnStop.add([landed] {
+      if (platform::SceneObject* arrived = landed.get()) arrived->world().destroy(*arrived);
+    });
+    flight.DoPositionTween(platform::Vec3(input.mousePosition(), 0.0f),
+                           Target->transform().position(), 1.0f, 0.0f, platform::Ease::InExpo);
+  }
+  UpdateScore();
+}
+
+}  // namespace game
