@@ -169,6 +169,24 @@ ShellSetup readShell(const Reader& root) {
   return shell;
 }
 
+ExtrasSetup readExtras(const Reader& root) {
+  ExtrasSetup extras;
+  for (const Reader& entry : root.at("widgets").items()) {
+    const Reader id = entry.at("Id");
+    const auto name = Orvix::Widget::widgetNamed(id.text());
+    if (!name)
+      id.fail(
+          "should name a widget: MainMenu, Setting, AudioSetting, GameSetting, SaveSetting or "
+          "MiniGame");
+    extras.widgets.push_back({*name, entry.at("perfabPath").text(), entry.at("PoolOnLoad").flag()});
+  }
+  extras.typewriterMessage = root.at("typewriter").text();
+  for (const Reader& entry : root.at("skies").items())
+    extras.skies.push_back({entry.at("name").text(), entry.at("colour").vec3()});
+  if (extras.skies.empty()) root.at("skies").fail("should list at least one sky");
+  return extras;
+}
+
 template <class T, class Convert>
 std::vector<platform::Keyframe<T>> readKeys(const Reader& keys, Convert convert) {
   std::vector<platform::Keyframe<T>> frames;
@@ -232,8 +250,10 @@ std::optional<GameData> loadGameData(platform::Resources& resources, platform::L
   auto footballer = readFile<ClipList>(resources, log, kFootballerClipsFile, readClips);
   auto keeper = readFile<ClipList>(resources, log, kKeeperClipsFile, readClips);
   auto shell = readFile<ShellSetup>(resources, log, kShellFile, readShell);
-  if (!match || !footballer || !keeper || !shell) return std::nullopt;
-  return GameData{std::move(*match), std::move(*shell), std::move(*footballer), std::move(*keeper)};
+  auto extras = readFile<ExtrasSetup>(resources, log, kExtrasFile, readExtras);
+  if (!match || !footballer || !keeper || !shell || !extras) return std::nullopt;
+  return GameData{std::move(*match), std::move(*shell), std::move(*footballer), std::move(*keeper),
+                  std::move(*extras)};
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/extras_scene.h"
 #include "content/game_data.h"
 #include "content/game_scene.h"
 #include "platform/engine.h"
@@ -10,27 +11,28 @@
 
 namespace content {
 
-namespace {
-constexpr const char* kSplashScene = "Splash";
-constexpr const char* kGameScene = "Game";
-}  // namespace
-
 bool registerGameContent(platform::Engine& engine) {
   std::optional<GameData> loaded = loadGameData(engine.resources(), engine.log());
   if (!loaded) return false;
   auto data = std::make_shared<const GameData>(std::move(*loaded));
   engine.scenes().add(kSplashScene, buildSplashScene);
   engine.scenes().add(kGameScene, [data](platform::Engine& e) { buildGameScene(e, *data); });
+  engine.scenes().add(kExtrasScene, [data](platform::Engine& e) { buildExtrasScene(e, *data); });
+  registerWidgetPanels(engine, data->extras);
   return true;
 }
 
 std::vector<std::string> startPoints() {
-  return {"splash", "menu", "match"};
+  return {"splash", "menu", "match", "extras"};
 }
 
 bool startAt(platform::Engine& engine, const std::string& startPoint) {
   if (startPoint == "splash") {
     engine.start();
+    return true;
+  }
+  if (startPoint == "extras") {
+    engine.scenes().load(engine, engine.scenes().indexOf(kExtrasScene));
     return true;
   }
   const int scene = engine.scenes().indexOf(kGameScene);

@@ -1,5 +1,6 @@
 // What the designers' data files say, read once at start-up: the match set-up (pitch,
-// ball, camera, joystick, the two teams) and the footballers' animation clips.
+// ball, camera, joystick, the two teams), the footballers' animation clips, the shell's
+// teams, levels and adverts, and the extras.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/math.h"
 #include "players/footballer_types.h"
+#include "widgets/widget_database.h"
 
 namespace platform {
 class Resources;
@@ -87,6 +89,18 @@ struct ShellSetup {
   std::vector<LevelSetup> levels;  // exactly ten
 };
 
+struct SkySetup {
+  std::string name;
+  platform::Vec3 colour{1.0f};
+};
+
+// The extras: the widget framework's panels and the small effects.
+struct ExtrasSetup {
+  std::vector<Orvix::Widget::WidgetData> widgets;
+  std::string typewriterMessage;
+  std::vector<SkySetup> skies;
+};
+
 using ClipList = std::vector<std::shared_ptr<const platform::AnimationClip>>;
 
 struct GameData {
@@ -94,12 +108,14 @@ struct GameData {
   ShellSetup shell;
   ClipList footballerClips;
   ClipList keeperClips;  // played together with the footballer clips, whose names they share
+  ExtrasSetup extras;
 };
 
 inline constexpr const char* kMatchFile = "match/match.json";
 inline constexpr const char* kFootballerClipsFile = "animations/footballer.json";
 inline constexpr const char* kKeeperClipsFile = "animations/goalkeeper.json";
 inline constexpr const char* kShellFile = "shell/shell.json";
+inline constexpr const char* kExtrasFile = "widgets/extras.json";
 
 // Reads every data file; a missing or broken one is reported, naming the file and what is
 // wrong in it, and nothing is returned.

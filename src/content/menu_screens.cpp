@@ -2,6 +2,7 @@
 // selection and settings.
 #include "shell/menu_screens.h"
 #include "content/bind.h"
+#include "content/extras_scene.h"
 #include "content/figure.h"
 #include "content/game_data.h"
 #include "content/shell_screen.h"
@@ -86,6 +87,10 @@ void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
              play ? kButtonColour : kQuietButtonColour, play ? 40.0f : 28.0f);
     y -= play ? 100.0f : 78.0f;
   }
+  uiButton(
+      engine, "Extras", screen, {1.0f, 0.0f}, {-120.0f, 60.0f}, {200.0f, 60.0f},
+      [&engine] { engine.scenes().load(engine, engine.scenes().indexOf(kExtrasScene)); },
+      kQuietButtonColour);
 }
 
 // The four teams on a turntable each, in front of the menu camera; one shows at a time.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/helpers.h"
 #include "platform/engine.h"
 #include "platform/ui/graphic.h"
 #include "widgets/actor.h"
@@ -21,10 +22,12 @@ void GenerateCoin::onFrame() {
     // Parented first, so that the flight starts where the finger is.
     coin->setParent(&object(), false);
     auto& flight = coin->addComponent<Orvix::Actor::Actor>();
-    platform::ObjectRef landed(coin);
-    flight.OnStop.add([landed] {
-      if (platform::SceneObject* arrived = landed.get()) arrived->world().destroy(*arrived);
-    });
+    if (auto* vanish = coin->getComponent<DestroyMe>()) {
+      platform::Ref<DestroyMe> ref(*vanish);
+      flight.OnStop.add([ref] {
+        if (ref) ref->ItsDestroyTime();
+      });
+    }
     flight.DoPositionTween(platform::Vec3(input.mousePosition(), 0.0f),
                            Target->transform().position(), 1.0f, 0.0f, platform::Ease::InExpo);
   }

@@ -91,12 +91,15 @@ void WidgetManager::Push(WidgetName id, bool isPlayHideTween, bool lastActive, b
     if (!lastActive) top.Hide(isPlayHideTween);
     setInteractable(top, lastInteractive);
   }
+  // The manager outlives scene loads; its canvas does not.
+  if (!m_parent) m_parent = engine().world().findWithTag("Parent");
   widget->object().setParent(m_parent.get(), false);
   if (firstChild) {
     widget->object().setAsFirstSibling();
   } else {
     widget->object().setAsLastSibling();
   }
+  engine().screenUi().layout();  // placed on its new canvas before it is first drawn
   widget->Init();
   widget->Show(true);
   m_stack.insert(m_stack.begin(), platform::Ref<Widget>(widget));

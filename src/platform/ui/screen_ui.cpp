@@ -131,10 +131,14 @@ void ScreenUi::tap(Vec2 screenPoint) {
 }
 
 Button* ScreenUi::findButton(std::string_view label) {
+  // Of several buttons with one label (a panel open over another), the one that can be used.
+  Button* locked = nullptr;
   for (Button* button : engine_.world().findComponents<Button>()) {
-    if (button->isActiveAndEnabled() && labelled(button->object(), label)) return button;
+    if (!button->isActiveAndEnabled() || !labelled(button->object(), label)) continue;
+    if (button->isInteractable()) return button;
+    if (!locked) locked = button;
   }
-  return nullptr;
+  return locked;
 }
 
 bool ScreenUi::tapButton(std::string_view label) {

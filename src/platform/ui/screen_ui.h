@@ -48,7 +48,8 @@ class ScreenUi {
   Selectable* controlAt(Vec2 screenPoint);
   // A finger pressing and lifting at once at a point, as a test or script taps.
   void tap(Vec2 screenPoint);
-  // The first active button whose label (its own or a child's text) reads `label`.
+  // The first active button whose label (its own or a child's text) reads `label`, one that
+  // can be used before one that is locked.
   Button* findButton(std::string_view label);
   // Taps the middle of the named button as a finger would; false when there is none.
   bool tapButton(std::string_view label);
