@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/selectable.h"
+#include "widgets/settings_widgets.h"
 #include "widgets/widget_fixture.h"
 
 namespace {
@@ -143,6 +145,23 @@ TEST_F(WidgetStackTest, UpdateAndLookUpFindOnlyStackedWidgets) {
   EXPECT_EQ(manager().GetWidget(WidgetName::MiniGame), nullptr);
   EXPECT_NE(manager().GetPooledWidget(WidgetName::MainMenu), nullptr);
   manager().UpdateWidget(WidgetName::MiniGame);  // nothing stacked under that name: no call
+}
+
+TEST_F(WidgetStackTest, APopUpClosesTheTopUntilItsHandlerIsTakenOff) {
+  push(WidgetName::MainMenu);
+  push(WidgetName::SaveSetting);
+  Orvix::Widget::wPopUp* popUp = nullptr;
+  platform::Button* close = nullptr;
+  build([&] {
+    close = &spawn("Close", "", canvas).addComponent<platform::Button>();
+    popUp = &spawn("Pop Up", "", canvas).addComponent<Orvix::Widget::wPopUp>();
+    popUp->m_closeButton = close;
+  });
+  close->click();
+  EXPECT_EQ(stackSize(), 1u);
+  popUp->Reset();
+  close->click();
+  EXPECT_EQ(stackSize(), 1u);
 }
 
 class WidgetManagerSetUp : public testing_support::EngineFixture {};
