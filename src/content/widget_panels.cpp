@@ -112,20 +112,23 @@ SceneObject& settings(platform::Engine& engine) {
   return menu.object();
 }
 
-SceneObject& audio(platform::Engine& engine) {
-  auto& menu = panel<W::wAudioSettings>(engine, "Widget Audio", {460.0f, 380.0f}, "Audio", popIn());
-  settingSwitch(engine, menu.object(), "Music", 50.0f);
-  settingSwitch(engine, menu.object(), "Effects", -30.0f);
+// A sub-panel of two switches and a close button.
+template <class T>
+SceneObject& switches(platform::Engine& engine, const char* name, const char* heading,
+                      const char* first, const char* second) {
+  auto& menu = panel<T>(engine, name, {460.0f, 380.0f}, heading, popIn());
+  settingSwitch(engine, menu.object(), first, 50.0f);
+  settingSwitch(engine, menu.object(), second, -30.0f);
   menu.m_closeButton = closeButton(engine, menu.object());
   return menu.object();
 }
 
+SceneObject& audio(platform::Engine& engine) {
+  return switches<W::wAudioSettings>(engine, "Widget Audio", "Audio", "Music", "Effects");
+}
+
 SceneObject& game(platform::Engine& engine) {
-  auto& menu = panel<W::wGameSettings>(engine, "Widget Game", {460.0f, 380.0f}, "Game", popIn());
-  settingSwitch(engine, menu.object(), "Hints", 50.0f);
-  settingSwitch(engine, menu.object(), "Vibration", -30.0f);
-  menu.m_closeButton = closeButton(engine, menu.object());
-  return menu.object();
+  return switches<W::wGameSettings>(engine, "Widget Game", "Game", "Hints", "Vibration");
 }
 
 SceneObject& save(platform::Engine& engine) {

@@ -93,41 +93,29 @@ void Actor::DoPositionTween(Vec3 From, Vec3 To, float Time, float Delay, platfor
 
 // ---- scale ------------------------------------------------------------------------------
 
-void Actor::DoScaleActing() {
-  OnStart.invoke();
-  platform::TweenHandle tween =
-      timed(engine().tweens().scale(object(), xyz(ActorData.To), ActorData.Time));
-  platform::Ref<Actor> self(*this);
-  const Vec3 from = xyz(ActorData.From);
-  if (ActorData.IsOnce) {
-    tween.setOnePass().setOnComplete(guarded(stop)).setOnStart([self, from] {
-      if (self) self->transform().setLocalScale(from);
-    });
+void Actor::scaleActing(Vec3 start, Vec3 end, void (*onLoopEnd)(Actor&)) {
+  platform::TweenHandle tween = timed(engine().tweens().scale(object(), end, ActorData.Time));
+  const bool looping = !ActorData.IsOnce;
+  const platform::Ref<Actor> self(*this);
+  tween.setOnStart([self, start, looping] {
+    if (!self) return;
+    self->transform().setLocalScale(start);
+    if (looping) self->ActorData.IsActing = true;
+  });
+  if (looping) {
+    tween.setLoopPingPong(loops()).setOnComplete(guarded(onLoopEnd));
   } else {
-    tween.setLoopPingPong(loops()).setOnComplete(guarded(stopAndEnd)).setOnStart([self, from] {
-      if (!self) return;
-      self->transform().setLocalScale(from);
-      self->ActorData.IsActing = true;
-    });
+    tween.setOnePass().setOnComplete(guarded(stop));
   }
 }
 
+void Actor::DoScaleActing() {
+  OnStart.invoke();
+  scaleActing(xyz(ActorData.From), xyz(ActorData.To), stopAndEnd);
+}
+
 void Actor::DoReverseScaleActing() {
-  platform::TweenHandle tween =
-      timed(engine().tweens().scale(object(), xyz(ActorData.From), ActorData.Time));
-  platform::Ref<Actor> self(*this);
-  const Vec3 to = xyz(ActorData.To);
-  if (ActorData.IsOnce) {
-    tween.setOnePass().setOnComplete(guarded(stop)).setOnStart([self, to] {
-      if (self) self->transform().setLocalScale(to);
-    });
-  } else {
-    tween.setLoopPingPong(loops()).setOnComplete(guarded(actingEnds)).setOnStart([self, to] {
-      if (!self) return;
-      self->transform().setLocalScale(to);
-      self->ActorData.IsActing = true;
-    });
-  }
+  scaleActing(xyz(ActorData.To), xyz(ActorData.From), actingEnds);
 }
 
 // ---- rotation ---------------------------------------------------------------------------

@@ -76,6 +76,8 @@ class Actor : public platform::Component {
   // The canvas group a colour acting fades, or null (reported).
   platform::CanvasGroup* groupToFade();
   void colourTweens(bool endless);
+  // From `start` to `end`, once or ping-ponging; a loop's completion calls `onLoopEnd`.
+  void scaleActing(platform::Vec3 start, platform::Vec3 end, void (*onLoopEnd)(Actor&));
 
   bool _onFirstRun = true;
   platform::Vec3 _pos{0.0f};

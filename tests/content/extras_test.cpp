@@ -10,6 +10,7 @@
 #include "platform/ui/screen_ui.h"
 #include "platform/ui/selectable.h"
 #include "shell/ui_manager.h"
+#include "content/content_config.h"
 #include "support/engine_fixture.h"
 #include "widgets/menu_widgets.h"
 #include "widgets/settings_widgets.h"
@@ -19,16 +20,9 @@ namespace {
 
 using Orvix::Widget::WidgetName;
 
-platform::EngineConfig withAssets() {
-  platform::EngineConfig config;
-  config.assetRoot = PP_ASSET_DIR;
-  config.seed = 5;
-  return config;
-}
-
 class ExtrasTest : public testing_support::EngineFixture {
  protected:
-  ExtrasTest() : EngineFixture(withAssets()) {
+  ExtrasTest() : EngineFixture(testing_support::withAssets(5)) {
     engine().screen() = {1280, 720};
     EXPECT_TRUE(content::registerGameContent(engine()));
     content::startAt(engine(), "extras");

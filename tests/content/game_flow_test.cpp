@@ -11,22 +11,16 @@
 #include "shell/menu_screens.h"
 #include "shell/timer.h"
 #include "shell/ui_manager.h"
+#include "content/content_config.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
 using game::SCREEN_NAME;
 
-platform::EngineConfig withAssets() {
-  platform::EngineConfig config;
-  config.assetRoot = PP_ASSET_DIR;
-  config.seed = 3;
-  return config;
-}
-
 class GameFlowTest : public testing_support::EngineFixture {
  protected:
-  GameFlowTest() : EngineFixture(withAssets()) {
+  GameFlowTest() : EngineFixture(testing_support::withAssets(3)) {
     engine().screen() = {1280, 720};
     EXPECT_TRUE(content::registerGameContent(engine()));
   }
