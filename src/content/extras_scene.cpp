@@ -3,6 +3,7 @@
 #include "content/figure.h"
 #include "content/game_data.h"
 #include "content/game_scene.h"
+#include "content/scene_check.h"
 #include "content/ui_parts.h"
 #include "effects/auto_type.h"
 #include "effects/generate_coin.h"
@@ -104,11 +105,24 @@ void buildOverlay(platform::Engine& engine, const ExtrasSetup& extras) {
   engine.world().create("Main Menu Loader").addComponent<Orvix::Widget::LoadMainMenuWidget>();
 }
 
+void check(platform::Engine& engine) {
+  SceneCheck check(engine.log());
+  for (auto* counter : engine.world().findComponents<game::GenerateCoin>()) {
+    check.need(counter->object(), "GenerateCoin", "Target", counter->Target);
+    check.need(counter->object(), "GenerateCoin", "Score", counter->Score);
+  }
+  for (auto* typer : engine.world().findComponents<game::AutoType>())
+    check.need(typer->object(), "AutoType", "Typer", typer->Typer);
+  for (auto* follow : engine.world().findComponents<game::SmoothFollowCamera>())
+    check.need(follow->object(), "SmoothFollowCamera", "target", follow->target);
+}
+
 }  // namespace
 
 void buildExtrasScene(platform::Engine& engine, const GameData& data) {
   buildStage(engine, data.extras);
   buildOverlay(engine, data.extras);
+  check(engine);
 }
 
 }  // namespace content

@@ -27,6 +27,9 @@ using platform::Vec3;
 using platform::Vec4;
 namespace W = Orvix::Widget;
 
+// Opaque, so that a panel over another reads cleanly.
+const Vec4 kWidgetColour{0.07f, 0.11f, 0.22f, 1.0f};
+
 W::Tweens popIn() {
   W::Tweens tweens;
   tweens.IsScale = true;
@@ -50,7 +53,12 @@ T& panel(platform::Engine& engine, const char* name, Vec2 size, const char* head
   SceneObject& root = engine.world().create(name);
   auto& rect = root.addComponent<platform::RectTransform>();
   rect.setSizeDelta(size);
-  root.addComponent<platform::Image>().color = kPanelColour;
+  root.addComponent<platform::Image>().color = kGold;  // the rim
+  platform::RectTransform& face = uiFill(engine, "Face", root);
+  face.setSizeDelta({-8.0f, -8.0f});
+  auto& fill = face.object().addComponent<platform::Image>();
+  fill.color = kWidgetColour;
+  fill.raycastTarget = false;
   root.addComponent<platform::CanvasGroup>();
   root.addComponent<W::WidgetTween>().TweenData = animation;
   uiLabel(engine, "Title", root, {0.5f, 1.0f}, {0.0f, -48.0f}, {size.x, 60.0f}, heading, 40.0f)
