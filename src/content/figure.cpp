@@ -1,6 +1,8 @@
 #include "content/figure.h"
 
 #include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/primitives.h"
 
 namespace content {
@@ -59,6 +61,15 @@ platform::SceneObject& limb(platform::Engine& engine, platform::SceneObject& par
 }
 
 }  // namespace
+
+platform::CapsuleCollider& addFootballerBody(platform::SceneObject& root) {
+  auto& capsule = root.addComponent<platform::CapsuleCollider>();
+  capsule.setRadius(0.35f);
+  capsule.setHeight(1.8f);
+  capsule.setCenter({0.0f, 0.9f, 0.0f});
+  root.addComponent<platform::RigidBody>().setKinematic(true);
+  return capsule;
+}
 
 void attachMesh(platform::SceneObject& object, std::shared_ptr<platform::Mesh> mesh,
                 std::shared_ptr<platform::Material> material) {

@@ -8,6 +8,7 @@
 #include "platform/render/mesh.h"
 
 namespace platform {
+class CapsuleCollider;
 class Engine;
 class SceneObject;
 }  // namespace platform
@@ -33,6 +34,9 @@ inline constexpr const char* kRightHandBone = "hand_r";
 
 Figure buildFigure(platform::Engine& engine, const std::string& name, const FigureLook& look,
                    platform::SceneObject* parent = nullptr);
+
+// The body every footballer and keeper moves by its transform: a kinematic capsule.
+platform::CapsuleCollider& addFootballerBody(platform::SceneObject& root);
 
 // Gives an object a mesh to draw with a material.
 void attachMesh(platform::SceneObject& object, std::shared_ptr<platform::Mesh> mesh,

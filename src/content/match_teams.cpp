@@ -30,16 +30,6 @@ FigureLook teamLook(const std::string& team, Vec3 kit, Vec4 shorts) {
   return look;
 }
 
-// The body every footballer moves by its transform: a kinematic capsule.
-platform::CapsuleCollider& giveBody(SceneObject& root) {
-  auto& capsule = root.addComponent<platform::CapsuleCollider>();
-  capsule.setRadius(0.35f);
-  capsule.setHeight(1.8f);
-  capsule.setCenter({0.0f, 0.9f, 0.0f});
-  root.addComponent<platform::RigidBody>().setKinematic(true);
-  return capsule;
-}
-
 void giveClips(SceneObject& root, const ClipList& clips) {
   auto* animation = root.getComponent<platform::Animation>();
   if (!animation) animation = &root.addComponent<platform::Animation>();
@@ -71,7 +61,7 @@ void buildFieldPlayers(platform::Engine& engine, const GameData& data, const Tea
     root.transform().setPosition({member.spot.x, setup.groundHeight, member.spot.y + deeper});
     root.transform().setEulerAngles({0.0f, home ? 0.0f : 180.0f, 0.0f});
     giveClips(root, data.footballerClips);
-    giveBody(root);
+    addFootballerBody(root);
 
     auto& player = root.addComponent<game::Player_Script>();
     player.Name = member.name;
@@ -101,7 +91,7 @@ void buildKeeper(platform::Engine& engine, const GameData& data, const KeeperSet
   root.transform().setEulerAngles({0.0f, home ? 0.0f : 180.0f, 0.0f});
   giveClips(root, data.footballerClips);
   giveClips(root, data.keeperClips);
-  platform::CapsuleCollider& capsule = giveBody(root);
+  platform::CapsuleCollider& capsule = addFootballerBody(root);
 
   auto& keeper = root.addComponent<game::GoalKeeper_Script>();
   keeper.Name = setup.name;

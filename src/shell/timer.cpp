@@ -90,20 +90,19 @@ void Timer::OnRewardedVideoCompleteTime() {
   startRoutine(StartTime());
 }
 
-void Timer::CancleMissionFail() {
+void Timer::endMatch(GAME_STATUS status, SCREEN_NAME result) {
   engine().time().setTimeScale(1.0f);
   if (platform::SceneObject* panel = TimesUp.get()) panel->setActive(false);
-  if (GameManager* manager = GameManager::Instance(engine()))
-    manager->gameStatus = GAME_STATUS::GAME_OVER;
-  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::GAME_OVER);
+  if (GameManager* manager = GameManager::Instance(engine())) manager->gameStatus = status;
+  if (UIManager* ui = screens(engine())) ui->Show(result);
+}
+
+void Timer::CancleMissionFail() {
+  endMatch(GAME_STATUS::GAME_OVER, SCREEN_NAME::GAME_OVER);
 }
 
 void Timer::MissionComplete() {
-  engine().time().setTimeScale(1.0f);
-  if (platform::SceneObject* panel = TimesUp.get()) panel->setActive(false);
-  if (GameManager* manager = GameManager::Instance(engine()))
-    manager->gameStatus = GAME_STATUS::SUCCESS;
-  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::LEVEL_COMPLETE);
+  endMatch(GAME_STATUS::SUCCESS, SCREEN_NAME::LEVEL_COMPLETE);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
+#include "shell/game_status.h"
 
 namespace platform {
 class Text;
@@ -39,6 +40,8 @@ class Timer : public platform::Component {
   void onFirstFrame() override;
 
  private:
+  // Closes the time's-up panel, records how the match ended and shows its screen.
+  void endMatch(GAME_STATUS status, SCREEN_NAME result);
   void zeroRule();
   void startLastSeconds();
 };

@@ -39,20 +39,21 @@ void UIScreen::HideScreen() {
   object().setActive(false);
 }
 
-void UIScreen::OnMenuButton() {
+void UIScreen::reloadAs(GAME_STATUS status) {
   engine().time().setTimeScale(1.0f);
-  GameManager* manager = GameManager::Instance(engine());
-  if (manager) manager->click();
-  if (manager) manager->gameStatus = GAME_STATUS::BEGIN;
+  if (GameManager* manager = GameManager::Instance(engine())) {
+    manager->click();
+    manager->gameStatus = status;
+  }
   engine().scenes().requestLoad(engine().scenes().currentIndex());
 }
 
+void UIScreen::OnMenuButton() {
+  reloadAs(GAME_STATUS::BEGIN);
+}
+
 void UIScreen::OnRestartButton() {
-  engine().time().setTimeScale(1.0f);
-  GameManager* manager = GameManager::Instance(engine());
-  if (manager) manager->click();
-  if (manager) manager->gameStatus = GAME_STATUS::GAME_PLAY;
-  engine().scenes().requestLoad(engine().scenes().currentIndex());
+  reloadAs(GAME_STATUS::GAME_PLAY);
 }
 
 void UIScreen::OnResumeButton() {

@@ -18,6 +18,10 @@ class UIScreen : public platform::Component {
   virtual void OnRestartButton();
   virtual void OnResumeButton();
   void HideScreen();
+
+ protected:
+  // Back to normal time, the click, and the game scene loaded again in this status.
+  void reloadAs(GAME_STATUS status);
 };
 
 class UIManager : public platform::Component {

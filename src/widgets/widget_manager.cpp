@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/ui/canvas.h"
 
 namespace Orvix::Widget {
 
@@ -77,10 +76,6 @@ Widget* WidgetManager::reuseOrBuild(WidgetName id) {
   return build(id);
 }
 
-void WidgetManager::setInteractable(Widget& widget, bool interactable) {
-  if (platform::CanvasGroup* group = widget.CanvasGroup()) group->interactable = interactable;
-}
-
 void WidgetManager::Push(WidgetName id, bool isPlayHideTween, bool lastActive, bool lastInteractive,
                          bool firstChild) {
   // Found before the top is touched, so a push that fails leaves the stack as it was.
@@ -89,7 +84,7 @@ void WidgetManager::Push(WidgetName id, bool isPlayHideTween, bool lastActive, b
   if (!m_stack.empty() && m_stack.front()) {
     Widget& top = *m_stack.front();
     if (!lastActive) top.Hide(isPlayHideTween);
-    setInteractable(top, lastInteractive);
+    top.setInteractable(lastInteractive);
   }
   // The manager outlives scene loads; its canvas does not.
   if (!m_parent) m_parent = engine().world().findWithTag("Parent");

@@ -46,7 +46,6 @@ class WidgetManager : public wSingleton<WidgetManager> {
  private:
   Widget* reuseOrBuild(WidgetName id);
   Widget* build(WidgetName id);
-  void setInteractable(Widget& widget, bool interactable);
   // Once `widget` is hidden, `finish` runs: at the end of its hide animation when it has
   // one, or at once.
   void whenHidden(Widget& widget, std::function<void()> finish);

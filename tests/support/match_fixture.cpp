@@ -1,5 +1,6 @@
 #include "support/match_fixture.h"
 
+#include "content/figure.h"
 #include "platform/animation/animation.h"
 #include "platform/component_hooks.h"
 #include "platform/physics/collider.h"
@@ -10,12 +11,12 @@ using platform::Vec3;
 
 namespace {
 
-struct ClipSpec {
+struct ClipShape {
   const char* name;
   float length;
   bool loop;
 };
-constexpr ClipSpec kClips[] = {
+constexpr ClipShape kClips[] = {
     {"reposo", 1.0f, true},
     {"arranque", 0.3f, false},
     {"arranque_balon", 0.3f, false},
@@ -41,22 +42,13 @@ constexpr ClipSpec kClips[] = {
 
 void addClips(platform::SceneObject& root) {
   auto& animation = root.addComponent<platform::Animation>();
-  for (const ClipSpec& spec : kClips) {
+  for (const ClipShape& shape : kClips) {
     auto clip = std::make_shared<platform::AnimationClip>();
-    clip->name = spec.name;
-    clip->length = spec.length;
-    clip->loop = spec.loop;
+    clip->name = shape.name;
+    clip->length = shape.length;
+    clip->loop = shape.loop;
     animation.addClip(clip);
   }
-}
-
-platform::CapsuleCollider& addBody(platform::SceneObject& root) {
-  auto& capsule = root.addComponent<platform::CapsuleCollider>();
-  capsule.setRadius(0.35f);
-  capsule.setHeight(1.8f);
-  capsule.setCenter({0.0f, 0.9f, 0.0f});
-  root.addComponent<platform::RigidBody>().setKinematic(true);
-  return capsule;
 }
 
 }  // namespace
@@ -94,7 +86,7 @@ game::Player_Script& MatchFixture::addPlayer(const char* name, bool home, Vec3 a
     root.transform().setPosition(at);
     root.transform().setEulerAngles({0.0f, yawDegrees, 0.0f});
     addClips(root);
-    addBody(root);
+    content::addFootballerBody(root);
     platform::SceneObject& head = spawn("head", "", &root);
     head.transform().setLocalPosition({0.0f, 1.7f, 0.0f});
     player = &root.addComponent<game::Player_Script>();
@@ -115,7 +107,7 @@ game::GoalKeeper_Script& MatchFixture::addKeeper(bool home, Vec3 at) {
     root.transform().setPosition(at);
     root.transform().setEulerAngles({0.0f, home ? 0.0f : 180.0f, 0.0f});
     addClips(root);
-    platform::CapsuleCollider& capsule = addBody(root);
+    platform::CapsuleCollider& capsule = content::addFootballerBody(root);
     platform::SceneObject& hand = spawn("hand", "", &root);
     hand.transform().setLocalPosition({0.3f, 1.2f, 0.3f});
     keeper = &root.addComponent<game::GoalKeeper_Script>();
