@@ -1,6 +1,7 @@
 // The command line, parsed with CLI11 (kept to this one file: it is slow to compile).
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
 
@@ -11,6 +12,7 @@ namespace app {
 namespace {
 
 constexpr double kMaxSeconds = 1e7;
+constexpr long long kMaxFrames = 1'000'000'000'000LL;
 
 std::string oneLine(std::string text) {
   for (char& c : text) {
@@ -18,7 +20,99 @@ std::string oneLine(std::string text) {
   }
   while (!text.empty() && text.back() == ' ')
     text.pop_back();
+  // CLI11 can quote a whole list of what it expected; one line says enough.
+  constexpr std::size_t kLongest = 160;
+  if (text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
   return text;
+}
+
+// A whole number from `low` to `high`, checked before CLI11 converts it.
+CLI::Validator wholeNumber(long long low, long long high) {
+  const std::string range = std::to_string(low) + " to " + std::to_string(high);
+  return CLI::Validator(
+      [low, high, range](std::string& text) -> std::string {
+        long long value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error != std::errc() || stop != end || value < low || value > high)
+          return "must be a whole number from " + range;
+        return {};
+      },
+      "N");
+}
+
+CLI::Validator seconds(double high) {
+  return CLI::Validator(
+      [high](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value <= 0.0 ||
+            value > high)
+          return "must be a number of seconds above 0 and at most " +
+                 std::to_string(static_cast<long long>(high));
+        return {};
+      },
+      "SECONDS");
+}
+
+const CLI::Validator kNotEmpty(
+    [](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; },
+    "TEXT");
+
+void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& startPoints) {
+  cli.add_flag("--headless", o.headless, "Run without a window: no drawing, fixed 1/60 s frames");
+  cli.add_option("--seed", o.seed, "Seed of the random generator (a run prints its seed)")
+      ->check(wholeNumber(0, 4294967295LL));
+  cli.add_option("--frames", o.frames, "Stop after this many frames")
+      ->check(wholeNumber(1, kMaxFrames));
+  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of frames")
+      ->check(seconds(kMaxSeconds));
+  cli.add_option("--start", o.start, "Where the run begins: splash, menu, match or extras")
+      ->check(CLI::IsMember(startPoints));
+  cli.add_option("--level", o.level, "With --start match: the level to play, 1 to 10")
+      ->check(wholeNumber(1, 10));
+  cli.add_option("--team", o.team, "With --start match: the team to play with, 1 to 4")
+      ->check(wholeNumber(1, 4));
+  cli.add_flag("--autoplay", o.autoplay,
+               "A built-in player plays the user's side and goes through the screens");
+  cli.add_flag("--autoplay-continue", o.autoplayContinue,
+               "With --autoplay: on an end screen, play on (next level, or retry a loss)");
+  cli.add_option("--script", o.script, "Drive the run by the commands in this file")
+      ->check(kNotEmpty);
+  cli.add_option("--until", o.until,
+                 "end: stop at the first end of a match (game over or level "
+                 "complete)")
+      ->check(CLI::IsMember({"end"}));
+  cli.add_option("--events", o.events, "Write what happens to this file, one JSON object a line")
+      ->check(kNotEmpty);
+  cli.add_option("--trace", o.trace, "Write a snapshot of the match to this file every so often")
+      ->check(kNotEmpty);
+  cli.add_option("--trace-every", o.traceEvery,
+                 "Seconds of game time between two trace snapshots (default 1)")
+      ->check(seconds(3600.0));
+  cli.add_option("--log", o.log, "Also write every log line to this file")->check(kNotEmpty);
+  cli.add_option("--state-out", o.stateOut,
+                 "Write a JSON report of the game's state to this file when the run ends")
+      ->check(kNotEmpty);
+  cli.add_option("--screenshot", o.screenshot, "Save the last frame of a window run as a PNG")
+      ->check(kNotEmpty);
+  cli.add_option("--data-dir", o.dataDir,
+                 "Folder of the settings store (default: $POCKETPITCH_DATA_DIR, then "
+                 "$XDG_DATA_HOME/pocketpitch; headless runs keep progress in memory unless "
+                 "given a folder)")
+      ->check(kNotEmpty);
+  cli.footer(
+      "Environment: POCKETPITCH_DATA_DIR (the settings folder), POCKETPITCH_ASSETS (the "
+      "folder of the game's data files).");
+}
+
+// Options that make sense only together; the first clash found, or nothing.
+std::string clash(const Options& o) {
+  if ((o.level || o.team) && o.start != "match") return "--level and --team need --start match";
+  if (o.autoplayContinue && !o.autoplay) return "--autoplay-continue needs --autoplay";
+  if (!o.screenshot.empty() && o.headless)
+    return "--screenshot needs a window: it cannot be used with --headless";
+  return {};
 }
 
 }  // namespace
@@ -28,34 +122,25 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv,
   ParsedCommandLine parsed;
   Options& o = parsed.options;
   CLI::App cli{"Pocket Pitch: a small soccer game.", "pocketpitch"};
-
-  cli.add_flag("--headless", o.headless, "Run without a window: no drawing, fixed 1/60 s frames");
-  cli.add_option("--seed", o.seed, "Seed of the random generator (a run prints its seed)");
-  cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of frames")
-      ->check(CLI::Validator(
-          [](std::string& text) -> std::string {
-            const double value = std::strtod(text.c_str(), nullptr);
-            if (!std::isfinite(value) || value <= 0.0 || value > kMaxSeconds)
-              return "must be a number of seconds above 0 and at most 10000000";
-            return {};
-          },
-          "SECONDS"));
-  cli.add_option("--start", o.start, "Where the run begins")->check(CLI::IsMember(startPoints));
-  cli.add_option("--state-out", o.stateOut,
-                 "Write a JSON report of the match state to this file when the run ends");
-  cli.add_option("--screenshot", o.screenshot, "Save the last frame of a window run as a PNG");
-  cli.add_option("--data-dir", o.dataDir,
-                 "Folder of the settings store (default: $POCKETPITCH_DATA_DIR, then "
-                 "$XDG_DATA_HOME/pocketpitch)");
-
+  addOptions(cli, o, startPoints);
+  bool traceEveryGiven = false;
   try {
     cli.parse(argc, argv);
+    traceEveryGiven = cli.count("--trace-every") > 0;
   } catch (const CLI::CallForHelp&) {
     std::cout << cli.help();
     parsed.exitCode = 0;
+    return parsed;
   } catch (const CLI::ParseError& error) {
     std::cerr << "pocketpitch: " << oneLine(error.what()) << " (see --help)\n";
+    parsed.exitCode = 2;
+    return parsed;
+  }
+  std::string problem = clash(o);
+  if (problem.empty() && traceEveryGiven && o.trace.empty())
+    problem = "--trace-every needs --trace";
+  if (!problem.empty()) {
+    std::cerr << "pocketpitch: " << problem << " (see --help)\n";
     parsed.exitCode = 2;
   }
   return parsed;

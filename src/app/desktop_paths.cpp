@@ -14,9 +14,10 @@ const char* environment(const char* name) {
 }
 }  // namespace
 
-fs::path dataDirectory(const std::string& fromCommandLine) {
+std::optional<fs::path> dataDirectory(const std::string& fromCommandLine, bool headless) {
   if (!fromCommandLine.empty()) return fs::path(fromCommandLine);
   if (const char* dir = environment("POCKETPITCH_DATA_DIR")) return fs::path(dir);
+  if (headless) return std::nullopt;
   if (const char* xdg = environment("XDG_DATA_HOME")) return fs::path(xdg) / "pocketpitch";
   if (const char* home = environment("HOME"))
     return fs::path(home) / ".local" / "share" / "pocketpitch";

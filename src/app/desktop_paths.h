@@ -2,13 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace app {
 
-// --data-dir, then $POCKETPITCH_DATA_DIR, then $XDG_DATA_HOME/pocketpitch, then
-// ~/.local/share/pocketpitch.
-std::filesystem::path dataDirectory(const std::string& fromCommandLine);
+// --data-dir, then $POCKETPITCH_DATA_DIR, then (window runs only) $XDG_DATA_HOME/pocketpitch,
+// then ~/.local/share/pocketpitch. Nothing for a headless run given no folder: tests,
+// simulations and soak runs leave the player's own progress alone.
+std::optional<std::filesystem::path> dataDirectory(const std::string& fromCommandLine,
+                                                   bool headless);
 
 // $POCKETPITCH_ASSETS, then assets/ beside the executable, then the source tree's.
 std::filesystem::path assetDirectory(const char* argv0);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/runners.h"
+#include "app/session.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -17,12 +18,16 @@ long long frameLimit(const Options& options) {
   return limit;
 }
 
-int runHeadless(platform::Engine& engine, const Options& options) {
+int runHeadless(platform::Engine& engine, const Options& options, Session& session) {
   const long long limit = frameLimit(options);
   startRun(engine, options);
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     if (engine.scenes().quitRequested()) break;
+    session.beforeFrame(engine);
+    if (session.finished()) break;
     engine.runFrame(kHeadlessFrameTime);
+    session.afterFrame(engine);
+    if (session.finished()) break;
   }
   return 0;
 }

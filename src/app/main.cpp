@@ -7,8 +7,10 @@
 
 #include "app/desktop_paths.h"
 #include "app/options.h"
+#include "app/output_files.h"
+#include "app/reports.h"
 #include "app/runners.h"
-#include "app/state_report.h"
+#include "app/session.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
 
@@ -24,12 +26,20 @@ bool openUrlInBrowser(const std::string& url) {
   return SDL_OpenURL(url.c_str()) == 0;
 }
 
+int say(const std::string& line, int status) {
+  std::fprintf(stderr, "pocketpitch: %s\n", line.c_str());
+  return status;
+}
+
 }  // namespace
 
 namespace app {
 
 void startRun(platform::Engine& engine, const Options& options) {
-  if (options.start.empty() || !content::startAt(engine, options.start)) engine.start();
+  content::StartChoice choice;
+  choice.level = options.level.value_or(1);
+  choice.team = options.team.value_or(1);
+  if (options.start.empty() || !content::startAt(engine, options.start, choice)) engine.start();
 }
 
 }  // namespace app
@@ -39,32 +49,45 @@ int main(int argc, char** argv) {
   if (parsed.exitCode) return *parsed.exitCode;
   const app::Options& options = parsed.options;
 
+  app::Session session(options);
+  std::string problem;
+  if (!session.prepare(!options.headless, problem)) return say(problem, 2);
+
   platform::StderrSink stderrSink;
-  const auto storeFile = app::dataDirectory(options.dataDir) / app::kSettingsFileName;
+  app::LogFileSink fileSink(session.logFile());
+  const auto dataDir = app::dataDirectory(options.dataDir, options.headless);
 
   platform::EngineConfig config;
   config.seed = options.seed.value_or(freshSeed());
-  config.logSink = &stderrSink;
-  config.openStore = [&](platform::Log& log) { return platform::openSettingsFile(storeFile, log); };
+  config.logSinks = {&stderrSink};
+  if (session.logFile().isOpen()) config.logSinks.push_back(&fileSink);
+  if (dataDir) {
+    const auto storeFile = *dataDir / app::kSettingsFileName;
+    config.openStore = [storeFile](platform::Log& log) {
+      return platform::openSettingsFile(storeFile, log);
+    };
+  }
   config.assetRoot = app::assetDirectory(argc > 0 ? argv[0] : nullptr);
 
   platform::Engine engine(std::move(config));
   engine.log().info("Seed " + std::to_string(engine.random().seed()));
+  if (!dataDir)
+    engine.log().info("Headless run with no --data-dir: progress is kept in memory only");
   engine.scenes().setUrlOpener(openUrlInBrowser);
   if (!content::registerGameContent(engine)) {
-    std::fprintf(stderr, "pocketpitch: the game's data files are broken (see above); stopping\n");
-    return 1;
+    session.finish();
+    return say("the game's data files are broken (see above); stopping", 1);
   }
+  session.attach(engine);
 
-  int status =
-      options.headless ? app::runHeadless(engine, options) : app::runWindow(engine, options);
-  if (!options.stateOut.empty()) {
-    std::string error;
-    if (!app::writeStateReport(engine, options.stateOut, error)) {
-      std::fprintf(stderr, "pocketpitch: cannot write the state report to %s: %s\n",
-                   options.stateOut.c_str(), error.c_str());
-      status = 1;
-    }
+  int status = options.headless ? app::runHeadless(engine, options, session)
+                                : app::runWindow(engine, options, session);
+  std::string error;
+  if (!options.stateOut.empty() &&
+      !app::writeWholeFile(options.stateOut, app::stateReport(engine), error)) {
+    say("cannot write the state report to " + options.stateOut + ": " + error, 1);
+    status = status ? status : 1;
   }
-  return status;
+  const int sessionStatus = session.finish();
+  return status ? status : sessionStatus;
 }

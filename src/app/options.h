@@ -14,9 +14,19 @@ struct Options {
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   std::string dataDir;
-  std::string start;       // where the run begins; empty for the first scene of the build
+  std::string start;         // where the run begins; empty for the first scene of the build
+  std::optional<int> level;  // with --start match
+  std::optional<int> team;
   std::string stateOut;    // where to write the state report when the run ends
   std::string screenshot;  // window runs: a PNG of the last frame
+  bool autoplay = false;
+  bool autoplayContinue = false;
+  std::string script;
+  std::string until;  // "end": stop at the first end of a match
+  std::string events;
+  std::string trace;
+  double traceEvery = 1.0;
+  std::string log;
 };
 
 struct ParsedCommandLine {

@@ -9,6 +9,8 @@ class Engine;
 
 namespace app {
 
+class Session;
+
 inline constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 // The frame budget that --frames and --seconds set, or -1 for no limit.
@@ -16,7 +18,7 @@ long long frameLimit(const Options& options);
 // Loads where the run begins (--start), or the first scene of the build.
 void startRun(platform::Engine& engine, const Options& options);
 
-int runHeadless(platform::Engine& engine, const Options& options);
-int runWindow(platform::Engine& engine, const Options& options);
+int runHeadless(platform::Engine& engine, const Options& options, Session& session);
+int runWindow(platform::Engine& engine, const Options& options, Session& session);
 
 }  // namespace app

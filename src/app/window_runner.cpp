@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "app/audio_output.h"
+#include "app/output_files.h"
 #include "app/runners.h"
 #include "app/scene_renderer.h"
 #include "app/sdl_input.h"
+#include "app/session.h"
 #include "app/texture_cache.h"
 #include "app/ui_painter.h"
 #include "platform/engine.h"
@@ -62,17 +64,25 @@ void updateScreenSize(SDL_Window* window, platform::Screen& screen) {
   SDL_GL_GetDrawableSize(window, &screen.width, &screen.height);
 }
 
-// Reads back what was just drawn, bottom row last, as a PNG file.
-bool saveScreenshot(const std::string& file, int width, int height) {
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4));
+// Reads back what was just drawn, bottom row last, as a PNG file; false with why.
+bool saveScreenshot(const std::string& file, int width, int height, std::string& error) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   stbi_flip_vertically_on_write(1);
-  return stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data),
+                                           static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4)) {
+    error = "the image could not be encoded";
+    return false;
+  }
+  return writeWholeFile(file, png, error);
 }
 
-void drawFrame(platform::Engine& engine, SDL_Window* window, SceneRenderer& scene,
-               UiPainter& painter, const std::string& screenshot) {
+void drawFrame(platform::Engine& engine, SceneRenderer& scene, UiPainter& painter) {
   const platform::Screen& screen = engine.screen();
   glViewport(0, 0, screen.width, screen.height);
   glClearColor(0.16f, 0.45f, 0.2f, 1.0f);
@@ -85,14 +95,18 @@ void drawFrame(platform::Engine& engine, SDL_Window* window, SceneRenderer& scen
   painter.paint(engine);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-  if (!screenshot.empty() && !saveScreenshot(screenshot, screen.width, screen.height))
-    std::fprintf(stderr, "pocketpitch: cannot write the screenshot %s\n", screenshot.c_str());
-  SDL_GL_SwapWindow(window);
+}
+
+// Saves what is in the back buffer now; a failure is the run's failure.
+void takeScreenshot(platform::Engine& engine, Session& session, const std::string& file) {
+  std::string error;
+  if (!saveScreenshot(file, engine.screen().width, engine.screen().height, error))
+    session.screenshotFailed("cannot write the screenshot " + file + ": " + error);
 }
 
 }  // namespace
 
-int runWindow(platform::Engine& engine, const Options& options) {
+int runWindow(platform::Engine& engine, const Options& options, Session& session) {
   Window w;
   if (!openWindow(w)) {
     std::fprintf(stderr, "pocketpitch: cannot open a window (%s); try --headless\n",
@@ -113,18 +127,19 @@ int runWindow(platform::Engine& engine, const Options& options) {
   UiPainter painter(*textures);
   auto scene = std::make_unique<SceneRenderer>(*textures);
   updateScreenSize(w.window, engine.screen());
-  const long long limit = frameLimit(options);
-  long long frame = 0;
   engine.setDrawHook([&] {
-    const bool last = limit >= 0 && frame == limit - 1;
-    drawFrame(engine, w.window, *scene, painter, last ? options.screenshot : std::string());
+    drawFrame(engine, *scene, painter);
+    if (const auto requested = session.takeScreenshotRequest())
+      takeScreenshot(engine, session, *requested);
+    SDL_GL_SwapWindow(w.window);
     audio.update(engine.audio());
   });
   startRun(engine, options);
 
+  const long long limit = frameLimit(options);
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  for (; limit < 0 || frame < limit; ++frame) {
+  for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       ImGui_ImplSDL2_ProcessEvent(&event);
@@ -135,15 +150,24 @@ int runWindow(platform::Engine& engine, const Options& options) {
     }
     feeder.finishFrame(engine.input());
     if (engine.scenes().quitRequested()) break;
+    session.beforeFrame(engine);
+    if (session.finished()) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
     engine.runFrame(static_cast<double>(now - last) / ticksPerSecond);
     last = now;
+    session.afterFrame(engine);
+    if (session.finished()) break;
 
     // Swap intervals do not throttle everywhere (Xvfb): keep to the target rate ourselves.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
     if (spent < kTargetFrameTime)
       SDL_Delay(static_cast<Uint32>((kTargetFrameTime - spent) * 1000.0));
+  }
+  if (!options.screenshot.empty()) {
+    // The last frame as the player saw it, drawn again to read it back.
+    drawFrame(engine, *scene, painter);
+    takeScreenshot(engine, session, options.screenshot);
   }
 
   engine.setDrawHook({});

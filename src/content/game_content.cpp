@@ -26,7 +26,7 @@ std::vector<std::string> startPoints() {
   return {"splash", "menu", "match", "extras"};
 }
 
-bool startAt(platform::Engine& engine, const std::string& startPoint) {
+bool startAt(platform::Engine& engine, const std::string& startPoint, StartChoice choice) {
   if (startPoint == "splash") {
     engine.start();
     return true;
@@ -39,10 +39,12 @@ bool startAt(platform::Engine& engine, const std::string& startPoint) {
   if (scene < 0 || (startPoint != "menu" && startPoint != "match")) return false;
   engine.scenes().load(engine, scene);
   if (startPoint == "match") {
-    // Straight into level 1, past the loading wait and the kick-off prompt.
+    // Straight into the chosen level, past the loading wait and the kick-off prompt.
+    // Locks belong to the menus: a start point plays what it names.
     if (game::GameManager* manager = game::GameManager::Instance(engine)) {
       manager->gameStatus = game::GAME_STATUS::GAME_PLAY;
-      manager->currentLevel = 1;
+      manager->currentLevel = choice.level;
+      manager->selectedTeam = choice.team;
     }
     engine.world().create("Quick Start").addComponent<game::QuickStart>();
   }

@@ -16,7 +16,13 @@ bool registerGameContent(platform::Engine& engine);
 
 // Where a run may start: the names --start accepts.
 std::vector<std::string> startPoints();
+// What a match start point plays, as if chosen in the menus.
+struct StartChoice {
+  int level = 1;
+  int team = 1;
+};
+
 // Loads the scene a start point names; false for a name that is not one.
-bool startAt(platform::Engine& engine, const std::string& startPoint);
+bool startAt(platform::Engine& engine, const std::string& startPoint, StartChoice choice = {});
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/match_parts.h"
 #include "content/textures.h"
 #include "match/in_game_state_script.h"
+#include "match/pitch_geometry.h"
 #include "match/pitch_triggers.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -148,6 +149,16 @@ void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& p
 
   parts.center = &engine.world().create("Center", parts.root);
   parts.center->transform().setPosition({0.0f, setup.groundHeight + setup.ballRadius, 0.0f});
+  auto& lines = ground.addComponent<game::PitchGeometry>();
+  lines.centreSpot = parts.center->transform().position();
+  const float halfWidth = setup.pitchWidth * 0.5f;
+  const float halfLength = setup.pitchLength * 0.5f;
+  lines.touchlineX[0] = -halfWidth;
+  lines.touchlineX[1] = halfWidth;
+  lines.goalLineZ[0] = -halfLength;
+  lines.goalLineZ[1] = halfLength;
+  lines.goalWidth = setup.goalWidth;
+  lines.goalHeight = setup.goalHeight;
   buildEnd(engine, setup, parts.homeEnd, false, parts.root);
   buildEnd(engine, setup, parts.awayEnd, true, parts.root);
 }

@@ -10,6 +10,7 @@
 #include "content/sounds.h"
 #include "content/textures.h"
 #include "match/in_game_state_script.h"
+#include "match/match_statistics.h"
 #include "match/pitch_triggers.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -37,6 +38,7 @@ SceneObject& buildCamera(platform::Engine& engine, const MatchSetup& setup, Scen
   camera.transform().lookAt(ballStart);
   camera.addComponent<platform::Camera>().fieldOfView = setup.cameraFieldOfView;
   camera.addComponent<game::InGameState_Script>();
+  camera.addComponent<game::MatchStatistics>();
   camera.addComponent<game::Camera_Script>().targetOffsetPos = setup.cameraOffset;
   return camera;
 }

@@ -14,9 +14,13 @@ Engine::Engine(EngineConfig config)
       mobileAds_(adverts_),
       videoAds_(adverts_),
       world_(*this, scheduler_, time_) {
-  if (config.logSink) log_.attach(*config.logSink);
+  for (LogSink* sink : config.logSinks)
+    log_.attach(*sink);
   if (config.openStore) store_ = config.openStore(log_);
   if (!store_) store_ = std::make_unique<MemorySettingsStore>();
+  store_->setWriteListener([this](std::string_view key, std::int32_t value) {
+    events_.emit("store", {{"key", std::string(key)}, {"value", value}});
+  });
   if (!config.assetRoot.empty()) resources_.setAssetRoot(config.assetRoot);
 }
 

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/ads/advert_display.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/ads/video_ads.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/events.h"
 #include "platform/globals.h"
 #include "platform/gui/immediate_gui.h"
 #include "platform/input.h"
@@ -37,7 +39,7 @@ struct Screen {
 struct EngineConfig {
   std::uint32_t seed = 1;
   // Attached before anything else, so that start-up problems are seen too.
-  LogSink* logSink = nullptr;
+  std::vector<LogSink*> logSinks;
   // Opens the settings store, reporting through the engine's log; in memory when unset.
   std::function<std::unique_ptr<SettingsStore>(Log&)> openStore;
   std::filesystem::path assetRoot;
@@ -70,6 +72,7 @@ class Engine {
   MobileAds& mobileAds() { return mobileAds_; }
   VideoAds& videoAds() { return videoAds_; }
   Tweens& tweens() { return tweens_; }
+  EventLog& events() { return events_; }
   GuiPass guiPass() const { return gui_.pass(); }
 
   // Loads the first scene of the build, if there is one.
@@ -85,6 +88,7 @@ class Engine {
   // Declaration order is destruction order reversed: the world goes first, while the
   // services its destruction hooks may use still exist.
   Log log_;
+  EventLog events_;
   Time time_;
   Input input_;
   Random random_;

@@ -14,8 +14,30 @@ const char* logLevelName(LogLevel level) {
   return "info";
 }
 
+std::string oneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 void Log::write(LogLevel level, std::string_view text) {
-  const LogLine line{level, std::string(text)};
+  // A line of the log is one line, whatever a path or a message inside it holds.
+  const LogLine line{level, oneLine(text)};
   for (LogSink* sink : sinks_)
     sink->write(line);
 }

@@ -12,6 +12,9 @@ enum class LogLevel { Info, Warning, Error };
 
 const char* logLevelName(LogLevel level);
 
+// `text` with its line breaks and other control characters written as escapes (\n, \x1b).
+std::string oneLine(std::string_view text);
+
 struct LogLine {
   LogLevel level;
   std::string text;

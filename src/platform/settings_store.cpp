@@ -23,6 +23,7 @@ void MemorySettingsStore::setInt(std::string_view key, std::int32_t value) {
   } else {
     values_.emplace(std::string(key), value);
   }
+  wrote(key, value);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
+#include "match/match_statistics.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -38,7 +39,12 @@ void Player_Script::tackle(Player_Script& owner) {
   platform::Random& random = engine().random();
   const float r1 = random.unit();
   const float r2 = random.unit();
-  if (Strong + r1 < owner.Strong + r2) {
+  const bool won = !(Strong + r1 < owner.Strong + r2);
+  if (InGameState_Script* ref = inGame.get()) {
+    if (auto* statistics = ref->object().getComponent<MatchStatistics>())
+      statistics->recordTackle(*this, owner, won);
+  }
+  if (!won) {
     play("retroceder_bucle");
     state = Player_State::ONE_STEP_BACK;
     timeToBeSelectable = 0.5f;

@@ -6,7 +6,7 @@ namespace testing_support {
 
 namespace {
 platform::EngineConfig withSink(platform::EngineConfig config, platform::LogSink& sink) {
-  config.logSink = &sink;
+  config.logSinks.push_back(&sink);
   return config;
 }
 }  // namespace

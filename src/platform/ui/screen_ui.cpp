@@ -151,6 +151,11 @@ bool ScreenUi::tapButton(std::string_view label) {
   return true;
 }
 
+std::vector<Graphic*> ScreenUi::graphicsOnScreen() {
+  layout();
+  return graphicsInDrawOrder(rootCanvases());
+}
+
 std::vector<UiDrawCommand> ScreenUi::drawList() {
   layout();
   std::vector<UiDrawCommand> commands;

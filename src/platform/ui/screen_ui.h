@@ -56,6 +56,8 @@ class ScreenUi {
 
   // What to draw, back to front.
   std::vector<UiDrawCommand> drawList();
+  // The graphics on screen after layout, back to front.
+  std::vector<Graphic*> graphicsOnScreen();
 
  private:
   struct Hit {

@@ -1,0 +1,140 @@
+#include "app/session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "app/reports.h"
+#include "platform/engine.h"
+#include "shell/ui_manager.h"
+
+namespace app {
+
+void LogFileSink::write(const platform::LogLine& line) {
+  file_.write(std::string(platform::logLevelName(line.level)) + ": " + line.text);
+}
+
+namespace {
+
+bool readText(const std::string& file, std::string& text, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + file;
+    return false;
+  }
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+bool openOutput(LineFile& file, const std::string& name, const char* option, std::string& error) {
+  if (name.empty() || file.open(name)) return true;
+  error = std::string(option) + ": " + file.error();
+  return false;
+}
+
+bool atAnEndScreen(platform::Engine& engine) {
+  const game::UIManager* ui = game::screens(engine);
+  return ui && (ui->CurrentScreen() == game::SCREEN_NAME::GAME_OVER ||
+                ui->CurrentScreen() == game::SCREEN_NAME::LEVEL_COMPLETE);
+}
+
+}  // namespace
+
+bool Session::prepare(bool windowRun, std::string& error) {
+  if (!options_.script.empty()) {
+    std::string text;
+    if (!readText(options_.script, text, error)) return false;
+    auto parsed = automation::parseScript(text, options_.script, windowRun);
+    if (const std::string* problem = std::get_if<std::string>(&parsed)) {
+      error = *problem;
+      return false;
+    }
+    script_ = std::make_unique<automation::ScriptRunner>(
+        std::move(std::get<automation::Script>(parsed)), *this);
+  }
+  if (options_.autoplay)
+    autoplay_ = std::make_unique<automation::Autoplay>(options_.autoplayContinue);
+  return openOutput(events_, options_.events, "--events", error) &&
+         openOutput(trace_, options_.trace, "--trace", error) &&
+         openOutput(logFile_, options_.log, "--log", error);
+}
+
+void Session::attach(platform::Engine& engine) {
+  engine_ = &engine;
+  if (events_.isOpen()) {
+    engine.events().listen([this, &engine](const platform::EventRecord& event) {
+      events_.write(eventLine(engine, event));
+    });
+  }
+}
+
+void Session::beforeFrame(platform::Engine& engine) {
+  if (script_) {
+    script_->beforeFrame(engine);
+    if (script_->failure()) finished_ = true;
+  }
+  if (autoplay_) autoplay_->beforeFrame(engine);
+}
+
+void Session::afterFrame(platform::Engine& engine) {
+  if (events_.isOpen()) shellWatch_.afterFrame(engine);
+  if (trace_.isOpen()) writeTrace(engine);
+  watchForTheEnd(engine);
+  // A script alone drives the run: it ends with the script, unless told to play on.
+  if (script_ && script_->done() && !autoplay_ && options_.until.empty()) finished_ = true;
+}
+
+void Session::writeTrace(platform::Engine& engine) {
+  const double now = engine.time().gameTime();
+  if (now + 1e-9 < nextTraceAt_) return;
+  const std::string line = traceLine(engine);
+  if (line.empty()) return;
+  trace_.write(line);
+  while (nextTraceAt_ <= now + 1e-9)
+    nextTraceAt_ += options_.traceEvery;
+}
+
+void Session::watchForTheEnd(platform::Engine& engine) {
+  if (options_.until != "end") return;
+  // One more frame after the end screen shows, so its first frame has done its work.
+  if (framesAfterEnd_ < 0 && atAnEndScreen(engine)) framesAfterEnd_ = 0;
+  if (framesAfterEnd_ >= 0 && framesAfterEnd_++ >= 1) finished_ = true;
+}
+
+int Session::finish() {
+  int status = 0;
+  auto fail = [&status](const std::string& why, int code) {
+    std::fprintf(stderr, "pocketpitch: %s\n", why.c_str());
+    if (status == 0) status = code;
+  };
+  if (script_ && script_->failure()) fail(*script_->failure(), 2);
+  if (!outputFailure_.empty()) fail(outputFailure_, 1);
+  for (LineFile* file : {&events_, &trace_, &logFile_}) {
+    if (!file->close()) fail(file->error(), 1);
+  }
+  return status;
+}
+
+std::optional<std::string> Session::takeScreenshotRequest() {
+  std::optional<std::string> request = std::move(screenshot_);
+  screenshot_.reset();
+  return request;
+}
+
+void Session::screenshotFailed(const std::string& why) {
+  if (outputFailure_.empty()) outputFailure_ = why;
+}
+
+bool Session::writeState(const std::string& file, std::string& error) {
+  return engine_ && writeWholeFile(file, stateReport(*engine_), error);
+}
+
+std::optional<std::string> Session::failedExpectation(const automation::ScriptCommand& expect) {
+  if (!engine_) return "the game is not running";
+  return app::failedExpectation(*engine_, expect.text, expect.op, expect.value);
+}
+
+}  // namespace app

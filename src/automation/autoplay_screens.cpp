@@ -1,0 +1,140 @@
+// The autoplay on the screens: Play, a team it owns, the furthest level it may play, the
+// instructions, the kick-off, and on an end screen either stop or go on.
+#include <cctype>
+
+#include "automation/autoplay.h"
+#include "automation/screen_elements.h"
+#include "ball/sphere.h"
+#include "match/in_game_state_script.h"
+#include "match/pitch_geometry.h"
+#include "platform/engine.h"
+#include "shell/ui_manager.h"
+
+namespace automation {
+
+namespace {
+
+// A person needs a moment between two taps, and screens animate in.
+constexpr float kSecondsBetweenTaps = 0.4f;
+// Looking for what changed after a scene load, or for a panel that popped up over the
+// match, is not needed every frame.
+constexpr float kSecondsBetweenLooks = 0.25f;
+constexpr float kSecondsBetweenScansInPlay = 0.5f;
+
+bool visibleText(const std::vector<ScreenElement>& elements, std::string_view text) {
+  for (const ScreenElement& element : elements) {
+    if (element.text == text && element.kind == "text") return true;
+  }
+  return false;
+}
+
+bool usable(const std::vector<ScreenElement>& elements, std::string_view label) {
+  for (const ScreenElement& element : elements) {
+    if (element.usable && element.text == label) return true;
+  }
+  return false;
+}
+
+int levelNumber(const std::string& label) {
+  if (label.empty() || label.size() > 2) return 0;
+  for (char c : label) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+  }
+  return std::stoi(label);
+}
+
+// The furthest level whose tile shows no lock; the first level is always there to play.
+std::string furthestOpenLevel(const std::vector<ScreenElement>& elements) {
+  int best = 0;
+  for (const ScreenElement& element : elements) {
+    const int level = levelNumber(element.text);
+    if (!element.usable || level == 0 || !element.object) continue;
+    const platform::SceneObject* lock = element.object->findChild("Lock");
+    if (lock && lock->activeInHierarchy()) continue;
+    best = std::max(best, level);
+  }
+  return std::to_string(std::max(best, 1));
+}
+
+}  // namespace
+
+void Autoplay::lookAround(platform::Engine& engine) {
+  sinceLook_ += engine.time().unscaledFrameTime();
+  const bool lost = !screens_ || (!referee_ && !ball_);
+  if (!lost || sinceLook_ < kSecondsBetweenLooks) return;
+  sinceLook_ = 0.0f;
+  screens_ = game::screens(engine);
+  referee_ = game::referee(engine);
+  ball_ = engine.world().findComponent<game::Sphere>();
+  pitch_ = engine.world().findComponent<game::PitchGeometry>();
+  awayKeeper_ = engine.world().findWithTag(game::kAwayKeeperTag);
+}
+
+void Autoplay::beforeFrame(platform::Engine& engine) {
+  tap_.advance(engine.input());
+  lookAround(engine);
+  useScreens(engine);
+  const game::InGameState_Script* referee = referee_.get();
+  const game::Sphere* ball = ball_.get();
+  Hands hands;
+  if (referee && ball && inPlay(engine)) hands = play(engine, *referee, *ball);
+  apply(engine, referee, hands);
+}
+
+bool Autoplay::closeAdvert(platform::Engine& engine) {
+  const platform::AdvertDisplay& adverts = engine.adverts();
+  if (!adverts.showing()) return false;
+  if (adverts.elapsed() >= adverts.current().closableAfter) {
+    const platform::Screen& screen = engine.screen();
+    tap_.start(engine.input(), {screen.width * 0.5f, screen.height * 0.5f});
+    sinceTap_ = 0.0f;
+  }
+  return true;
+}
+
+void Autoplay::useScreens(platform::Engine& engine) {
+  const float dt = engine.time().unscaledFrameTime();
+  sinceTap_ += dt;
+  sinceScan_ += dt;
+  if (tap_.busy() || sinceTap_ < kSecondsBetweenTaps) return;
+  if (closeAdvert(engine)) return;
+  if (inPlay(engine) && sinceScan_ < kSecondsBetweenScansInPlay) return;
+  sinceScan_ = 0.0f;
+  const std::optional<std::string> label = buttonToPress(engine);
+  if (!label) return;
+  const std::vector<ScreenElement> controls = usableControls(engine, *label);
+  if (controls.empty()) return;
+  tap_.start(engine.input(), tapPoint(engine, controls.front()));
+  sinceTap_ = 0.0f;
+}
+
+std::optional<std::string> Autoplay::buttonToPress(platform::Engine& engine) const {
+  const std::vector<ScreenElement> elements = visibleElements(engine);
+  // Whatever pops up over a screen first: notices, the instructions, the kick-off.
+  for (const char* popUp : {"OK", "Tap to kick off"}) {
+    if (usable(elements, popUp)) return popUp;
+  }
+  // Time is up: a leader waits for his win, anyone else takes the result.
+  const game::InGameState_Script* referee = referee_.get();
+  const bool ahead = referee && referee->score_Player > referee->score_Opponent;
+  if (usable(elements, "Continue") && !ahead) return "Continue";
+  const game::UIManager* ui = screens_.get();
+  if (!ui) return usable(elements, "Back") ? std::optional<std::string>("Back") : std::nullopt;
+  using game::SCREEN_NAME;
+  switch (ui->CurrentScreen()) {
+    case SCREEN_NAME::MAIN_MENU: return "Play";
+    case SCREEN_NAME::SELECTION_MENU:
+      // A team it does not own shows its lock: browse back towards the first team.
+      return visibleText(elements, "LOCKED") ? "<" : "Play";
+    case SCREEN_NAME::LEVEL_SELECTION: return furthestOpenLevel(elements);
+    case SCREEN_NAME::PAUSE: return "Resume";
+    case SCREEN_NAME::SETTINGS: return "Back";
+    case SCREEN_NAME::GAME_OVER:
+      return continueAfterEnd_ ? std::optional<std::string>("Retry") : std::nullopt;
+    case SCREEN_NAME::LEVEL_COMPLETE:
+      return continueAfterEnd_ ? std::optional<std::string>("Next") : std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace automation

@@ -1,0 +1,38 @@
+// What a player sees on the screen and can tap: the screen UI's images, labels and
+// controls and the immediate GUI's, with their rectangles in pixels from the window's
+// top-left. Scripts and the autoplay press buttons by their label through it, and the
+// state report lists it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/rect.h"
+#include "platform/ref.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace automation {
+
+struct ScreenElement {
+  std::string name;            // the scene object's name ("gui" for the immediate GUI's)
+  std::string kind;            // "button", "toggle", "text" or "image"
+  std::string text;            // a label's text, a control's label
+  bool usable = false;         // a control a tap would reach and work now
+  platform::Rect rect;         // pixels, origin at the window's top-left
+  platform::ObjectRef object;  // empty for the immediate GUI's
+};
+
+std::vector<ScreenElement> visibleElements(platform::Engine& engine);
+
+// The visible, usable buttons and toggles with this label.
+std::vector<ScreenElement> usableControls(platform::Engine& engine, std::string_view label);
+
+// The middle of an element, in the input's bottom-left pixels.
+platform::Vec2 tapPoint(platform::Engine& engine, const ScreenElement& element);
+
+}  // namespace automation

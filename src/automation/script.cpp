@@ -1,0 +1,324 @@
+#include "automation/script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace automation {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct Tokens {
+  std::vector<std::string> words;
+  std::vector<bool> quoted;
+};
+
+// Words split at blanks; "double quotes" keep blanks, with \" and \\ inside them.
+std::optional<Tokens> tokenize(std::string_view line, std::string& problem) {
+  Tokens tokens;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    std::string word;
+    const bool quoted = line[i] == '"';
+    if (quoted) {
+      bool closed = false;
+      for (++i; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+          word += line[++i];
+        } else if (line[i] == '"') {
+          closed = true;
+          ++i;
+          break;
+        } else {
+          word += line[i];
+        }
+      }
+      if (!closed) {
+        problem = "a quoted text has no closing quote";
+        return std::nullopt;
+      }
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+        word += line[i++];
+    }
+    tokens.words.push_back(std::move(word));
+    tokens.quoted.push_back(quoted);
+  }
+  return tokens;
+}
+
+std::optional<double> number(const std::string& word) {
+  double value = 0.0;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<long long> wholeNumber(const std::string& word) {
+  long long value = 0;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+// An expect value as JSON: a quoted or bare word is a string, the rest stands as written.
+std::string jsonValue(const std::string& word, bool quoted) {
+  if (!quoted && (number(word) || word == "true" || word == "false" || word == "null")) return word;
+  std::string json = "\"";
+  for (char c : word) {
+    if (c == '"' || c == '\\') json += '\\';
+    json += c;
+  }
+  return json + "\"";
+}
+
+class LineParser {
+ public:
+  LineParser(const Tokens& tokens, bool windowRun) : t_(tokens), windowRun_(windowRun) {}
+
+  std::optional<ScriptCommand> parse(std::string& problem) {
+    const std::string& verb = t_.words[0];
+    ScriptCommand c;
+    bool ok = false;
+    if (verb == "wait") {
+      ok = one(Kind::Wait, "SECONDS", c, problem) && seconds(c, problem);
+    } else if (verb == "frames") {
+      ok = one(Kind::Frames, "N", c, problem) && frames(c, problem);
+    } else if (verb == "key") {
+      ok = key(c, problem);
+    } else if (verb == "touch") {
+      ok = touch(c, problem);
+    } else if (verb == "click") {
+      ok = one(Kind::Click, "\"LABEL\"", c, problem);
+    } else if (verb == "ball") {
+      ok = ball(c, problem);
+    } else if (verb == "state") {
+      ok = one(Kind::State, "FILE", c, problem);
+    } else if (verb == "screenshot") {
+      ok = one(Kind::Screenshot, "FILE", c, problem);
+      if (ok && !windowRun_) {
+        problem = "screenshot needs a window run (not --headless)";
+        ok = false;
+      }
+    } else if (verb == "expect") {
+      ok = expect(c, problem);
+    } else {
+      problem = "unknown command \"" + verb + "\"";
+    }
+    if (!ok) return std::nullopt;
+    return c;
+  }
+
+ private:
+  std::size_t count() const { return t_.words.size() - 1; }
+  const std::string& arg(std::size_t i) const { return t_.words[i + 1]; }
+
+  bool arguments(std::size_t wanted, std::string& problem, const char* usage) const {
+    if (count() == wanted) return true;
+    problem = t_.words[0] + " takes " + usage;
+    return false;
+  }
+
+  // A command of one argument; a text one keeps it as it is.
+  bool one(Kind kind, const char* usage, ScriptCommand& c, std::string& problem) const {
+    c.kind = kind;
+    if (!arguments(1, problem, usage)) return false;
+    c.text = arg(0);
+    return true;
+  }
+
+  bool seconds(ScriptCommand& c, std::string& problem) const {
+    const auto value = number(arg(0));
+    if (!value || *value < 0.0 || *value > 1e6) {
+      problem = "wait needs a number of seconds from 0 to 1000000, not \"" + arg(0) + "\"";
+      return false;
+    }
+    c.seconds = *value;
+    return true;
+  }
+
+  bool frames(ScriptCommand& c, std::string& problem) const {
+    const auto value = wholeNumber(arg(0));
+    if (!value || *value < 1 || *value > 100000000) {
+      problem = "frames needs a whole number from 1 to 100000000, not \"" + arg(0) + "\"";
+      return false;
+    }
+    c.frames = *value;
+    return true;
+  }
+
+  bool key(ScriptCommand& c, std::string& problem) const {
+    c.kind = Kind::Key;
+    if (!arguments(2, problem, "down|up NAME")) return false;
+    if (arg(0) != "down" && arg(0) != "up") {
+      problem = "key takes down or up, not \"" + arg(0) + "\"";
+      return false;
+    }
+    c.down = arg(0) == "down";
+    const auto named = keyNamed(arg(1));
+    if (!named) {
+      problem = "no key is called \"" + arg(1) + "\"";
+      return false;
+    }
+    c.key = *named;
+    return true;
+  }
+
+  bool touch(ScriptCommand& c, std::string& problem) const {
+    c.kind = Kind::Touch;
+    if (!arguments(4, problem, "down|move|up FINGER X Y")) return false;
+    if (arg(0) == "down") {
+      c.touch = ScriptCommand::Touch::Down;
+    } else if (arg(0) == "move") {
+      c.touch = ScriptCommand::Touch::Move;
+    } else if (arg(0) == "up") {
+      c.touch = ScriptCommand::Touch::Up;
+    } else {
+      problem = "touch takes down, move or up, not \"" + arg(0) + "\"";
+      return false;
+    }
+    const auto finger = wholeNumber(arg(1));
+    if (!finger || *finger < 0 || *finger > 99) {
+      problem = "a finger is a number from 0 to 99, not \"" + arg(1) + "\"";
+      return false;
+    }
+    c.finger = static_cast<int>(*finger);
+    const auto x = number(arg(2));
+    const auto y = number(arg(3));
+    if (!x || !y || std::abs(*x) > 1e5 || std::abs(*y) > 1e5) {
+      problem = "touch needs X and Y in pixels";
+      return false;
+    }
+    c.at = {static_cast<float>(*x), static_cast<float>(*y)};
+    return true;
+  }
+
+  bool ball(ScriptCommand& c, std::string& problem) const {
+    c.kind = Kind::Ball;
+    if (count() != 3 && count() != 6) {
+      problem = "ball takes X Y Z [VX VY VZ]";
+      return false;
+    }
+    float values[6] = {};
+    for (std::size_t i = 0; i < count(); ++i) {
+      const auto value = number(arg(i));
+      if (!value || std::abs(*value) > 1e4) {
+        problem = "ball needs numbers from -10000 to 10000, not \"" + arg(i) + "\"";
+        return false;
+      }
+      values[i] = static_cast<float>(*value);
+    }
+    c.position = {values[0], values[1], values[2]};
+    c.velocity = {values[3], values[4], values[5]};
+    return true;
+  }
+
+  bool expect(ScriptCommand& c, std::string& problem) const {
+    c.kind = Kind::Expect;
+    if (!arguments(3, problem, "PATH OP VALUE")) return false;
+    if (arg(0).empty() || arg(0)[0] != '/') {
+      problem = "an expect path starts with /, as in /referee/state";
+      return false;
+    }
+    static constexpr const char* kOps[] = {"==", "!=", "<", "<=", ">", ">="};
+    if (std::find(std::begin(kOps), std::end(kOps), arg(1)) == std::end(kOps)) {
+      problem = "expect compares with == != < <= > or >=, not \"" + arg(1) + "\"";
+      return false;
+    }
+    c.text = arg(0);
+    c.op = arg(1);
+    c.value = jsonValue(arg(2), t_.quoted[3]);
+    return true;
+  }
+
+  const Tokens& t_;
+  bool windowRun_;
+};
+
+}  // namespace
+
+std::optional<platform::Key> keyNamed(std::string_view name) {
+  using platform::Key;
+  struct Named {
+    const char* name;
+    Key key;
+  };
+  static constexpr Named kKeys[] = {
+      {"space", Key::Space},
+      {"leftcontrol", Key::LeftControl},
+      {"ctrl", Key::LeftControl},
+      {"rightcontrol", Key::RightControl},
+      {"leftshift", Key::LeftShift},
+      {"shift", Key::LeftShift},
+      {"escape", Key::Escape},
+      {"esc", Key::Escape},
+      {"enter", Key::Enter},
+      {"return", Key::Enter},
+      {"backspace", Key::Backspace},
+      {"tab", Key::Tab},
+      {"up", Key::Up},
+      {"down", Key::Down},
+      {"left", Key::Left},
+      {"right", Key::Right},
+      {"a", Key::A},
+      {"d", Key::D},
+      {"m", Key::M},
+      {"p", Key::P},
+      {"s", Key::S},
+      {"w", Key::W},
+  };
+  const std::string wanted = lower(name);
+  for (const Named& entry : kKeys) {
+    if (wanted == entry.name) return entry.key;
+  }
+  return std::nullopt;
+}
+
+std::string where(const Script& script, const ScriptCommand& command) {
+  return script.file + ":" + std::to_string(command.line) + ": ";
+}
+
+std::variant<Script, std::string> parseScript(std::string_view text, const std::string& file,
+                                              bool windowRun) {
+  Script script;
+  script.file = file;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    ++lineNumber;
+    std::string problem;
+    const std::optional<Tokens> tokens = tokenize(line, problem);
+    if (tokens && tokens->words.empty()) continue;
+    std::optional<ScriptCommand> command;
+    if (tokens) command = LineParser(*tokens, windowRun).parse(problem);
+    if (!command) return file + ":" + std::to_string(lineNumber) + ": " + problem;
+    command->line = lineNumber;
+    script.commands.push_back(std::move(*command));
+    if (end == text.size()) break;
+  }
+  return script;
+}
+
+}  // namespace automation

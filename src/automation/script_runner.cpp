@@ -1,0 +1,106 @@
+#include "automation/script_runner.h"
+
+#include "automation/screen_elements.h"
+#include "ball/sphere.h"
+#include "platform/engine.h"
+#include "platform/physics/rigid_body.h"
+
+namespace automation {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// Keys held by the script move the footballer as the arrow keys do in a window.
+void axesFromKeys(platform::Input& input) {
+  using platform::Key;
+  auto held = [&](Key a, Key b) { return input.keyHeld(a) || input.keyHeld(b) ? 1.0f : 0.0f; };
+  input.setAxis(platform::kAxisHorizontal, held(Key::Right, Key::D) - held(Key::Left, Key::A));
+  input.setAxis(platform::kAxisVertical, held(Key::Up, Key::W) - held(Key::Down, Key::S));
+}
+
+}  // namespace
+
+void ScriptRunner::beforeFrame(platform::Engine& engine) {
+  tap_.advance(engine.input());
+  if (waiting_) {
+    // The frame that just ran counts against the wait.
+    secondsLeft_ -= engine.time().unscaledFrameTime();
+    --framesLeft_;
+    waiting_ = framesLeft_ > 0 || secondsLeft_ > 1e-6;
+  }
+  while (!waiting_ && !failure_ && !tap_.busy() && next_ < script_.commands.size()) {
+    const ScriptCommand& command = script_.commands[next_++];
+    if (!run(engine, command)) break;
+  }
+  axesFromKeys(engine.input());
+}
+
+bool ScriptRunner::run(platform::Engine& engine, const ScriptCommand& c) {
+  platform::Input& input = engine.input();
+  const float screenHeight = static_cast<float>(engine.screen().height);
+  switch (c.kind) {
+    case Kind::Wait:
+      secondsLeft_ = c.seconds;
+      framesLeft_ = 0;
+      waiting_ = c.seconds > 0.0;
+      return !waiting_;
+    case Kind::Frames:
+      framesLeft_ = c.frames;
+      secondsLeft_ = 0.0;
+      waiting_ = true;
+      return false;
+    case Kind::Key: c.down ? input.pressKey(c.key) : input.releaseKey(c.key); return true;
+    case Kind::Touch: {
+      const platform::Vec2 at(c.at.x, screenHeight - c.at.y);
+      if (c.touch == ScriptCommand::Touch::Down) input.fingerDown(c.finger, at);
+      if (c.touch == ScriptCommand::Touch::Move) input.fingerMove(c.finger, at);
+      if (c.touch == ScriptCommand::Touch::Up) input.fingerUp(c.finger, at);
+      return true;
+    }
+    case Kind::Click: click(engine, c); return false;
+    case Kind::Ball: placeBall(engine, c); return true;
+    case Kind::State: {
+      std::string error;
+      if (!host_.writeState(c.text, error))
+        fail(c, "cannot write the state report to " + c.text + ": " + error);
+      return true;
+    }
+    case Kind::Screenshot: host_.screenshot(c.text); return true;
+    case Kind::Expect:
+      if (const std::optional<std::string> why = host_.failedExpectation(c)) fail(c, *why);
+      return true;
+  }
+  return true;
+}
+
+void ScriptRunner::click(platform::Engine& engine, const ScriptCommand& c) {
+  const std::vector<ScreenElement> found = usableControls(engine, c.text);
+  if (found.size() != 1) {
+    fail(c, found.empty() ? "click \"" + c.text + "\": no visible, usable button has that label"
+                          : "click \"" + c.text + "\": " + std::to_string(found.size()) +
+                                " visible, usable buttons have that label");
+    return;
+  }
+  tap_.start(engine.input(), tapPoint(engine, found.front()));
+}
+
+void ScriptRunner::placeBall(platform::Engine& engine, const ScriptCommand& c) {
+  game::Sphere* ball = engine.world().findComponent<game::Sphere>();
+  platform::RigidBody* body = ball ? ball->body() : nullptr;
+  if (!body) {
+    fail(c, "ball: there is no ball in play in this scene");
+    return;
+  }
+  ball->owner.reset();
+  body->setKinematic(false);
+  body->setPosition(c.position);
+  body->setVelocity(c.velocity);
+  body->setAngularVelocity(platform::Vec3(0.0f));
+}
+
+void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
+  if (!failure_) failure_ = where(script_, command) + why;
+}
+
+}  // namespace automation

@@ -1,0 +1,40 @@
+#include "automation/shell_watch.h"
+
+#include "platform/engine.h"
+#include "shell/game_manager.h"
+#include "shell/ui_manager.h"
+
+namespace automation {
+
+void ShellWatch::afterFrame(platform::Engine& engine) {
+  platform::EventLog& events = engine.events();
+  const int scene = engine.scenes().currentIndex();
+  if (scene != scene_) {
+    scene_ = scene;
+    screen_.reset();
+    if (scene >= 0) events.emit("scene", {{"name", engine.scenes().name(scene)}});
+  }
+  if (const game::GameManager* manager = game::GameManager::Instance(engine)) {
+    const int status = static_cast<int>(manager->gameStatus);
+    if (status != status_) {
+      status_ = status;
+      events.emit("status", {{"gameStatus", game::toString(manager->gameStatus)}});
+    }
+  }
+  if (const game::UIManager* ui = game::screens(engine)) {
+    const int screen = static_cast<int>(ui->CurrentScreen());
+    if (screen != screen_) {
+      screen_ = screen;
+      events.emit("screen", {{"screen", game::toString(ui->CurrentScreen())}});
+    }
+  }
+  const platform::AdvertDisplay& adverts = engine.adverts();
+  if (adverts.shownCount() != advertsShown_) {
+    advertsShown_ = adverts.shownCount();
+    const platform::AdvertDisplay::Advert& advert = adverts.current();
+    events.emit("advert",
+                {{"network", advert.network}, {"kind", advert.kind}, {"unit", advert.unit}});
+  }
+}
+
+}  // namespace automation
