@@ -166,6 +166,16 @@ void buildPause(platform::Engine& engine, ShellParts& shell) {
   shell.pause = &pause;
 }
 
+// A panel beside an end screen's own with what happened in the match.
+platform::Text& statisticsPanel(platform::Engine& engine, SceneObject& screen) {
+  platform::Image& panel =
+      uiPanel(engine, "Match Statistics", screen, {0.5f, 0.5f}, {490.0f, 0.0f}, {280.0f, 320.0f});
+  uiLabel(engine, "Title", panel.object(), {0.5f, 1.0f}, {0.0f, -30.0f}, {260.0f, 40.0f},
+          "Match statistics", 26.0f);
+  return uiLabel(engine, "Figures", panel.object(), {0.5f, 0.5f}, {0.0f, -20.0f}, {250.0f, 250.0f},
+                 "", 20.0f);
+}
+
 void buildGameOver(platform::Engine& engine, ShellParts& shell, MatchParts& match) {
   auto& over = addScreen<game::GameOver>(engine, shell, "Game Over");
   over.Name = game::SCREEN_NAME::GAME_OVER;
@@ -176,6 +186,7 @@ void buildGameOver(platform::Engine& engine, ShellParts& shell, MatchParts& matc
            call<game::UIScreen>(over, &game::UIScreen::OnRestartButton));
   uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {0.0f, -100.0f}, {300.0f, 64.0f},
            call<game::UIScreen>(over, &game::UIScreen::OnMenuButton), kQuietButtonColour);
+  over.statisticsText = &statisticsPanel(engine, screen);
   over.Joystick = match.joystick;
   over.TimeOver = shell.timer ? shell.timer->TimesUp : platform::ObjectRef();
   shell.gameOver = &over;
@@ -201,6 +212,7 @@ void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts&
            call<game::UIScreen>(done, &game::UIScreen::OnRestartButton), kQuietButtonColour);
   uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {85.0f, -140.0f}, {160.0f, 64.0f},
            call<game::UIScreen>(done, &game::UIScreen::OnMenuButton), kQuietButtonColour);
+  done.statisticsText = &statisticsPanel(engine, screen);
   done.Joystick = match.joystick;
   shell.levelComplete = &done;
 }

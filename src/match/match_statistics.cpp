@@ -23,8 +23,12 @@ const char* sideName(const platform::SceneObject* member) {
   return homeSide(member) ? "home" : "away";
 }
 
-std::string nameOf(const platform::SceneObject* member) {
-  return member ? member->name() : std::string();
+// The member's name and side under `role` and `role`Team, when there is a member.
+void addMember(std::vector<platform::EventField>& fields, const std::string& role,
+               const platform::SceneObject* member) {
+  if (!member) return;
+  fields.emplace_back(role, member->name());
+  fields.emplace_back(role + "Team", sideName(member));
 }
 
 bool takesRestart(InGameState state) {
@@ -119,10 +123,8 @@ void MatchStatistics::refereeChanged(InGameState from, InGameState to) {
   if (!events.listened()) return;
   const InGameState_Script& ref = *object().getComponent<InGameState_Script>();
   const platform::SceneObject* toucher = ref.lastTouched.get();
-  std::vector<platform::EventField> fields = {{"from", toString(from)},
-                                              {"to", toString(to)},
-                                              {"lastTouched", nameOf(toucher)},
-                                              {"lastTouchedTeam", sideName(toucher)}};
+  std::vector<platform::EventField> fields = {{"from", toString(from)}, {"to", toString(to)}};
+  addMember(fields, "lastTouched", toucher);
   if (to == InGameState::SAQUE_BANDA) {
     fields.emplace_back("reason", "touchline");
     fields.emplace_back("line", ref.postionBanda.x > 0.0f ? "near touchline" : "far touchline");
@@ -138,10 +140,7 @@ void MatchStatistics::refereeChanged(InGameState from, InGameState to) {
   const platform::SceneObject* taker = nullptr;
   if (takesRestart(to)) taker = ref.candidateTosaqueBanda.get();
   if (isGoalKick(to)) taker = ref.goalKeeper.get();
-  if (taker) {
-    fields.emplace_back("restarts", nameOf(taker));
-    fields.emplace_back("restartTeam", sideName(taker));
-  }
+  addMember(fields, "restarts", taker);
   events.emit("referee", std::move(fields));
   if (to == InGameState::PLAYING && (from == InGameState::KICK_OFF || from == InGameState::GOAL))
     events.emit("kickoff", {{"opening", false}});
@@ -162,13 +161,12 @@ void MatchStatistics::watchScore() {
 
 void MatchStatistics::emitGoal(bool home) {
   const InGameState_Script& ref = *object().getComponent<InGameState_Script>();
-  const platform::SceneObject* scorer = ref.lastTouched.get();
-  engine().events().emit("goal", {{"team", home ? "home" : "away"},
-                                  {"scorer", nameOf(scorer)},
-                                  {"scorerTeam", sideName(scorer)},
-                                  {"home", ref.score_Player},
-                                  {"away", ref.score_Opponent},
-                                  {"counted", counting()}});
+  std::vector<platform::EventField> fields = {{"team", home ? "home" : "away"},
+                                              {"home", ref.score_Player},
+                                              {"away", ref.score_Opponent},
+                                              {"counted", counting()}};
+  addMember(fields, "scorer", ref.lastTouched.get());
+  engine().events().emit("goal", std::move(fields));
 }
 
 void MatchStatistics::watchFootballers() {

@@ -1,13 +1,29 @@
 #include "shell/match_screens.h"
 
 #include "ads/ad_front.h"
+#include "match/in_game_state_script.h"
+#include "match/match_statistics.h"
 #include "platform/engine.h"
+#include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
 #include "shell/game_manager.h"
 #include "shell/screen_helpers.h"
 #include "shell/timer.h"
 
 namespace game {
+
+void showMatchStatistics(platform::Engine& engine, const platform::Ref<platform::Text>& label) {
+  platform::Text* text = label.get();
+  if (!text) return;
+  std::string lines;
+  if (const InGameState_Script* referee = game::referee(engine)) {
+    lines = "Score  " + std::to_string(referee->score_Player) + " - " +
+            std::to_string(referee->score_Opponent);
+  }
+  if (const MatchStatistics* statistics = matchStatistics(engine))
+    lines += (lines.empty() ? "" : "\n") + statistics->summary();
+  text->text = lines;
+}
 
 int GamePlayUI::teamIndex(int selectedTeam) {
   switch (selectedTeam) {
@@ -57,6 +73,7 @@ void GamePause::OnResume() {
 void GameOver::onEnabled() {
   setActive(Joystick, false);
   setActive(TimeOver, false);
+  showMatchStatistics(engine(), statisticsText);
   if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
 }
 
@@ -75,6 +92,7 @@ void LevelComplete::result(float remainingTime, int& levelStars, int& levelScore
 
 void LevelComplete::onFirstFrame() {
   setActive(Joystick, false);
+  showMatchStatistics(engine(), statisticsText);
   GameManager* game = manager(engine());
   if (!game) return;
   const Timer* clock = GameManager::shared(engine()).TIMER.get();

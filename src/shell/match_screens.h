@@ -9,7 +9,14 @@
 #include "platform/render/mesh.h"
 #include "shell/ui_manager.h"
 
+namespace platform {
+class Text;
+}
+
 namespace game {
+
+// The match's figures on an end screen: the score, then the statistics, home side first.
+void showMatchStatistics(platform::Engine& engine, const platform::Ref<platform::Text>& label);
 
 class GamePlayUI : public UIScreen {
  public:
@@ -38,6 +45,7 @@ class GameOver : public UIScreen {
  public:
   platform::ObjectRef Joystick;
   platform::ObjectRef TimeOver;
+  platform::Ref<platform::Text> statisticsText;
 
  protected:
   void onEnabled() override;
@@ -47,6 +55,7 @@ class LevelComplete : public UIScreen {
  public:
   std::vector<platform::ObjectRef> stars;
   platform::ObjectRef Joystick;
+  platform::Ref<platform::Text> statisticsText;
   int totalStars = 0;
 
   void OnNextButton();

@@ -1,0 +1,189 @@
+// Driving the real executable from outside: scripts, the autoplay, the event log and the
+// state report they are checked against.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "e2e/run_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class AutomationTest : public ::testing::Test {
+ protected:
+  AutomationTest() { fs::create_directories(dir); }
+
+  e2e::ProcessResult run(std::vector<std::string> args) {
+    args.insert(args.begin(), PP_GAME_EXECUTABLE);
+    return e2e::runProcess(args);
+  }
+  std::string script(const std::string& name, const std::string& text) {
+    const fs::path file = dir / name;
+    std::ofstream(file) << text;
+    return file.string();
+  }
+  json report(const std::string& name) {
+    std::ifstream in(dir / name);
+    return json::parse(in);
+  }
+  std::vector<json> events(const std::string& name) {
+    std::vector<json> lines;
+    std::ifstream in(dir / name);
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(json::parse(line));
+    return lines;
+  }
+  static std::vector<json> refereeChanges(const std::vector<json>& log) {
+    std::vector<json> changes;
+    for (const json& event : log) {
+      if (event["type"] == "referee") changes.push_back(event);
+    }
+    return changes;
+  }
+  std::string path(const std::string& name) { return (dir / name).string(); }
+
+  testing_support::TempDir folder{"pp-auto"};
+  const fs::path& dir = folder.path();
+};
+
+TEST_F(AutomationTest, ABallLaunchedIntoTheGoalScoresAndPlayRestartsFromTheCentre) {
+  const std::string file = script("goal.txt",
+                                  "# past the keeper, into the far side of the net\n"
+                                  "frames 30\n"
+                                  "ball 2.5 1 48.5 0 0 10\n"
+                                  "wait 1\n"
+                                  "expect /referee/score_Player == 1\n"
+                                  "expect /referee/state == GOAL\n"
+                                  "wait 7\n"
+                                  "expect /referee/state == PLAYING\n"
+                                  "expect /statistics/kickOffs == 2\n");
+  const auto result = run({"--headless", "--start", "match", "--seed", "1", "--script", file,
+                           "--events", path("events.jsonl"), "--state-out", path("state.json")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::vector<std::string> seen;
+  for (const json& event : events("events.jsonl")) {
+    if (event["type"] == "goal" || event["type"] == "kickoff") seen.push_back(event["type"]);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"kickoff", "goal", "kickoff"}));
+  const json state = report("state.json");
+  EXPECT_EQ(state["statistics"]["home"]["goals"], 1);
+  EXPECT_EQ(state["statistics"]["away"]["goals"], 0);
+}
+
+TEST_F(AutomationTest, TheAutoplayTakesItsThrowInsAndCorners) {
+  // A ball run out over the touchline in the home half before anyone touched it: the home
+  // side's throw-in.
+  const std::string throwIn = script("throw.txt",
+                                     "frames 2\n"
+                                     "ball 31 0.5 -5 10 0 0\n"
+                                     "wait 8\n");
+  ASSERT_EQ(run({"--headless", "--start", "match", "--seed", "1", "--autoplay", "--script", throwIn,
+                 "--until", "end", "--seconds", "9", "--events", path("throw.jsonl")})
+                .exitCode,
+            0);
+  // Over the away goal line off an away footballer: the home side's corner. Where he
+  // stands after 90 frames comes from a first run, which the second replays.
+  ASSERT_EQ(run({"--headless", "--start", "match", "--seed", "1", "--autoplay", "--frames", "91",
+                 "--script", script("look.txt", "frames 90\nstate " + path("at90.json") + "\n")})
+                .exitCode,
+            0);
+  const json at90 = report("at90.json");
+  json defender;
+  for (const json& footballer : at90["footballers"]) {
+    if (footballer["tag"] == "OponentTeam" && footballer["state"] == "MOVE_AUTOMATIC")
+      defender = footballer;
+  }
+  ASSERT_FALSE(defender.is_null());
+  std::ostringstream corner;
+  corner << "frames 90\nball " << defender["position"][0] << " 0.3 " << defender["position"][2]
+         << "\nframes 5\nexpect /referee/lastTouched == " << defender["name"].get<std::string>()
+         << "\nball 20 0.5 49.5 0 0 8\nwait 8\n";
+  const auto cornerRun = run(
+      {"--headless", "--start", "match", "--seed", "1", "--autoplay", "--until", "end", "--seconds",
+       "12", "--script", script("corner.txt", corner.str()), "--events", path("corner.jsonl")});
+  ASSERT_EQ(cornerRun.exitCode, 0) << cornerRun.err;
+
+  struct Case {
+    const char* log;
+    const char* aiming;
+    const char* taken;
+  };
+  for (const Case& c : {Case{"throw.jsonl", "SAQUE_BANDA_APUNTANDO", "SAQUE_BANDA_SACANDO"},
+                        Case{"corner.jsonl", "CORNER_APUNTANDO", "CORNER_SACANDO"}}) {
+    bool homeTaker = false;
+    bool taken = false;
+    for (const json& change : refereeChanges(events(c.log))) {
+      if (change["to"] == c.aiming) homeTaker = change["restartsTeam"] == "home";
+      if (change["from"] == c.aiming) taken = change["to"] == c.taken;
+    }
+    EXPECT_TRUE(homeTaker) << c.log;
+    EXPECT_TRUE(taken) << c.log;
+  }
+}
+
+TEST_F(AutomationTest, AnAutoplayGameFromTheSplashReachesAnEndScreenTheSameWayTwice) {
+  for (const char* name : {"first.json", "second.json"}) {
+    const auto result = run({"--headless", "--autoplay", "--until", "end", "--seed", "4",
+                             "--seconds", "600", "--state-out", path(name)});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+  }
+  const json first = report("first.json");
+  EXPECT_EQ(first, report("second.json"));
+  const std::string screen = first["screen"];
+  EXPECT_TRUE(screen == "LEVEL_COMPLETE" || screen == "GAME_OVER") << screen;
+  EXPECT_EQ(first["scene"], "Game");
+  EXPECT_EQ(first["game"]["currentLevel"], 1);
+}
+
+TEST_F(AutomationTest, AScriptThatCannotGoOnStopsWithStatusTwoAndSaysWhy) {
+  struct Case {
+    const char* text;
+    const char* said;  // what the one line must hold
+    bool ranFrames;
+  };
+  const Case cases[] = {
+      {"frames 2\nwiat 3\n", "bad.txt:2: unknown command \"wiat\"", false},
+      {"key down Hyper\n", "bad.txt:1: no key is called \"Hyper\"", false},
+      {"frames 10\nclick \"Shoot for the moon\"\n",
+       "bad.txt:2: click \"Shoot for the moon\": no visible, usable button has that label", true},
+      {"frames 10\nexpect /referee/score_Player == 7\n",
+       "bad.txt:2: expect /referee/score_Player == 7 failed: it is 0", true},
+  };
+  for (const Case& c : cases) {
+    const std::string file = script("bad.txt", c.text);
+    const auto result = run({"--headless", "--start", "match", "--seed", "1", "--script", file,
+                             "--state-out", path("state.json")});
+    EXPECT_EQ(result.exitCode, 2) << c.text;
+    std::vector<std::string> lines;
+    for (const std::string& line : e2e::linesOf(result.err)) {
+      if (line.rfind("pocketpitch: ", 0) == 0) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
+    // A bad line is found before the first frame; a failing command stops where it fails.
+    EXPECT_EQ(fs::exists(dir / "state.json"), c.ranFrames) << c.text;
+    fs::remove(dir / "state.json");
+  }
+}
+
+TEST_F(AutomationTest, AStartPointPlaysTheLevelAndTeamItNamesWithoutTouchingTheStore) {
+  const auto result =
+      run({"--headless", "--start", "match", "--level", "7", "--team", "3", "--frames", "5",
+           "--data-dir", path("data"), "--state-out", path("state.json")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const json state = report("state.json");
+  EXPECT_EQ(state["game"]["currentLevel"], 7);
+  EXPECT_EQ(state["game"]["selectedTeam"], 3);
+  EXPECT_EQ(state["store"]["LEVEL"], 1);
+  EXPECT_EQ(state["store"]["IS_LOCKED_CAR3"], 0);
+  EXPECT_EQ(state["clock"]["remaining"], 260);  // level 7's time
+}
+
+}  // namespace
