@@ -53,7 +53,7 @@ class AutomationTest : public ::testing::Test {
   const fs::path& dir = folder.path();
 };
 
-TEST_F(AutomationTest, ABallLaunchedIntoTheGoalScoresAndPlayRestartsFromTheCentre) {
+TEST_F(AutomationTest, BallsLaunchedIntoEitherGoalScoreAndPlayRestartsFromTheCentre) {
   const std::string file = script("goal.txt",
                                   "# past the keeper, into the far side of the net\n"
                                   "frames 30\n"
@@ -63,7 +63,11 @@ TEST_F(AutomationTest, ABallLaunchedIntoTheGoalScoresAndPlayRestartsFromTheCentr
                                   "expect /referee/state == GOAL\n"
                                   "wait 7\n"
                                   "expect /referee/state == PLAYING\n"
-                                  "expect /statistics/kickOffs == 2\n");
+                                  "expect /statistics/kickOffs == 2\n"
+                                  "# and one into the home side's own goal\n"
+                                  "ball -2.5 1 -48.5 0 0 -10\n"
+                                  "wait 1\n"
+                                  "expect /referee/score_Opponent == 1\n");
   const auto result = run({"--headless", "--start", "match", "--seed", "1", "--script", file,
                            "--events", path("events.jsonl"), "--state-out", path("state.json")});
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -71,10 +75,10 @@ TEST_F(AutomationTest, ABallLaunchedIntoTheGoalScoresAndPlayRestartsFromTheCentr
   for (const json& event : events("events.jsonl")) {
     if (event["type"] == "goal" || event["type"] == "kickoff") seen.push_back(event["type"]);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"kickoff", "goal", "kickoff"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"kickoff", "goal", "kickoff", "goal"}));
   const json state = report("state.json");
   EXPECT_EQ(state["statistics"]["home"]["goals"], 1);
-  EXPECT_EQ(state["statistics"]["away"]["goals"], 0);
+  EXPECT_EQ(state["statistics"]["away"]["goals"], 1);
 }
 
 TEST_F(AutomationTest, TheAutoplayTakesItsThrowInsAndCorners) {
