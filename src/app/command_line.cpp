@@ -131,6 +131,15 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv,
     std::cout << cli.help();
     parsed.exitCode = 0;
     return parsed;
+  } catch (const CLI::ArgumentMismatch& error) {
+    // "--data-dir=" and "--seed" with nothing after them: say so plainly.
+    std::string text = oneLine(error.what());
+    const std::size_t colon = text.find(':');
+    if (text.find("required") != std::string::npos && colon != std::string::npos)
+      text = text.substr(0, colon) + ": needs a value";
+    std::cerr << "pocketpitch: " << text << " (see --help)\n";
+    parsed.exitCode = 2;
+    return parsed;
   } catch (const CLI::ParseError& error) {
     std::cerr << "pocketpitch: " << oneLine(error.what()) << " (see --help)\n";
     parsed.exitCode = 2;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 #include "app/desktop_paths.h"
@@ -27,7 +28,7 @@ bool openUrlInBrowser(const std::string& url) {
 }
 
 int say(const std::string& line, int status) {
-  std::fprintf(stderr, "pocketpitch: %s\n", line.c_str());
+  std::fprintf(stderr, "pocketpitch: %s\n", platform::oneLine(line).c_str());
   return status;
 }
 
@@ -68,6 +69,12 @@ int main(int argc, char** argv) {
     };
   }
   config.assetRoot = app::assetDirectory(argc > 0 ? argv[0] : nullptr);
+  if (std::error_code error; !std::filesystem::is_directory(config.assetRoot, error)) {
+    session.finish();
+    return say("the game's data folder " + platform::oneLine(config.assetRoot.string()) +
+                   " is missing (POCKETPITCH_ASSETS names another); stopping",
+               1);
+  }
 
   platform::Engine engine(std::move(config));
   engine.log().info("Seed " + std::to_string(engine.random().seed()));

@@ -107,7 +107,7 @@ void Session::watchForTheEnd(platform::Engine& engine) {
 int Session::finish() {
   int status = 0;
   auto fail = [&status](const std::string& why, int code) {
-    std::fprintf(stderr, "pocketpitch: %s\n", why.c_str());
+    std::fprintf(stderr, "pocketpitch: %s\n", platform::oneLine(why).c_str());
     if (status == 0) status = code;
   };
   if (script_ && script_->failure()) fail(*script_->failure(), 2);

@@ -38,6 +38,17 @@ TEST_F(ExecutableTest, BadFlagsAndValuesStopWithStatusTwoAndOneLineNamingThem) {
       {{"--seconds", "inf"}, "--seconds"},
       {{"--seconds"}, "--seconds"},
       {{"stray"}, "stray"},
+      {{"--frames", "-1"}, "--frames"},
+      {{"--frames", "99999999999999999999"}, "--frames"},
+      {{"--data-dir="}, "--data-dir"},
+      {{"--state-out", ""}, "--state-out"},
+      {{"--seed="}, "--seed"},
+      {{"--headless", "--screenshot", "x.png"}, "--screenshot"},
+      {{"--level", "3"}, "--level"},
+      {{"--start", "match", "--team", "5"}, "--team"},
+      {{"--until", "lunch"}, "--until"},
+      {{"--trace-every", "2"}, "--trace-every"},
+      {{"--events", "/no/such/folder/events.jsonl"}, "--events"},
   };
   for (const Case& c : cases) {
     const auto result = game(c.args);
@@ -45,13 +56,70 @@ TEST_F(ExecutableTest, BadFlagsAndValuesStopWithStatusTwoAndOneLineNamingThem) {
     const auto lines = linesOf(result.err);
     ASSERT_EQ(lines.size(), 1u) << result.err;
     EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+    EXPECT_LT(lines[0].size(), 200u) << lines[0];
   }
+}
+
+TEST_F(ExecutableTest, AnOutputThatCannotBeWrittenIsAFailureSaidInOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"--headless", "--start", "match", "--frames", "3", "--state-out", "/dev/full"},
+       "cannot write the state report to /dev/full"},
+      {{"--headless", "--start", "match", "--frames", "3", "--events", "/dev/full"},
+       "cannot write /dev/full"},
+      {{"--start", "match", "--frames", "3", "--screenshot", "/dev/full"},
+       "cannot write the screenshot /dev/full"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--data-dir", dataDir.string()});
+    const auto result = game(args);
+    EXPECT_EQ(result.exitCode, 1) << c.said;
+    std::vector<std::string> said;
+    for (const auto& line : linesOf(result.err)) {
+      if (line.find(c.said) != std::string::npos) said.push_back(line);
+    }
+    EXPECT_EQ(said.size(), 1u) << result.err;
+  }
+}
+
+TEST_F(ExecutableTest, AMissingDataFolderIsSaidInOneLine) {
+  const auto result = runProcess({PP_GAME_EXECUTABLE, "--headless", "--frames", "3"},
+                                 {{"POCKETPITCH_ASSETS", (dataDir / "nowhere").string()}});
+  EXPECT_EQ(result.exitCode, 1);
+  std::vector<std::string> complaints;
+  for (const auto& line : linesOf(result.err)) {
+    if (line.rfind("info:", 0) != 0) complaints.push_back(line);
+  }
+  ASSERT_EQ(complaints.size(), 1u) << result.err;
+  EXPECT_NE(complaints[0].find("nowhere"), std::string::npos);
+}
+
+TEST_F(ExecutableTest, APathWithALineBreakStaysOnItsLogLine) {
+  // A file where the folder should be: the run says it cannot use the folder, path and all.
+  fs::create_directories(dataDir);
+  const fs::path blocked = dataDir / "blocked\nerror: forged";
+  std::ofstream(blocked) << "not a folder";
+  const auto result = game({"--headless", "--frames", "2", "--data-dir", (blocked / "x").string()});
+  EXPECT_EQ(result.exitCode, 0);
+  bool said = false;
+  for (const auto& line : linesOf(result.err)) {
+    EXPECT_NE(line.rfind("error: forged", 0), 0u) << result.err;
+    said = said || line.find("blocked\\nerror: forged") != std::string::npos;
+  }
+  EXPECT_TRUE(said) << result.err;
 }
 
 TEST_F(ExecutableTest, HelpListsTheOptionsAndSucceeds) {
   const auto result = game({"--help"});
   EXPECT_EQ(result.exitCode, 0);
-  for (const char* option : {"--headless", "--seed", "--frames", "--seconds", "--data-dir"})
+  for (const char* option :
+       {"--headless", "--seed", "--frames", "--seconds", "--data-dir", "--level", "--team",
+        "--autoplay", "--autoplay-continue", "--script", "--until", "--events", "--trace",
+        "--trace-every", "--log", "POCKETPITCH_ASSETS", "POCKETPITCH_DATA_DIR"})
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 
