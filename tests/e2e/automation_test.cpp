@@ -191,3 +191,29 @@ TEST_F(AutomationTest, AStartPointPlaysTheLevelAndTeamItNamesWithoutTouchingTheS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutomationTest, TheTraceSamplesTheMatchOnItsClockAndTheLogFileGetsEveryLine) {
+  const auto result =
+      run({"--headless", "--start", "match", "--autoplay", "--seed", "2", "--seconds", "10",
+           "--trace", path("trace.jsonl"), "--trace-every", "0.5", "--log", path("run.log")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<json> trace = events("trace.jsonl");
+  ASSERT_GE(trace.size(), 19u);
+  ASSERT_LE(trace.size(), 21u);
+  for (std::size_t i = 0; i < trace.size(); ++i) {
+    const json& snapshot = trace[i];
+    // On the half seconds of game time, the first as soon as the match is on.
+    if (i > 1)
+      EXPECT_NEAR(snapshot["time"].get<double>() - trace[i - 1]["time"].get<double>(), 0.5, 0.02);
+    EXPECT_EQ(snapshot["players"].size(), 14u);  // six a side and the keepers
+  }
+  std::ifstream log(dir / "run.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("info: Seed 2\n"), std::string::npos) << text.str();
+  EXPECT_EQ(text.str(), result.err);
+}
+
+}  // namespace
