@@ -28,9 +28,13 @@ fs::path assetDirectory(const char* argv0) {
   if (const char* dir = environment("POCKETPITCH_ASSETS")) return fs::path(dir);
   std::error_code error;
   const fs::path exe = fs::canonical("/proc/self/exe", error);
-  const fs::path besideExe = (error ? fs::path(argv0 ? argv0 : "") : exe).parent_path() / "assets";
-  if (fs::is_directory(besideExe, error)) return besideExe;
-  return fs::path(PP_ASSET_DIR);
+  const fs::path folder = (error ? fs::path(argv0 ? argv0 : "") : exe).parent_path();
+  // Beside the binary (the build tree, a copied game), else where an install puts them.
+  const fs::path installed = folder.parent_path() / "share" / "pocketpitch" / "assets";
+  for (const fs::path& candidate : {folder / "assets", installed}) {
+    if (fs::is_directory(candidate, error)) return candidate;
+  }
+  return folder / "assets";
 }
 
 }  // namespace app

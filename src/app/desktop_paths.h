@@ -13,7 +13,8 @@ namespace app {
 std::optional<std::filesystem::path> dataDirectory(const std::string& fromCommandLine,
                                                    bool headless);
 
-// $POCKETPITCH_ASSETS, then assets/ beside the executable, then the source tree's.
+// $POCKETPITCH_ASSETS, then assets/ beside the executable, then ../share/pocketpitch/assets
+// from it (an installed game).
 std::filesystem::path assetDirectory(const char* argv0);
 
 inline constexpr const char* kSettingsFileName = "settings.sqlite";
