@@ -205,8 +205,9 @@ TEST_F(AutomationTest, TheTraceSamplesTheMatchOnItsClockAndTheLogFileGetsEveryLi
   for (std::size_t i = 0; i < trace.size(); ++i) {
     const json& snapshot = trace[i];
     // On the half seconds of game time, the first as soon as the match is on.
-    if (i > 1)
+    if (i > 1) {
       EXPECT_NEAR(snapshot["time"].get<double>() - trace[i - 1]["time"].get<double>(), 0.5, 0.02);
+    }
     EXPECT_EQ(snapshot["players"].size(), 14u);  // six a side and the keepers
   }
   std::ifstream log(dir / "run.log");
