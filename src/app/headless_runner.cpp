@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/runners.h"
+#include "app/signals.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -19,12 +20,13 @@ long long frameLimit(const Options& options) {
 
 int runHeadless(platform::Engine& engine, const Options& options) {
   const long long limit = frameLimit(options);
+  endRunOnStopSignals();  // window runs get the same from SDL, as a quit
   startRun(engine, options);
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
-    if (engine.scenes().quitRequested()) break;
+    if (engine.scenes().quitRequested() || stopRequested()) break;
     engine.runFrame(kHeadlessFrameTime);
   }
-  return 0;
+  return endStatus(engine);
 }
 
 }  // namespace app

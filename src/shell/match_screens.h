@@ -11,6 +11,8 @@
 
 namespace game {
 
+class GameManager;
+
 class GamePlayUI : public UIScreen {
  public:
   std::vector<std::shared_ptr<const platform::Texture>> TeamTextures;
@@ -56,6 +58,9 @@ class LevelComplete : public UIScreen {
 
  protected:
   void onFirstFrame() override;
+
+ private:
+  void storeProgress(const GameManager& game);
 };
 
 }  // namespace game

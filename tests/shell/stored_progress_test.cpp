@@ -19,7 +19,7 @@ class StoredProgressTest : public testing_support::ShellFixture {
 
 TEST_F(StoredProgressTest,
        AFreshInstallStartsAtLevelOneWithNothingEarnedAndRunningItAgainChangesNothing) {
-  game::initialisePreferences(store());
+  game::initialisePreferences(store(), engine().log());
   EXPECT_TRUE(game::readBool(store(), AppConstants::IS_FIRST_TIME));
   EXPECT_EQ(store().getInt(AppConstants::LEVEL), 1);
   EXPECT_EQ(store().getInt(AppConstants::TOTAL_SCORE), 0);
@@ -30,7 +30,7 @@ TEST_F(StoredProgressTest,
 
   store().setInt(AppConstants::LEVEL, 4);
   store().setInt(AppConstants::TOTAL_SCORE, 900);
-  game::initialisePreferences(store());
+  game::initialisePreferences(store(), engine().log());
   EXPECT_EQ(store().getInt(AppConstants::LEVEL), 4);
   EXPECT_EQ(store().getInt(AppConstants::TOTAL_SCORE), 900);
 }
@@ -67,7 +67,7 @@ TEST(LevelResult, StarsAndPointsComeFromTheTimeLeft) {
 
 TEST_F(StoredProgressTest,
        CompletingALevelKeepsTheBestStarsAddsThePointsAndRaisesOnlyTheHighestLevel) {
-  game::initialisePreferences(store());
+  game::initialisePreferences(store(), engine().log());
   store().setInt(AppConstants::LEVEL, 3);
   store().setInt("LEVEL_STARS2", 2);
   auto& clock = spawn("clock").addComponent<game::Timer>();
