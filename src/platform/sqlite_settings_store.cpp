@@ -131,8 +131,8 @@ bool SqliteSettingsStore::hasTable(bool& found, StoreFailure& failure) {
   return step == SQLITE_ROW || step == SQLITE_DONE;
 }
 
-// Reads every entry. Values that are no whole number are left out, and values beyond 32
-// bits are read as the nearest 32-bit one; either is said in one line.
+// Reads every entry. Values that are no whole number are left out, as if missing; values
+// beyond 32 bits are read as the nearest 32-bit one, which is said in one line.
 bool SqliteSettingsStore::loadRows(StoreFailure& failure) {
   sqlite3_stmt* rows = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &rows, nullptr) != SQLITE_OK) {
@@ -144,10 +144,7 @@ bool SqliteSettingsStore::loadRows(StoreFailure& failure) {
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
     const std::string key = columnText(rows, 0);
-    if (sqlite3_column_type(rows, 1) != SQLITE_INTEGER) {
-      odd += (odd.empty() ? "" : ", ") + oneLine(key) + " (not a whole number; left out)";
-      continue;
-    }
+    if (sqlite3_column_type(rows, 1) != SQLITE_INTEGER) continue;
     const std::int64_t stored = sqlite3_column_int64(rows, 1);
     const std::int64_t value = std::clamp<std::int64_t>(stored, Limits::min(), Limits::max());
     if (value != stored) {

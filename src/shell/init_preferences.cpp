@@ -24,7 +24,7 @@ void initialisePreferences(platform::SettingsStore& store, platform::Log& log) {
   if (missing.empty()) return;
   // A store with some of the keys has been played on: what is there is kept.
   if (missing.size() < defaults.size())
-    log.warning("Stored progress was missing " + names + "; added their first-run values");
+    log.warning("Stored progress had no usable " + names + "; wrote the first-run values");
   store.setInts(missing);
 }
 
