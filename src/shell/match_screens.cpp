@@ -86,14 +86,12 @@ void LevelComplete::onFirstFrame() {
 }
 
 // The level's whole result is stored in one go, so that no part of it is saved without the
-// rest. A level above what the store holds only ever raises it.
+// rest.
 void LevelComplete::storeProgress(const GameManager& game) {
   platform::SettingsStore& store = engine().store();
   const int unlocked = storedLevel(store);
   std::vector<platform::Setting> progress;
-  if (game.currentLevel >= unlocked)
-    progress.push_back(
-        {AppConstants::LEVEL, std::max(store.getInt(AppConstants::LEVEL), unlocked + 1)});
+  if (game.currentLevel >= unlocked) progress.push_back({AppConstants::LEVEL, unlocked + 1});
   progress.push_back({AppConstants::TOTAL_SCORE, addPoints(storedScore(store), game.levelScore)});
   progress.push_back({AppConstants::TOTAL_STARS, totalStars});
   if (storedStars(store, game.currentLevel) < game.levelStars)
