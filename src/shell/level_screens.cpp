@@ -34,6 +34,7 @@ void LevelSelection::onFirstFrame() {
   totalStars += storedStarTotal(engine().store());
   setText(totalStarsText, std::to_string(totalStars));
   setText(totalScoreText, std::to_string(storedScore(engine().store())));
+  // The designers' gate for worlds to come reads the stored number as it is.
   setActive(UnlockNewWorld, engine().store().getInt(AppConstants::LEVEL) <= 16);
 }
 

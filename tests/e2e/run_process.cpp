@@ -105,6 +105,18 @@ int RunningProcess::wait() {
   return status_;
 }
 
+std::map<std::string, std::string> windowRunEnvironment() {
+  std::map<std::string, std::string> environment{{"SDL_VIDEODRIVER", "offscreen"},
+                                                 {"SDL_AUDIODRIVER", "dummy"}};
+#ifdef PP_WINDOW_PRELOAD
+  environment["LD_PRELOAD"] = PP_WINDOW_PRELOAD;
+  const char* asked = std::getenv("LSAN_OPTIONS");
+  environment["LSAN_OPTIONS"] = std::string(asked ? asked : "") + (asked ? ":" : "") +
+                                "suppressions=" PP_LEAK_SUPPRESSIONS ":print_suppressions=0";
+#endif
+  return environment;
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

@@ -39,6 +39,10 @@ class RunningProcess {
   int status_ = -1;
 };
 
+// The environment for a window run without a display: the offscreen video driver, no sound
+// device, and in the sanitizer build what its leak check needs of the graphics stack.
+std::map<std::string, std::string> windowRunEnvironment();
+
 // Lines of text without their line ends; a trailing empty line is dropped.
 std::vector<std::string> linesOf(const std::string& text);
 

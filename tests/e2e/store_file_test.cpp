@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "e2e/run_process.h"
@@ -197,7 +199,9 @@ TEST_F(StoreFileTest, TermAndIntEndAHeadlessRunCleanlyAndSayWhy) {
       status = run.wait();
     }
     EXPECT_EQ(status, 128 + signal);
-    const auto lines = e2e::linesOf(e2e::runProcess({"/bin/cat", errors}).out);
+    std::ostringstream said;
+    said << std::ifstream(errors).rdbuf();
+    const auto lines = e2e::linesOf(said.str());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(),
               signal == SIGTERM ? "info: Stopped by SIGTERM" : "info: Stopped by SIGINT");
