@@ -98,6 +98,7 @@ bool exec(const fs::path& file, const std::string& sql) {
 
 class StoreFileTest : public ::testing::Test {
  protected:
+  StoreFileTest() { fs::create_directories(dir); }
   e2e::ProcessResult game(const fs::path& data, std::vector<std::string> args) {
     args.insert(args.begin(), {PP_GAME_EXECUTABLE, "--headless", "--data-dir", data.string()});
     return e2e::runProcess(args);
@@ -187,14 +188,18 @@ TEST_F(StoreFileTest, KilledAnyTimeInPurchasesNoTeamIsPaidForWithoutBeingUnlocke
 }
 
 TEST_F(StoreFileTest, TermAndIntEndAHeadlessRunCleanlyAndSayWhy) {
-  const auto window = shortRunTime();
   for (const int signal : {SIGTERM, SIGINT}) {
     const fs::path data = dir / std::to_string(signal);
     const std::string errors = (dir / "errors.txt").string();
     int status = 0;
     {
       e2e::RunningProcess run(endlessGame(data), errors);
-      std::this_thread::sleep_for(window);
+      ASSERT_TRUE(run.started());
+      // Once the first-run values are there the run is in its frames.
+      const auto giveUp = Clock::now() + std::chrono::seconds(30);
+      while (readStore(data / "settings.sqlite").firstRunKeys() < kFirstRunKeyCount &&
+             Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
       run.signal(signal);
       status = run.wait();
     }
