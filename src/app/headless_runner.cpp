@@ -3,6 +3,7 @@
 
 #include "app/runners.h"
 #include "app/session.h"
+#include "app/signals.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -20,16 +21,17 @@ long long frameLimit(const Options& options) {
 
 int runHeadless(platform::Engine& engine, const Options& options, Session& session) {
   const long long limit = frameLimit(options);
+  endRunOnStopSignals();  // window runs get the same from SDL, as a quit
   startRun(engine, options);
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
-    if (engine.scenes().quitRequested()) break;
+    if (engine.scenes().quitRequested() || stopRequested()) break;
     session.beforeFrame(engine);
     if (session.finished()) break;
     engine.runFrame(kHeadlessFrameTime);
     session.afterFrame(engine);
     if (session.finished()) break;
   }
-  return 0;
+  return endStatus(engine);
 }
 
 }  // namespace app

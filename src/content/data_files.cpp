@@ -2,6 +2,8 @@
 // compile). Every complaint names the file and the place in it.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "content/game_data.h"
@@ -19,6 +21,19 @@ using platform::Vec3;
 struct DataError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+std::string shortNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// Most footballers a side: the match is built and run for a team of this size at most.
+constexpr std::size_t kMostPlayers = 11;
+// Bone poses: Euler degrees and offsets in world units.
+constexpr double kMostDegrees = 720.0;
+constexpr double kMostOffset = 10.0;
+constexpr double kLongestClip = 60.0;
 
 // A value in a data file together with where it is, for messages.
 class Reader {
@@ -38,14 +53,19 @@ class Reader {
       list.emplace_back(value_[i], where_ + "[" + std::to_string(i) + "]");
     return list;
   }
-  float number() const {
+  // A finite number from `lowest` to `highest`; out of range or too big for the game is
+  // an error, never a value that goes infinite or wraps.
+  float number(double lowest, double highest) const {
     if (!value_.is_number()) fail("should be a number");
-    return value_.get<float>();
+    const double value = value_.get<double>();
+    if (!(value >= lowest && value <= highest))
+      fail("should be from " + shortNumber(lowest) + " to " + shortNumber(highest));
+    return static_cast<float>(value);
   }
-  float positive() const {
-    const float value = number();
-    if (!(value > 0.0f)) fail("should be above 0");
-    return value;
+  int whole(int lowest, int highest) const {
+    const float value = number(lowest, highest);
+    if (value != std::floor(value)) fail("should be a whole number");
+    return static_cast<int>(value);
   }
   bool flag() const {
     if (!value_.is_boolean()) fail("should be true or false");
@@ -55,22 +75,30 @@ class Reader {
     if (!value_.is_string()) fail("should be a text");
     return value_.get<std::string>();
   }
-  std::vector<float> numbers(std::size_t count) const {
-    const auto list = items();
-    if (list.size() != count) fail("should hold " + std::to_string(count) + " numbers");
+  std::vector<Reader> items(std::size_t fewest, std::size_t most, const char* what) const {
+    auto list = items();
+    if (list.size() < fewest || list.size() > most) {
+      fail(fewest == most ? "should list " + std::to_string(most) + " " + what
+                          : "should list " + std::to_string(fewest) + " to " +
+                                std::to_string(most) + " " + what);
+    }
+    return list;
+  }
+  std::vector<float> numbers(std::size_t count, double lowest, double highest) const {
     std::vector<float> values;
-    for (const Reader& item : list)
-      values.push_back(item.number());
+    for (const Reader& item : items(count, count, "numbers"))
+      values.push_back(item.number(lowest, highest));
     return values;
   }
-  Vec2 vec2() const {
-    const auto v = numbers(2);
+  Vec2 vec2(double lowest, double highest) const {
+    const auto v = numbers(2, lowest, highest);
     return {v[0], v[1]};
   }
-  Vec3 vec3() const {
-    const auto v = numbers(3);
+  Vec3 vec3(double lowest, double highest) const {
+    const auto v = numbers(3, lowest, highest);
     return {v[0], v[1], v[2]};
   }
+  Vec3 colour() const { return vec3(0.0, 1.0); }
   [[noreturn]] void fail(const std::string& what) const { throw DataError(where_ + " " + what); }
 
  private:
@@ -89,49 +117,48 @@ game::TypePlayer roleOf(const Reader& value) {
 
 TeamSetup readTeam(const Reader& team) {
   TeamSetup setup;
-  setup.kit = team.at("kit").vec3();
-  for (const Reader& entry : team.at("players").items()) {
+  setup.kit = team.at("kit").colour();
+  for (const Reader& entry : team.at("players").items(1, kMostPlayers, "footballers")) {
     PlayerSetup player;
     player.name = entry.at("name").text();
     player.type = roleOf(entry.at("type"));
-    player.spot = entry.at("spot").vec2();
-    player.speed = entry.at("speed").positive();
-    player.strong = entry.at("strong").number();
+    player.spot = entry.at("spot").vec2(-200.0, 200.0);
+    player.speed = entry.at("speed").number(0.1, 5.0);
+    player.strong = entry.at("strong").number(0.0, 5.0);
     setup.players.push_back(player);
   }
-  if (setup.players.empty()) team.at("players").fail("should name at least one footballer");
   const Reader keeper = team.at("keeper");
   setup.keeper.name = keeper.at("name").text();
-  setup.keeper.kit = keeper.at("kit").vec3();
+  setup.keeper.kit = keeper.at("kit").colour();
   return setup;
 }
 
 MatchSetup readMatch(const Reader& root) {
   MatchSetup m;
   const Reader pitch = root.at("pitch");
-  m.pitchLength = pitch.at("length").positive();
-  m.pitchWidth = pitch.at("width").positive();
-  m.groundHeight = pitch.at("groundHeight").number();
+  m.pitchLength = pitch.at("length").number(20.0, 200.0);
+  m.pitchWidth = pitch.at("width").number(10.0, 150.0);
+  m.groundHeight = pitch.at("groundHeight").number(-10.0, 10.0);
   const Reader goal = pitch.at("goal");
-  m.goalWidth = goal.at("width").positive();
-  m.goalHeight = goal.at("height").positive();
-  m.goalDepth = goal.at("depth").positive();
+  m.goalWidth = goal.at("width").number(1.0, 30.0);
+  m.goalHeight = goal.at("height").number(0.5, 10.0);
+  m.goalDepth = goal.at("depth").number(0.1, 10.0);
   const Reader area = pitch.at("penaltyArea");
-  m.areaWidth = area.at("width").positive();
-  m.areaDepth = area.at("depth").positive();
-  m.goalKickSpot = pitch.at("goalKickSpot").positive();
+  m.areaWidth = area.at("width").number(1.0, 150.0);
+  m.areaDepth = area.at("depth").number(1.0, 100.0);
+  m.goalKickSpot = pitch.at("goalKickSpot").number(0.1, 50.0);
   const Reader ball = root.at("ball");
-  m.ballRadius = ball.at("radius").positive();
-  m.ballMass = ball.at("mass").positive();
-  m.ballDrag = ball.at("drag").number();
-  m.ballAngularDrag = ball.at("angularDrag").number();
+  m.ballRadius = ball.at("radius").number(0.05, 2.0);
+  m.ballMass = ball.at("mass").number(0.01, 1000.0);
+  m.ballDrag = ball.at("drag").number(0.0, 100.0);
+  m.ballAngularDrag = ball.at("angularDrag").number(0.0, 100.0);
   const Reader camera = root.at("camera");
-  m.cameraOffset = camera.at("offset").vec3();
-  m.cameraFieldOfView = camera.at("fieldOfView").positive();
+  m.cameraOffset = camera.at("offset").vec3(-500.0, 500.0);
+  m.cameraFieldOfView = camera.at("fieldOfView").number(10.0, 150.0);
   const Reader stick = root.at("joystick");
-  m.joystickAnchor = stick.at("anchor").vec2();
-  m.joystickSize = stick.at("size").positive();
-  m.joystickDeadZone = stick.at("deadZone").vec2();
+  m.joystickAnchor = stick.at("anchor").vec2(0.0, 1.0);
+  m.joystickSize = stick.at("size").number(20.0, 2000.0);
+  m.joystickDeadZone = stick.at("deadZone").vec2(0.0, 0.95);
   m.joystickNormalize = stick.at("normalize").flag();
   const Reader teams = root.at("teams");
   m.home = readTeam(teams.at("home"));
@@ -146,26 +173,23 @@ ShellSetup readShell(const Reader& root) {
   shell.ads = {ads.at("AndroidAppID").text(), ads.at("AndroidInstID").text(),
                ads.at("AndroidBannerID").text(), ads.at("AndroidRewardedID").text(),
                ads.at("VideoAdAppIdAndroid").text()};
-  for (const Reader& entry : root.at("teams").items()) {
+  for (const Reader& entry : root.at("teams").items(4, 4, "teams (those of the team selection)")) {
     TeamLook team;
     team.name = entry.at("name").text();
-    team.shirt = entry.at("shirt").vec3();
-    team.trim = entry.at("trim").vec3();
-    const auto stripes = entry.at("flag").items();
-    if (stripes.size() != 3) entry.at("flag").fail("should list three stripes");
+    team.shirt = entry.at("shirt").colour();
+    team.trim = entry.at("trim").colour();
+    const auto stripes = entry.at("flag").items(3, 3, "stripes");
     for (int i = 0; i < 3; ++i)
-      team.flag[i] = stripes[static_cast<std::size_t>(i)].vec3();
-    team.pace = static_cast<int>(entry.at("pace").number());
-    team.power = static_cast<int>(entry.at("power").number());
+      team.flag[i] = stripes[static_cast<std::size_t>(i)].colour();
+    team.pace = entry.at("pace").whole(1, 5);
+    team.power = entry.at("power").whole(1, 5);
     shell.teams.push_back(team);
   }
-  if (shell.teams.size() != 4)
-    root.at("teams").fail("should list the four teams of the team selection");
-  for (const Reader& entry : root.at("levels").items()) {
-    shell.levels.push_back({entry.at("time").positive(), entry.at("opponentSpeed").positive(),
-                            entry.at("opponentStrength").number()});
+  for (const Reader& entry : root.at("levels").items(10, 10, "levels")) {
+    shell.levels.push_back({entry.at("time").number(10.0, 3600.0),
+                            entry.at("opponentSpeed").number(0.1, 5.0),
+                            entry.at("opponentStrength").number(0.0, 5.0)});
   }
-  if (shell.levels.size() != 10) root.at("levels").fail("should list the ten levels");
   return shell;
 }
 
@@ -182,20 +206,25 @@ ExtrasSetup readExtras(const Reader& root) {
   }
   extras.typewriterMessage = root.at("typewriter").text();
   for (const Reader& entry : root.at("skies").items())
-    extras.skies.push_back({entry.at("name").text(), entry.at("colour").vec3()});
+    extras.skies.push_back({entry.at("name").text(), entry.at("colour").colour()});
   if (extras.skies.empty()) root.at("skies").fail("should list at least one sky");
   return extras;
 }
 
+// Keys are [time, x, y, z], each of x, y and z up to `most` either way.
 template <class T, class Convert>
-std::vector<platform::Keyframe<T>> readKeys(const Reader& keys, Convert convert) {
+std::vector<platform::Keyframe<T>> readKeys(const Reader& keys, double most, Convert convert) {
   std::vector<platform::Keyframe<T>> frames;
   float last = -1.0f;
   for (const Reader& key : keys.items()) {
-    const auto v = key.numbers(4);
-    if (v[0] < last) key.fail("comes before the key above it");
-    last = v[0];
-    frames.push_back({v[0], convert(Vec3(v[1], v[2], v[3]))});
+    const auto list = key.items(4, 4, "numbers");
+    const float time = list[0].number(0.0, kLongestClip);
+    if (time < last) key.fail("comes before the key above it");
+    last = time;
+    Vec3 value;
+    for (int axis = 0; axis < 3; ++axis)
+      value[axis] = list[static_cast<std::size_t>(axis) + 1].number(-most, most);
+    frames.push_back({time, convert(value)});
   }
   return frames;
 }
@@ -205,16 +234,17 @@ ClipList readClips(const Reader& root) {
   for (const Reader& entry : root.at("clips").items()) {
     auto clip = std::make_shared<platform::AnimationClip>();
     clip->name = entry.at("name").text();
-    clip->length = entry.at("length").positive();
+    clip->length = entry.at("length").number(0.01, kLongestClip);
     clip->loop = entry.at("loop").flag();
     for (const Reader& trackEntry : entry.at("tracks").items()) {
       platform::BoneTrack track;
       track.bone = trackEntry.at("bone").text();
       if (trackEntry.has("rotation"))
-        track.rotations =
-            readKeys<platform::Quat>(trackEntry.at("rotation"), platform::rotationFromEuler);
+        track.rotations = readKeys<platform::Quat>(trackEntry.at("rotation"), kMostDegrees,
+                                                   platform::rotationFromEuler);
       if (trackEntry.has("position"))
-        track.positions = readKeys<Vec3>(trackEntry.at("position"), [](Vec3 v) { return v; });
+        track.positions =
+            readKeys<Vec3>(trackEntry.at("position"), kMostOffset, [](Vec3 v) { return v; });
       clip->tracks.push_back(std::move(track));
     }
     clips.push_back(std::move(clip));
@@ -233,7 +263,8 @@ std::optional<Result> readFile(platform::Resources& resources, platform::Log& lo
   try {
     const json document = json::parse(*text);
     return read(Reader(document, ""));
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    // Broken text, and numbers beyond any the game can hold (1e999).
     std::string what = error.what();
     if (const auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
     log.error("Data file " + std::string(path) + " is not valid JSON: " + what);

@@ -172,6 +172,7 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
   menu.Lock = &lockPanel;
   menu.NotEnoughtCoins = &notice(engine, screen, "Not Enough Score", "Not enough score yet");
   menu.PurchasedSucceed = &notice(engine, screen, "Purchased", "Team unlocked!");
+  menu.PurchaseFailed = &notice(engine, screen, "Purchase Failed", "Not saved: nothing was spent");
 }
 
 void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {

@@ -1,6 +1,7 @@
 // The settings store: string keys to 32-bit integers that outlive the run. The desktop and
-// phone builds keep it in one SQLite file, written through on every set, so a killed game
-// loses nothing; tests use the in-memory store.
+// phone builds keep it in one SQLite file, written through on every change, each change in
+// one transaction, so a killed game loses nothing and never leaves half a change; tests
+// use the in-memory store.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,11 @@ namespace platform {
 
 class Log;
 
+struct Setting {
+  std::string key;
+  std::int32_t value = 0;
+};
+
 class SettingsStore {
  public:
   using Entries = std::vector<std::pair<std::string, std::int32_t>>;
@@ -25,13 +31,18 @@ class SettingsStore {
 
   virtual ~SettingsStore() = default;
   virtual std::optional<std::int32_t> find(std::string_view key) const = 0;
-  virtual void setInt(std::string_view key, std::int32_t value) = 0;
+  // All or nothing: false when the store could not take every entry, and then nothing has
+  // changed, in memory either.
+  virtual bool commit(const std::vector<Setting>& entries) = 0;
+  // Writes the entries together. When the store cannot take them they are kept in memory
+  // for the rest of the run, which the store says once.
+  virtual void setInts(const std::vector<Setting>& entries) = 0;
   // Every key and its value, in key order.
   virtual Entries entries() const = 0;
-
-  // Told of every set, as it happens.
+  // Told of every value the store takes, as it takes it.
   void setWriteListener(WriteListener listener) { writeListener_ = std::move(listener); }
 
+  void setInt(std::string_view key, std::int32_t value) { setInts({{std::string(key), value}}); }
   // A missing key reads as `fallback`.
   std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const {
     return find(key).value_or(fallback);
@@ -50,16 +61,20 @@ class SettingsStore {
 class MemorySettingsStore : public SettingsStore {
  public:
   std::optional<std::int32_t> find(std::string_view key) const override;
-  void setInt(std::string_view key, std::int32_t value) override;
+  bool commit(const std::vector<Setting>& entries) override;
+  void setInts(const std::vector<Setting>& entries) override;
   Entries entries() const override { return Entries(values_.begin(), values_.end()); }
 
  protected:
+  void keep(const std::vector<Setting>& entries);
+
   std::map<std::string, std::int32_t, std::less<>> values_;
 };
 
-// Opens (and creates) the store file. A damaged or unreadable file is reported in one
-// line, moved aside under a new name and replaced by a fresh store. When no file can be
-// used at all the store lives in memory for this run, and says so.
+// Opens (and creates) the store file, saying in one line whatever is wrong with it. Only
+// a damaged file is moved aside under a new name and replaced by a fresh store; a file that
+// is busy, read-only or cannot be opened stays where it is, and the run goes on with what
+// could be read (read-only) or in memory.
 std::unique_ptr<SettingsStore> openSettingsFile(const std::filesystem::path& file, Log& log);
 
 }  // namespace platform

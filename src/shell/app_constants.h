@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 class SettingsStore;
-}
+struct Setting;
+}  // namespace platform
 
 namespace game {
 
@@ -35,7 +37,22 @@ std::string teamKey(int teamIndex);
 
 bool readBool(const platform::SettingsStore& store, const std::string& key);
 void writeBool(platform::SettingsStore& store, const std::string& key, bool value);
-// The sum of the positive per-level star counts.
+// The sum of the per-level star counts.
 int storedStarTotal(const platform::SettingsStore& store);
+
+// The stored numbers as the game can use them, whatever the store holds: the highest
+// unlocked level 1 .. kLevelCount + 1 (one past the last once every level is done), the
+// stars of a level 0..3, the points 0 up to the 32-bit limit.
+int storedLevel(const platform::SettingsStore& store);
+int storedStars(const platform::SettingsStore& store, int level);
+int storedScore(const platform::SettingsStore& store);
+// Points added to a balance, stopping at the limits instead of wrapping round.
+int addPoints(int score, int points);
+// The stored numbers outside what the game can use, each with what it is read as, as one
+// line ("LEVEL_STARS3 2147483647 read as 3, ..."); empty when every one is fine.
+std::string oddStoredProgress(const platform::SettingsStore& store);
+
+// Every key of the stored progress with its first-run value, in the order of writing.
+std::vector<platform::Setting> firstRunDefaults();
 
 }  // namespace game

@@ -5,25 +5,36 @@
 
 namespace game {
 
-void initialisePreferences(platform::SettingsStore& store) {
-  using K = AppConstants;
-  if (readBool(store, K::IS_FIRST_TIME)) return;
-  writeBool(store, K::IS_FIRST_TIME, true);
-  for (const char* team :
-       {K::IS_LOCKED_CAR2, K::IS_LOCKED_CAR3, K::IS_LOCKED_CAR4, K::IS_LOCKED_CAR5})
-    writeBool(store, team, false);
-  store.setInt(K::INTERSTITIAL_AD, 0);
-  store.setInt(K::LEVEL, 1);
-  store.setInt(K::LEVEL_STARS, 0);
-  store.setInt(K::TOTAL_STARS, 0);
-  store.setInt(K::TOTAL_SCORE, 0);
-  store.setInt(K::LEVEL_SCORE, 0);
-  for (int level = 1; level <= kLevelCount; ++level)
-    store.setInt(levelStarsKey(level), 0);
+namespace {
+// Odd stored numbers are said once a run, not on every scene load.
+struct StoredProgressChecked {
+  bool done = false;
+};
+}  // namespace
+
+void initialisePreferences(platform::SettingsStore& store, platform::Log& log) {
+  const std::vector<platform::Setting> defaults = firstRunDefaults();
+  std::vector<platform::Setting> missing;
+  std::string names;
+  for (const platform::Setting& entry : defaults) {
+    if (store.hasKey(entry.key)) continue;
+    missing.push_back(entry);
+    names += (names.empty() ? "" : ", ") + entry.key;
+  }
+  if (missing.empty()) return;
+  // A store with some of the keys has been played on: what is there is kept.
+  if (missing.size() < defaults.size())
+    log.warning("Stored progress had no usable " + names + "; wrote the first-run values");
+  store.setInts(missing);
 }
 
 void InitPreferences::onFirstFrame() {
-  initialisePreferences(engine().store());
+  initialisePreferences(engine().store(), engine().log());
+  bool& checked = engine().globals().get<StoredProgressChecked>().done;
+  if (checked) return;
+  checked = true;
+  const std::string odd = oddStoredProgress(engine().store());
+  if (!odd.empty()) engine().log().warning("Stored progress out of range: " + odd);
 }
 
 }  // namespace game

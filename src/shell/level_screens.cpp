@@ -11,7 +11,7 @@ namespace game {
 
 void LevelSelection::onEnabled() {
   const platform::SettingsStore& store = engine().store();
-  const int unlocked = store.getInt(AppConstants::LEVEL);
+  const int unlocked = storedLevel(store);
   for (int i = 1; i < unlocked; ++i) {
     if (i < static_cast<int>(locks.size())) {
       if (platform::SceneObject* button = locks[static_cast<std::size_t>(i)].get())
@@ -22,7 +22,7 @@ void LevelSelection::onEnabled() {
     platform::SceneObject* button = locks[i].get();
     platform::SceneObject* stars = button ? button->findChild("Stars") : nullptr;
     if (!stars) continue;
-    const int earned = store.getInt(levelStarsKey(static_cast<int>(i) + 1));
+    const int earned = storedStars(store, static_cast<int>(i) + 1);
     for (int star = 0; star < earned; ++star) {
       if (platform::SceneObject* icon = stars->child(static_cast<std::size_t>(star)))
         icon->setActive(true);
@@ -33,12 +33,13 @@ void LevelSelection::onEnabled() {
 void LevelSelection::onFirstFrame() {
   totalStars += storedStarTotal(engine().store());
   setText(totalStarsText, std::to_string(totalStars));
-  setText(totalScoreText, std::to_string(engine().store().getInt(AppConstants::TOTAL_SCORE)));
+  setText(totalScoreText, std::to_string(storedScore(engine().store())));
+  // The designers' gate for worlds to come reads the stored number as it is.
   setActive(UnlockNewWorld, engine().store().getInt(AppConstants::LEVEL) <= 16);
 }
 
 void LevelSelection::OnLevelButton(int level) {
-  const int unlocked = engine().store().getInt(AppConstants::LEVEL);
+  const int unlocked = storedLevel(engine().store());
   engine().log().info(std::to_string(level));
   engine().log().info(std::to_string(unlocked));
   click(engine());

@@ -97,17 +97,24 @@ void LevelComplete::onFirstFrame() {
   if (!game) return;
   const Timer* clock = GameManager::shared(engine()).TIMER.get();
   result(clock ? clock->RemainingTime : 0.0f, game->levelStars, game->levelScore);
-  platform::SettingsStore& store = engine().store();
-  if (game->currentLevel >= store.getInt(AppConstants::LEVEL))
-    store.setInt(AppConstants::LEVEL, store.getInt(AppConstants::LEVEL) + 1);
   for (int i = 0; i < game->levelStars && i < static_cast<int>(stars.size()); ++i)
     setActive(stars[static_cast<std::size_t>(i)], true);
-  store.setInt(AppConstants::TOTAL_SCORE,
-               store.getInt(AppConstants::TOTAL_SCORE) + game->levelScore);
-  store.setInt(AppConstants::TOTAL_STARS, totalStars);
-  const std::string starsKey = levelStarsKey(game->currentLevel);
-  if (store.getInt(starsKey) < game->levelStars) store.setInt(starsKey, game->levelStars);
+  storeProgress(*game);
   if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
+}
+
+// The level's whole result is stored in one go, so that no part of it is saved without the
+// rest.
+void LevelComplete::storeProgress(const GameManager& game) {
+  platform::SettingsStore& store = engine().store();
+  const int unlocked = storedLevel(store);
+  std::vector<platform::Setting> progress;
+  if (game.currentLevel >= unlocked) progress.push_back({AppConstants::LEVEL, unlocked + 1});
+  progress.push_back({AppConstants::TOTAL_SCORE, addPoints(storedScore(store), game.levelScore)});
+  progress.push_back({AppConstants::TOTAL_STARS, totalStars});
+  if (storedStars(store, game.currentLevel) < game.levelStars)
+    progress.push_back({levelStarsKey(game.currentLevel), game.levelStars});
+  store.setInts(progress);
 }
 
 void LevelComplete::OnNextButton() {

@@ -15,6 +15,8 @@ class Text;
 
 namespace game {
 
+class GameManager;
+
 // The match's figures on an end screen: the score, then the statistics, home side first.
 void showMatchStatistics(platform::Engine& engine, const platform::Ref<platform::Text>& label);
 
@@ -65,6 +67,9 @@ class LevelComplete : public UIScreen {
 
  protected:
   void onFirstFrame() override;
+
+ private:
+  void storeProgress(const GameManager& game);
 };
 
 }  // namespace game

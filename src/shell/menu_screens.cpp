@@ -19,7 +19,7 @@ void showTotals(platform::Engine& engine, int& totalStars,
                 const platform::Ref<platform::Text>& score) {
   totalStars += storedStarTotal(engine.store());
   setText(stars, std::to_string(totalStars));
-  setText(score, std::to_string(engine.store().getInt(AppConstants::TOTAL_SCORE)));
+  setText(score, std::to_string(storedScore(engine.store())));
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ void MainMenu::onFirstFrame() {
 void MainMenu::OnPlayButton() {
   click(engine());
   if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::SELECTION_MENU);
-  setText(totalScoreText, std::to_string(engine().store().getInt(AppConstants::TOTAL_SCORE)));
+  setText(totalScoreText, std::to_string(storedScore(engine().store())));
 }
 
 void MainMenu::OnSettingsButton() {
@@ -63,7 +63,7 @@ bool SelectionMenu::teamUnlocked(int teamIndex) const {
 }
 
 void SelectionMenu::showScore() {
-  setText(totalScoreText, std::to_string(engine().store().getInt(AppConstants::TOTAL_SCORE)));
+  setText(totalScoreText, std::to_string(storedScore(engine().store())));
 }
 
 void SelectionMenu::onFirstFrame() {
@@ -122,13 +122,17 @@ void SelectionMenu::Buy() {
   const int k = vehicleIndex;
   if (k < 1 || k > 3) return;
   platform::SettingsStore& store = engine().store();
-  if (store.getInt(AppConstants::TOTAL_SCORE) < price(k)) {
+  const int score = storedScore(store);
+  if (score < price(k)) {
     setActive(NotEnoughtCoins, true);
     return;
   }
-  writeBool(store, teamKey(k), true);
+  // The team and the points go together or not at all.
+  if (!store.commit({{teamKey(k), 1}, {AppConstants::TOTAL_SCORE, score - price(k)}})) {
+    setActive(PurchaseFailed, true);
+    return;
+  }
   setActive(Lock, false);
-  store.setInt(AppConstants::TOTAL_SCORE, store.getInt(AppConstants::TOTAL_SCORE) - price(k));
   setActive(PurchasedSucceed, true);
   showScore();
 }
@@ -147,7 +151,7 @@ void SelectionMenu::WatchVideo() {
 
 void SelectionMenu::OnWatchVideoomplete() {
   platform::SettingsStore& store = engine().store();
-  store.setInt(AppConstants::TOTAL_SCORE, store.getInt(AppConstants::TOTAL_SCORE) + 200);
+  store.setInt(AppConstants::TOTAL_SCORE, addPoints(storedScore(store), 200));
   showScore();
   setActive(NotEnoughtCoins, false);
 }

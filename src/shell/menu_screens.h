@@ -48,6 +48,8 @@ class SelectionMenu : public UIScreen {
   platform::ObjectRef Lock;
   platform::ObjectRef NotEnoughtCoins;
   platform::ObjectRef PurchasedSucceed;
+  // Shown when a purchase could not be saved: nothing was spent and the team stays locked.
+  platform::ObjectRef PurchaseFailed;
   platform::ObjectRef selectionMenuObject;
   int totalStars = 0;
   platform::Ref<platform::Text> Players_Price;

@@ -18,7 +18,7 @@ class ExecutableTest : public ::testing::Test {
  protected:
   e2e::ProcessResult game(std::vector<std::string> args) {
     args.insert(args.begin(), PP_GAME_EXECUTABLE);
-    return runProcess(args, {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+    return runProcess(args, e2e::windowRunEnvironment());
   }
 
   testing_support::TempDir folder{"pp-exe"};

@@ -1,7 +1,11 @@
 // The SQLite settings store: values survive reopening, damaged files are kept aside and
-// reported, and keys are data, never SQL.
+// reported, files that are only busy or write-protected stay put, writes go together or
+// not at all, and keys are data, never SQL.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +23,15 @@ class SettingsStoreTest : public ::testing::Test {
 
   std::unique_ptr<platform::SettingsStore> open() {
     return platform::openSettingsFile(dir / "nested" / "settings.sqlite", log);
+  }
+  fs::path file() const { return dir / "nested" / "settings.sqlite"; }
+  // Runs SQL on the store file through a connection of its own, as another program would.
+  bool exec(const std::string& sql) {
+    sqlite3* db = nullptr;
+    const bool done = sqlite3_open(file().c_str(), &db) == SQLITE_OK &&
+                      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
   }
   std::vector<fs::path> filesInStoreFolder() const {
     std::vector<fs::path> names;
@@ -112,6 +125,142 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeFallsBackToMemoryAndSaysSo) {
   EXPECT_EQ(store->getInt("LEVEL"), 3);
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_NE(capture.lines()[0].text.find("progress will not be saved this run"), std::string::npos);
+}
+
+// Another program holding the file in an exclusive transaction, for as long as it lives.
+class OtherProgramsLock {
+ public:
+  explicit OtherProgramsLock(const fs::path& file) {
+    held_ = sqlite3_open(file.c_str(), &db_) == SQLITE_OK &&
+            sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~OtherProgramsLock() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  bool held() const { return held_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+};
+
+TEST_F(SettingsStoreTest, AWriteWhileAnotherProgramHoldsTheFileIsQuickAndKeptForThisRunOnly) {
+  auto store = open();
+  store->setInt("LEVEL", 1);
+  {
+    OtherProgramsLock lock(file());
+    ASSERT_TRUE(lock.held());
+    const auto start = std::chrono::steady_clock::now();
+    store->setInt("LEVEL", 2);
+    // Well short of a frozen game: a long wait for the lock would stall the frame.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    store->setInt("TOTAL_SCORE", 50);
+  }
+  EXPECT_EQ(store->getInt("LEVEL"), 2);
+  EXPECT_EQ(store->getInt("TOTAL_SCORE"), 50);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("changes are kept for this run only"), std::string::npos);
+
+  // True to its word: nothing more reaches the file this run, even once the lock is gone.
+  store->setInt("TOTAL_SCORE", 60);
+  EXPECT_EQ(capture.lines().size(), 1u);
+  store.reset();
+  auto reopened = open();
+  EXPECT_EQ(reopened->getInt("LEVEL"), 1);
+  EXPECT_FALSE(reopened->hasKey("TOTAL_SCORE"));
+}
+
+TEST_F(SettingsStoreTest, AnAllOrNothingWriteThatFailsChangesNothingAndTheStoreStaysInUse) {
+  auto store = open();
+  store->setInt("TOTAL_SCORE", 1000);
+  {
+    OtherProgramsLock lock(file());
+    ASSERT_TRUE(lock.held());
+    EXPECT_FALSE(store->commit({{"IS_LOCKED_CAR2", 1}, {"TOTAL_SCORE", 0}}));
+  }
+  EXPECT_FALSE(store->hasKey("IS_LOCKED_CAR2"));
+  EXPECT_EQ(store->getInt("TOTAL_SCORE"), 1000);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("nothing was changed"), std::string::npos);
+  EXPECT_EQ(capture.lines()[0].text.find("kept for this run"), std::string::npos);
+
+  EXPECT_TRUE(store->commit({{"IS_LOCKED_CAR2", 1}, {"TOTAL_SCORE", 0}}));
+  store.reset();
+  auto reopened = open();
+  EXPECT_EQ(reopened->getInt("IS_LOCKED_CAR2"), 1);
+  EXPECT_EQ(reopened->getInt("TOTAL_SCORE"), 0);
+}
+
+TEST_F(SettingsStoreTest, NumbersBeyondThirtyTwoBitsAreReadAsTheNearestAndSaidInOneLine) {
+  open()->setInt("plain", 7);
+  ASSERT_TRUE(
+      exec("INSERT INTO settings VALUES ('huge', 99999999999), ('tiny', -99999999999), "
+           "('words', 'abc'), ('half', 2.5)"));
+  capture.clear();
+  auto store = open();
+  EXPECT_EQ(store->getInt("huge"), 2147483647);
+  EXPECT_EQ(store->getInt("tiny"), -2147483647 - 1);
+  EXPECT_EQ(store->getInt("plain"), 7);
+  // No whole number at all: as if missing, for the game to fill in.
+  EXPECT_FALSE(store->hasKey("words"));
+  EXPECT_FALSE(store->hasKey("half"));
+  ASSERT_EQ(capture.lines().size(), 1u);
+  const std::string& line = capture.lines()[0].text;
+  EXPECT_NE(line.find("huge (99999999999, read as 2147483647)"), std::string::npos) << line;
+  EXPECT_NE(line.find("tiny (-99999999999, read as -2147483648)"), std::string::npos) << line;
+}
+
+TEST_F(SettingsStoreTest, AFileWithBrokenPagesIsDamagedAndSaidOnOneLine) {
+  {
+    std::vector<platform::Setting> many;
+    for (int i = 0; i < 400; ++i)
+      many.push_back({"key number " + std::to_string(i), i});
+    open()->setInts(many);
+  }
+  {
+    // Scribble over the tree page after the first two: the check's verdict runs to several
+    // lines.
+    std::fstream bytes(file(), std::ios::binary | std::ios::in | std::ios::out);
+    bytes.seekp(2 * 4096 + 8);
+    for (int i = 0; i < 200; ++i)
+      bytes.put(static_cast<char>(0xA5 ^ i));
+  }
+  capture.clear();
+  auto store = open();
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("is damaged"), std::string::npos);
+  EXPECT_EQ(capture.lines()[0].text.find('\n'), std::string::npos) << capture.lines()[0].text;
+  EXPECT_EQ(filesInStoreFolder().size(), 2u);
+}
+
+TEST_F(SettingsStoreTest, WhatIsNotAStoreFileIsNeverMovedAside) {
+  fs::create_directories(file());
+  auto store = open();
+  store->setInt("LEVEL", 3);
+  EXPECT_EQ(store->getInt("LEVEL"), 3);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("is not a file"), std::string::npos);
+  EXPECT_EQ(filesInStoreFolder(), std::vector<fs::path>{file()});
+  EXPECT_TRUE(fs::is_directory(file()));
+}
+
+TEST_F(SettingsStoreTest, AWriteProtectedFileIsReadAndKeptWhereItIs) {
+  if (::geteuid() == 0) GTEST_SKIP() << "write protection does not hold for root";
+  open()->setInt("LEVEL", 5);
+  std::ofstream(dir / "nested" / "empty.sqlite");
+  for (const fs::path& protectedFile : {file(), dir / "nested" / "empty.sqlite"}) {
+    fs::permissions(protectedFile, fs::perms::owner_read);
+    capture.clear();
+    auto store = platform::openSettingsFile(protectedFile, log);
+    store->setInt("TOTAL_SCORE", 10);
+    EXPECT_EQ(store->getInt("TOTAL_SCORE"), 10);
+    ASSERT_EQ(capture.lines().size(), 1u) << protectedFile;
+    EXPECT_NE(capture.lines()[0].text.find("is read-only; changes are kept for this run only"),
+              std::string::npos);
+  }
+  EXPECT_EQ(open()->getInt("LEVEL"), 5);
+  EXPECT_EQ(filesInStoreFolder().size(), 2u);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace testing_support {
 
 class ShellFixture : public EngineFixture {
  protected:
-  ShellFixture() {
+  ShellFixture() : ShellFixture(platform::EngineConfig{}) {}
+  explicit ShellFixture(platform::EngineConfig config) : EngineFixture(std::move(config)) {
     build([&] {
       platform::SceneObject& holder = spawn("Game Manager");
       manager_ = &holder.addComponent<game::GameManager>();

@@ -1,12 +1,19 @@
-// The stored progress: first-run values, the boolean encoding, the star total, and what
-// completing a level writes.
+// The stored progress: first-run values, the boolean encoding, the star total, what
+// completing a level and buying a team write, and what the game makes of stored numbers it
+// cannot use as they are.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
 #include "shell/init_preferences.h"
+#include "shell/level_screens.h"
 #include "shell/match_screens.h"
+#include "shell/menu_screens.h"
 #include "shell/timer.h"
 #include "shell_fixture.h"
+#include "support/dying_store.h"
 
 namespace {
 
@@ -19,7 +26,7 @@ class StoredProgressTest : public testing_support::ShellFixture {
 
 TEST_F(StoredProgressTest,
        AFreshInstallStartsAtLevelOneWithNothingEarnedAndRunningItAgainChangesNothing) {
-  game::initialisePreferences(store());
+  game::initialisePreferences(store(), engine().log());
   EXPECT_TRUE(game::readBool(store(), AppConstants::IS_FIRST_TIME));
   EXPECT_EQ(store().getInt(AppConstants::LEVEL), 1);
   EXPECT_EQ(store().getInt(AppConstants::TOTAL_SCORE), 0);
@@ -30,7 +37,7 @@ TEST_F(StoredProgressTest,
 
   store().setInt(AppConstants::LEVEL, 4);
   store().setInt(AppConstants::TOTAL_SCORE, 900);
-  game::initialisePreferences(store());
+  game::initialisePreferences(store(), engine().log());
   EXPECT_EQ(store().getInt(AppConstants::LEVEL), 4);
   EXPECT_EQ(store().getInt(AppConstants::TOTAL_SCORE), 900);
 }
@@ -67,7 +74,7 @@ TEST(LevelResult, StarsAndPointsComeFromTheTimeLeft) {
 
 TEST_F(StoredProgressTest,
        CompletingALevelKeepsTheBestStarsAddsThePointsAndRaisesOnlyTheHighestLevel) {
-  game::initialisePreferences(store());
+  game::initialisePreferences(store(), engine().log());
   store().setInt(AppConstants::LEVEL, 3);
   store().setInt("LEVEL_STARS2", 2);
   auto& clock = spawn("clock").addComponent<game::Timer>();
@@ -92,5 +99,173 @@ TEST_F(StoredProgressTest,
     EXPECT_EQ(store().getInt(AppConstants::TOTAL_STARS), 7);
   }
 }
+
+constexpr int kMost = std::numeric_limits<int>::max();
+
+std::vector<platform::Setting> entriesOf(const std::map<std::string, std::int32_t>& values) {
+  std::vector<platform::Setting> entries;
+  for (const auto& [key, value] : values)
+    entries.push_back({key, value});
+  return entries;
+}
+
+TEST_F(StoredProgressTest, AFirstRunCutShortAtAnyWriteLeavesAllOrNoneAndTheNextRunFillsIn) {
+  const std::size_t everyKey = game::firstRunDefaults().size();
+  for (int writes = 0; writes <= static_cast<int>(everyKey); ++writes) {
+    testing_support::DyingStore killed(writes);
+    game::initialisePreferences(killed, engine().log());
+    EXPECT_TRUE(killed.file.empty() || killed.file.size() == everyKey)
+        << killed.file.size() << " keys after " << writes << " writes";
+
+    testing_support::DyingStore next(1);
+    next.seed(entriesOf(killed.file));
+    game::initialisePreferences(next, engine().log());
+    EXPECT_EQ(next.file.size(), everyKey);
+    EXPECT_EQ(next.file[AppConstants::LEVEL], 1);
+  }
+}
+
+TEST_F(StoredProgressTest, ProgressWithAMissingOrOddFirstRunMarkIsKeptAndOnlyTheGapsFilled) {
+  struct Case {
+    std::optional<int> mark;  // IS_FIRST_TIME, or nothing for a missing one
+    bool alsoMissingStars;
+  };
+  for (const Case c : {Case{std::nullopt, false}, Case{2, false}, Case{0, true}}) {
+    platform::MemorySettingsStore played;
+    played.setInts({{AppConstants::LEVEL, 5},
+                    {AppConstants::TOTAL_SCORE, 4321},
+                    {AppConstants::IS_LOCKED_CAR2, 1}});
+    if (c.mark) played.setInt(AppConstants::IS_FIRST_TIME, *c.mark);
+    log.clear();
+    game::initialisePreferences(played, engine().log());
+    EXPECT_EQ(played.getInt(AppConstants::LEVEL), 5);
+    EXPECT_EQ(played.getInt(AppConstants::TOTAL_SCORE), 4321);
+    EXPECT_TRUE(game::readBool(played, AppConstants::IS_LOCKED_CAR2));
+    EXPECT_EQ(played.getInt(AppConstants::IS_FIRST_TIME), c.mark.value_or(1));
+    EXPECT_EQ(played.getInt("LEVEL_STARS4"), 0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text.find("IS_FIRST_TIME") != std::string::npos, !c.mark);
+    EXPECT_NE(log.lines()[0].text.find("LEVEL_STARS4"), std::string::npos);
+  }
+  // A true first run is nothing to report.
+  log.clear();
+  game::initialisePreferences(store(), engine().log());
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(StoredNumbers, AreReadWithinWhatTheGameCanUseAndAddedWithoutWrappingRound) {
+  struct Case {
+    const char* key;
+    int stored;
+    int read;
+  };
+  const Case cases[] = {
+      {"LEVEL", -3, 1},        {"LEVEL", 0, 1},
+      {"LEVEL", 5, 5},         {"LEVEL", 11, 11},
+      {"LEVEL", kMost, 11},    {"LEVEL_STARS3", -1, 0},
+      {"LEVEL_STARS3", 2, 2},  {"LEVEL_STARS3", kMost, 3},
+      {"TOTAL_SCORE", -50, 0}, {"TOTAL_SCORE", kMost, kMost},
+  };
+  for (const Case& c : cases) {
+    platform::MemorySettingsStore store;
+    store.setInt(c.key, c.stored);
+    const std::string key = c.key;
+    const int read = key == "LEVEL"         ? game::storedLevel(store)
+                     : key == "TOTAL_SCORE" ? game::storedScore(store)
+                                            : game::storedStars(store, 3);
+    EXPECT_EQ(read, c.read) << key << " " << c.stored;
+  }
+  EXPECT_EQ(game::addPoints(kMost, 500), kMost);
+  EXPECT_EQ(game::addPoints(kMost - 100, 200), kMost);
+  EXPECT_EQ(game::addPoints(100, 200), 300);
+
+  platform::MemorySettingsStore odd;
+  odd.setInts({{"LEVEL", -3}, {"LEVEL_STARS3", kMost}, {"LEVEL_STARS4", 30}, {"TOTAL_SCORE", 9}});
+  EXPECT_EQ(game::storedStarTotal(odd), 6);
+  EXPECT_EQ(game::oddStoredProgress(odd),
+            "LEVEL -3 read as 1, LEVEL_STARS3 2147483647 read as 3, LEVEL_STARS4 30 read as 3");
+}
+
+TEST_F(StoredProgressTest, HugeStoredNumbersNeitherFreezeTheScreensNorWrapThePoints) {
+  store().setInts({{AppConstants::LEVEL, 1},
+                   {"LEVEL_STARS1", kMost},
+                   {AppConstants::TOTAL_SCORE, kMost - 100}});
+  game::LevelSelection* levels = nullptr;
+  build([&] {
+    levels = &spawn("levels").addComponent<game::LevelSelection>();
+    platform::SceneObject& button = spawn("button");
+    spawn("label", "", &button);
+    platform::SceneObject& stars = spawn("Stars", "", &button);
+    for (int s = 0; s < 3; ++s)
+      spawn("star", "", &stars).setActive(false);
+    levels->locks.emplace_back(&button);
+    levels->totalStarsText = &spawn("stars").addComponent<platform::Text>();
+    spawn("Init Preferences").addComponent<game::InitPreferences>();
+    spawn("Init Preferences again").addComponent<game::InitPreferences>();
+  });
+  step();
+  EXPECT_EQ(levels->totalStarsText->text, "3");
+  EXPECT_TRUE(levels->locks[0]->findChild("Stars")->child(2)->activeSelf());
+  EXPECT_EQ(log.count("Stored progress out of range: LEVEL_STARS1 2147483647 read as 3"), 1);
+
+  manager().currentLevel = 1;
+  auto& clock = spawn("clock").addComponent<game::Timer>();
+  clock.RemainingTime = 200.0f;
+  addScreen<game::LevelComplete>(game::SCREEN_NAME::LEVEL_COMPLETE).object().setActive(true);
+  step();
+  EXPECT_EQ(store().getInt(AppConstants::TOTAL_SCORE), kMost);
+  EXPECT_EQ(store().getInt(AppConstants::LEVEL), 2);
+  EXPECT_EQ(store().getInt("LEVEL_STARS1"), kMost);  // never lowered
+}
+
+// The team-selection screen buying team 1 for its 1000 points on a store that dies after
+// GetParam() writes.
+class PurchaseCutShort : public testing_support::ShellFixture,
+                         public ::testing::WithParamInterface<int> {
+ protected:
+  PurchaseCutShort() : ShellFixture(dyingAfter(GetParam())) {
+    dying().seed({{AppConstants::TOTAL_SCORE, 1000}, {AppConstants::IS_LOCKED_CAR2, 0}});
+    build([&] {
+      menu = &spawn("selection").addComponent<game::SelectionMenu>();
+      menu->Lock = &spawn("lock");
+      menu->NotEnoughtCoins = &spawn("not enough");
+      menu->PurchasedSucceed = &spawn("bought");
+      menu->PurchaseFailed = &spawn("not saved");
+      menu->totalScoreText = &spawn("score").addComponent<platform::Text>();
+      menu->Players_Price = &spawn("price").addComponent<platform::Text>();
+      for (platform::ObjectRef* shown : {&menu->PurchasedSucceed, &menu->PurchaseFailed})
+        (*shown)->setActive(false);
+    });
+    step();
+  }
+  static platform::EngineConfig dyingAfter(int writes) {
+    platform::EngineConfig config;
+    config.openStore = [writes](platform::Log&) {
+      return std::make_unique<testing_support::DyingStore>(writes);
+    };
+    return config;
+  }
+  testing_support::DyingStore& dying() {
+    return dynamic_cast<testing_support::DyingStore&>(engine().store());
+  }
+
+  game::SelectionMenu* menu = nullptr;
+};
+
+TEST_P(PurchaseCutShort, TakesThePointsOnlyWithTheTeamAndTellsThePlayerWhenItFailed) {
+  menu->OnNavigateNextButton();
+  menu->Buy();
+  const bool bought = dying().file[AppConstants::IS_LOCKED_CAR2] == 1;
+  EXPECT_EQ(dying().file[AppConstants::TOTAL_SCORE], bought ? 0 : 1000);
+  // What the screen shows is what was saved.
+  EXPECT_EQ(game::readBool(engine().store(), AppConstants::IS_LOCKED_CAR2), bought);
+  EXPECT_EQ(game::storedScore(engine().store()), bought ? 0 : 1000);
+  EXPECT_EQ(menu->totalScoreText->text, bought ? "0" : "1000");
+  EXPECT_EQ(menu->Lock->activeSelf(), !bought);
+  EXPECT_EQ(menu->PurchasedSucceed->activeSelf(), bought);
+  EXPECT_EQ(menu->PurchaseFailed->activeSelf(), !bought);
+}
+
+INSTANTIATE_TEST_SUITE_P(WritesBeforeTheCut, PurchaseCutShort, ::testing::Values(0, 1, 2));
 
 }  // namespace
