@@ -187,6 +187,27 @@ ExtrasSetup readExtras(const Reader& root) {
   return extras;
 }
 
+constexpr const char* kChoiceNames[3] = {"Easy", "Normal", "Hard"};
+
+game::PlayTuning readPlay(const Reader& root) {
+  game::PlayTuning play;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Reader skill = root.at("difficulty").at(kChoiceNames[i]);
+    play.difficulty[i] = {skill.at("speed").positive(), skill.at("tackling").positive(),
+                          skill.at("reaction").positive(), skill.at("shotRange").positive(),
+                          skill.at("shotPower").positive()};
+    const Reader help = root.at("controls").at(kChoiceNames[i]);
+    const float assist = help.at("aimAssist").number();
+    if (assist < 0.0f || assist > 1.0f) help.at("aimAssist").fail("should be from 0 to 1");
+    play.controls[i] = {assist, help.at("passReach").positive(), help.at("description").text()};
+  }
+  const Reader ratings = root.at("ratings");
+  play.baseRating = static_cast<int>(ratings.at("base").number());
+  play.pacePerPoint = ratings.at("pacePerPoint").number();
+  play.powerPerPoint = ratings.at("powerPerPoint").number();
+  return play;
+}
+
 template <class T, class Convert>
 std::vector<platform::Keyframe<T>> readKeys(const Reader& keys, Convert convert) {
   std::vector<platform::Keyframe<T>> frames;
@@ -251,9 +272,12 @@ std::optional<GameData> loadGameData(platform::Resources& resources, platform::L
   auto keeper = readFile<ClipList>(resources, log, kKeeperClipsFile, readClips);
   auto shell = readFile<ShellSetup>(resources, log, kShellFile, readShell);
   auto extras = readFile<ExtrasSetup>(resources, log, kExtrasFile, readExtras);
-  if (!match || !footballer || !keeper || !shell || !extras) return std::nullopt;
-  return GameData{std::move(*match), std::move(*shell), std::move(*footballer), std::move(*keeper),
-                  std::move(*extras)};
+  auto play = readFile<game::PlayTuning>(resources, log, kPlayFile, readPlay);
+  if (!match || !footballer || !keeper || !shell || !extras || !play) return std::nullopt;
+  for (const TeamLook& team : shell->teams)
+    play->teams.push_back({team.pace, team.power});
+  return GameData{std::move(*match),  std::move(*shell),  std::move(*footballer),
+                  std::move(*keeper), std::move(*extras), std::move(*play)};
 }
 
 }  // namespace content

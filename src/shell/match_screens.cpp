@@ -35,8 +35,16 @@ void GamePlayUI::onFirstFrame() {
   setActive(MenuCamera, false);
 }
 
+namespace {
+// Normal speed, or the clock's slow motion while it offers more time.
+float playSpeed(platform::Engine& engine) {
+  const Timer* clock = GameManager::shared(engine).TIMER.get();
+  return clock ? clock->playSpeed() : 1.0f;
+}
+}  // namespace
+
 void GamePlayUI::Ins() {
-  engine().time().setTimeScale(1.0f);
+  engine().time().setTimeScale(playSpeed(engine()));
 }
 
 void GamePlayUI::OnPauseButton() {
@@ -51,7 +59,7 @@ void GamePause::OnResume() {
   click(engine());
   if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::GAME_PLAY;
   if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::GAME_PLAY);
-  engine().time().setTimeScale(1.0f);
+  engine().time().setTimeScale(playSpeed(engine()));
 }
 
 void GameOver::onEnabled() {
