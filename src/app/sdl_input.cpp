@@ -80,9 +80,25 @@ platform::Vec2 fingerPixels(const SDL_TouchFingerEvent& finger, const platform::
 }  // namespace
 
 SdlInputFeeder::SdlInputFeeder() {
+  openFirstController();
+}
+
+void SdlInputFeeder::openFirstController() {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
     if (!controller_ && SDL_IsGameController(i)) openController(i);
   }
+}
+
+void SdlInputFeeder::closeController(SDL_JoystickID instance, platform::Input& input) {
+  if (!controller_ ||
+      SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) != instance)
+    return;
+  for (Key key : padKeys_)
+    input.releaseKey(key);
+  padKeys_.clear();
+  SDL_GameControllerClose(controller_);
+  controller_ = nullptr;
+  openFirstController();
 }
 
 SdlInputFeeder::~SdlInputFeeder() {
@@ -123,10 +139,17 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
       }
       break;
     case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which, input); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (const auto key = keyFor(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
-        event.type == SDL_CONTROLLERBUTTONDOWN ? input.pressKey(*key) : input.releaseKey(*key);
+        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+          input.pressKey(*key);
+          padKeys_.insert(*key);
+        } else {
+          input.releaseKey(*key);
+          padKeys_.erase(*key);
+        }
       }
       break;
     case SDL_MOUSEMOTION:
