@@ -73,7 +73,6 @@ void GameController::onFirstFrame() {
                            "; back to the menu");
     manager->gameStatus = GAME_STATUS::BEGIN;
     manager->currentLevel = static_cast<int>(levels.size());
-    engine().time().setTimeScale(1.0f);
     if (ui) ui->Show(SCREEN_NAME::MAIN_MENU);
     return;
   }
