@@ -86,8 +86,6 @@ bool stillPlaying(platform::Engine& engine) {
 
 void Timer::zeroRule() {
   if (platform::SceneObject* panel = TimesUp.get()) panel->setActive(true);
-  // The offer of more time, and its decline, are for a player who is not ahead.
-  showOffer(false);
   const InGameState_Script* score = ingame.get();
   if (!score || !stillPlaying(engine())) return;
   if (score->score_Opponent < score->score_Player) {
@@ -96,6 +94,7 @@ void Timer::zeroRule() {
       if (Timer* clock = self.get()) clock->MissionComplete();
     });
   } else {
+    // The offer of more time, and its decline, are for a player who is not ahead.
     extraTimeOffered_ = true;
     showOffer(true);
     engine().time().setTimeScale(kSlowMotion);

@@ -169,6 +169,16 @@ TEST_F(ClockTest, AtZeroALeadWinsThreeSecondsLaterAndALevelScoreSlowsPlayAndOffe
   EXPECT_EQ(label->text, "01:59");  // the extra time counts down
 }
 
+TEST_F(ClockTest, ExtraTimeEarnedAfterTheMatchEndedChangesNothing) {
+  run(1.0f);
+  stepSeconds(1.05);
+  ASSERT_FLOAT_EQ(engine().time().timeScale(), 0.2f);
+  manager().gameStatus = game::GAME_STATUS::GAME_OVER;  // a third goal against, mid-video
+  clock->OnRewardedVideoCompleteTime();
+  EXPECT_EQ(clock->RemainingTime, 0.0f);
+  EXPECT_TRUE(clock->TimesUp->activeSelf());
+}
+
 TEST_F(ClockTest, AWinOnTimeDoesNotOverturnAMatchThatEndedMeanwhile) {
   referee->score_Player = 2;
   run(1.0f);
