@@ -35,16 +35,8 @@ void GamePlayUI::onFirstFrame() {
   setActive(MenuCamera, false);
 }
 
-namespace {
-// Normal speed, or the clock's slow motion while it offers more time.
-float playSpeed(platform::Engine& engine) {
-  const Timer* clock = GameManager::shared(engine).TIMER.get();
-  return clock ? clock->playSpeed() : 1.0f;
-}
-}  // namespace
-
 void GamePlayUI::Ins() {
-  engine().time().setTimeScale(playSpeed(engine()));
+  engine().time().setTimeScale(1.0f);
 }
 
 void GamePlayUI::OnPauseButton() {
@@ -59,7 +51,9 @@ void GamePause::OnResume() {
   click(engine());
   if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::GAME_PLAY;
   if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::GAME_PLAY);
-  engine().time().setTimeScale(playSpeed(engine()));
+  // Back to the speed play had: the clock's slow motion while it offers more time.
+  const Timer* clock = GameManager::shared(engine()).TIMER.get();
+  engine().time().setTimeScale(clock ? clock->playSpeed() : 1.0f);
 }
 
 void GameOver::onEnabled() {
