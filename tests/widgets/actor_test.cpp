@@ -134,11 +134,11 @@ TEST_F(ActorTest, AWidgetTurnsInAsWrittenAndOutTheShortWay) {
   Orvix::Widget::Tweens tweens;
   tweens.IsRotation = true;
   tweens.TweenType = platform::Ease::Linear;
-  tweens.sRotation = {0.5f, Vec3(0.0f, 0.0f, 30.0f), Vec3(0.0f, 0.0f, -30.0f)};
+  tweens.sRotation = {0.5f, Vec3(0.0f, 0.0f, 270.0f), Vec3(0.0f, 0.0f, 0.0f)};
   tweens.eRotation = {0.0f, 0.0f, 30.0f};
   tweens.PerformOnShowTweens(*element);
   stepSeconds(0.25);
-  EXPECT_LT(apart(element->transform().eulerAngles().z, 0.0f), 3.0f);
+  EXPECT_LT(apart(element->transform().eulerAngles().z, 135.0f), 3.0f);  // three quarters round
   stepSeconds(0.3);
   element->transform().setEulerAngles({0.0f, 0.0f, -30.0f});  // read back as 330
   tweens.PerformOnHideTweens(*element, {});
