@@ -240,7 +240,7 @@ TEST_F(AdsTest, TheVideoNetworkStartsOnceAndKeepsItsReadyVideos) {
 
 TEST_F(AdsTest, ThePlainManagerWaitsLongerAfterEachFailedInterstitial) {
   engine().mobileAds().policy.fill = false;
-  make<game::AdManager>("plain");
+  auto& plain = make<game::AdManager>("plain");
   step();
   const auto interstitialRequests = [&] {
     return log.count("HandleInterstitialFailedToLoad event received with message: No fill");
@@ -251,6 +251,16 @@ TEST_F(AdsTest, ThePlainManagerWaitsLongerAfterEachFailedInterstitial) {
   stepSeconds(60.0);
   EXPECT_LE(interstitialRequests(), 7);
   EXPECT_GE(interstitialRequests(), 6);
+
+  // Once one loads, the next failure is retried soon again.
+  engine().mobileAds().policy.fill = true;
+  stepSeconds(60.0);
+  ASSERT_TRUE(plain.interstitial->IsLoaded());
+  engine().mobileAds().policy.fill = false;
+  const int before = interstitialRequests();
+  plain.RequestInterstitial();
+  stepSeconds(2.1);
+  EXPECT_EQ(interstitialRequests(), before + 2);
 }
 
 TEST_F(AdsTest, HidingABannerBeforeAnyExistsDoesNothing) {
