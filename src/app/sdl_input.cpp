@@ -89,13 +89,11 @@ void SdlInputFeeder::openFirstController() {
   }
 }
 
-void SdlInputFeeder::closeController(SDL_JoystickID instance, platform::Input& input) {
+void SdlInputFeeder::closeController(SDL_JoystickID instance) {
   if (!controller_ ||
       SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) != instance)
     return;
-  for (Key key : padKeys_)
-    input.releaseKey(key);
-  padKeys_.clear();
+  // SDL has already let go of its buttons and sticks, with events of their own.
   SDL_GameControllerClose(controller_);
   controller_ = nullptr;
   openFirstController();
@@ -139,17 +137,11 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
       }
       break;
     case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which, input); break;
+    case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (const auto key = keyFor(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
-        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-          input.pressKey(*key);
-          padKeys_.insert(*key);
-        } else {
-          input.releaseKey(*key);
-          padKeys_.erase(*key);
-        }
+        event.type == SDL_CONTROLLERBUTTONDOWN ? input.pressKey(*key) : input.releaseKey(*key);
       }
       break;
     case SDL_MOUSEMOTION:

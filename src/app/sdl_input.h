@@ -5,13 +5,11 @@
 #include <SDL.h>
 
 #include <map>
-#include <set>
 #include <utility>
 
 namespace platform {
 class Input;
 struct Screen;
-enum class Key;
 }  // namespace platform
 
 namespace app {
@@ -35,12 +33,11 @@ class SdlInputFeeder {
   void releaseFinger(SDL_TouchID touch, SDL_FingerID finger);
   void openController(int deviceIndex);
   void openFirstController();
-  // The pad with this instance id was pulled out: let go of it and of what it held.
-  void closeController(SDL_JoystickID instance, platform::Input& input);
+  // The pad with this instance id was pulled out: let go of it, take up another if any.
+  void closeController(SDL_JoystickID instance);
 
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingerIds_;
   SDL_GameController* controller_ = nullptr;
-  std::set<platform::Key> padKeys_;  // held through the pad
   float mouseDeltaX_ = 0.0f;
   float mouseDeltaY_ = 0.0f;
 };

@@ -27,7 +27,8 @@ class GamepadTest : public testing_support::EngineFixture {
   }
   ~GamepadTest() override {
     feeder_.reset();
-    if (pad_ >= 0) SDL_JoystickDetachVirtual(pad_);
+    while (pads_-- > 0)
+      SDL_JoystickDetachVirtual(0);
     if (sdl_) SDL_Quit();
   }
   void SetUp() override {
@@ -45,15 +46,18 @@ class GamepadTest : public testing_support::EngineFixture {
       step();
     }
   }
-  void plugIn() {
-    pad_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                     SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(pad_, 0) << SDL_GetError();
+  // Plugs in a pad; its device index (0 the first).
+  int plugIn() {
+    const int pad = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    EXPECT_GE(pad, 0) << SDL_GetError();
+    ++pads_;
     frame();
+    return pad;
   }
-  void pullOut() {
-    SDL_JoystickDetachVirtual(pad_);
-    pad_ = -1;
+  void pullOut(int pad) {
+    SDL_JoystickDetachVirtual(pad);
+    --pads_;
     frame();
   }
   SDL_Joystick* stick() { return SDL_GameControllerGetJoystick(feeder_->gamepad()); }
@@ -74,7 +78,7 @@ class GamepadTest : public testing_support::EngineFixture {
   game::Sphere& ball() { return *world().findComponent<game::Sphere>(); }
 
   bool sdl_ = false;
-  int pad_ = -1;
+  int pads_ = 0;
   std::unique_ptr<app::SdlInputFeeder> feeder_;
 };
 
@@ -124,22 +128,27 @@ TEST_F(GamepadTest, APadPluggedInMidMatchRunsPassesShootsAndPauses) {
   EXPECT_EQ(engine().time().timeScale(), 1.0f);
 }
 
-TEST_F(GamepadTest, APadPulledOutIsLetGoWithWhatItHeldAndANewOneIsTakenUp) {
+TEST_F(GamepadTest, APadPulledOutIsLetGoWithWhatItHeldAndTheNextIsTakenUp) {
   content::startAt(engine(), "menu");
   frame();
-  plugIn();
-  SDL_GameController* first = feeder_->gamepad();
-  ASSERT_NE(first, nullptr);
+  const int first = plugIn();
+  ASSERT_NE(feeder_->gamepad(), nullptr);
   button(SDL_CONTROLLER_BUTTON_A, true);
   leftStick(32767, 0);
   ASSERT_TRUE(input().keyHeld(Key::Space));
-  pullOut();
+  pullOut(first);
   EXPECT_EQ(feeder_->gamepad(), nullptr);
   EXPECT_FALSE(input().keyHeld(Key::Space));
   EXPECT_FLOAT_EQ(input().axis(platform::kAxisHorizontal), 0.0f);
 
+  // Two pads: the one in use goes, the other takes over at once.
   plugIn();
-  EXPECT_NE(feeder_->gamepad(), nullptr);
+  SDL_GameController* inUse = feeder_->gamepad();
+  ASSERT_NE(inUse, nullptr);
+  plugIn();
+  EXPECT_EQ(feeder_->gamepad(), inUse);
+  pullOut(0);
+  ASSERT_NE(feeder_->gamepad(), nullptr);
   button(SDL_CONTROLLER_BUTTON_X, true);
   EXPECT_TRUE(input().keyHeld(Key::LeftControl));
 }
