@@ -80,6 +80,36 @@ TEST_F(TuningTest, AShotFacingAwayFromTheGoalIsNotTurnedRound) {
   EXPECT_NEAR(shoot(shooter).z, -30.0f, 0.05f);
 }
 
+TEST_F(TuningTest, KickPowerSpeedsPassesToo) {
+  game::Player_Script& passer = addPlayer("passer", true, {0.0f, 0.0f, 0.0f});
+  game::Player_Script& mate = addPlayer("mate", true, {0.0f, 0.0f, 5.0f});
+  kickOffWithoutLocks();
+  passer.KickPower = 1.2f;
+  ASSERT_EQ(pass(passer), &mate.object());
+  const Vec3 v = ballBody().velocity();
+  EXPECT_NEAR(std::hypot(v.x, v.z), 15.0f * 1.2f, 0.05f);
+}
+
+TEST_F(TuningTest, AnAttackersPassAndShotKeepItOutForItsReactionTime) {
+  game::Player_Script& attacker = addPlayer("attacker", false, {0.0f, 0.0f, 40.0f});
+  addPlayer("ahead", false, {2.0f, 0.0f, 45.0f});
+  kickOffWithoutLocks();
+  attacker.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+  attacker.Reaction = 0.6f;
+  attacker.ShotRange = 5.0f;  // no shot yet: a pass
+  attacker.timeToPass = -1.0f;
+  ball().owner = &attacker.object();
+  attacker.state = Player_State::OPONENT_ATTACK;
+  step();
+  ASSERT_EQ(attacker.state, Player_State::PASSING);
+  EXPECT_NEAR(attacker.timeToBeSelectable, 0.6f, 0.02f);
+  attacker.ShotRange = 20.0f;
+  attacker.state = Player_State::OPONENT_ATTACK;
+  step();
+  ASSERT_EQ(attacker.state, Player_State::SHOOTING);
+  EXPECT_NEAR(attacker.timeToBeSelectable, 0.6f, 0.02f);
+}
+
 TEST_F(TuningTest, PassReachWidensOrNarrowsTheLaneAHomePassLooksIn) {
   for (auto [reach, found] : {std::pair{1.0f, false}, {1.5f, true}}) {
     game::Player_Script& passer = addPlayer("passer", true, {0.0f, 0.0f, 0.0f});
