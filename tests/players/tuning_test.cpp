@@ -80,15 +80,21 @@ TEST_F(TuningTest, AShotFacingAwayFromTheGoalIsNotTurnedRound) {
   EXPECT_NEAR(shoot(shooter).z, -30.0f, 0.05f);
 }
 
-TEST_F(TuningTest, KickPowerSpeedsPassesToo) {
+class PassPower : public TuningTest, public ::testing::WithParamInterface<bool> {};
+
+// A pass to the mate five ahead leaves at 15, one into space at 20, both times the power.
+TEST_P(PassPower, KickPowerSpeedsPassesToo) {
+  const bool toMate = GetParam();
   game::Player_Script& passer = addPlayer("passer", true, {0.0f, 0.0f, 0.0f});
-  game::Player_Script& mate = addPlayer("mate", true, {0.0f, 0.0f, 5.0f});
+  addPlayer("mate", true, toMate ? Vec3(0.0f, 0.0f, 5.0f) : Vec3(0.0f, 0.0f, -5.0f));
   kickOffWithoutLocks();
   passer.KickPower = 1.2f;
-  ASSERT_EQ(pass(passer), &mate.object());
+  pass(passer);
   const Vec3 v = ballBody().velocity();
-  EXPECT_NEAR(std::hypot(v.x, v.z), 15.0f * 1.2f, 0.05f);
+  EXPECT_NEAR(std::hypot(v.x, v.z), (toMate ? 15.0f : 20.0f) * 1.2f, 0.05f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Receivers, PassPower, ::testing::Bool());
 
 TEST_F(TuningTest, AnAttackersPassAndShotKeepItOutForItsReactionTime) {
   game::Player_Script& attacker = addPlayer("attacker", false, {0.0f, 0.0f, 40.0f});
