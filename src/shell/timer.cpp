@@ -118,7 +118,8 @@ void Timer::WatchVideo() {
 }
 
 void Timer::OnRewardedVideoCompleteTime() {
-  if (!stillPlaying(engine())) return;  // the match ended while the video ran
+  // Only while more time is on offer, once: not after the match ended while the video ran.
+  if (!extraTimeOffered_ || !stillPlaying(engine())) return;
   extraTimeOffered_ = false;
   showOffer(false);
   engine().time().setTimeScale(1.0f);

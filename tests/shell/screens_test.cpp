@@ -167,6 +167,9 @@ TEST_F(ClockTest, AtZeroALeadWinsThreeSecondsLaterAndALevelScoreSlowsPlayAndOffe
   EXPECT_EQ(label->text, "02:00");
   stepSeconds(1.05);
   EXPECT_EQ(label->text, "01:59");  // the extra time counts down
+  clock->OnRewardedVideoCompleteTime();  // more time is given once an offer
+  stepSeconds(1.0);
+  EXPECT_EQ(label->text, "01:58");
 }
 
 TEST_F(ClockTest, ExtraTimeEarnedAfterTheMatchEndedChangesNothing) {
