@@ -168,8 +168,7 @@ TEST_F(ClockTest, AtZeroALeadWinsThreeSecondsLaterAndALevelScoreSlowsPlayAndOffe
   stepSeconds(1.05);
   EXPECT_EQ(label->text, "01:59");  // the extra time counts down
   clock->OnRewardedVideoCompleteTime();  // more time is given once an offer
-  stepSeconds(1.0);
-  EXPECT_EQ(label->text, "01:58");
+  EXPECT_EQ(clock->RemainingTime, 119.0f);
 }
 
 TEST_F(ClockTest, ExtraTimeEarnedAfterTheMatchEndedChangesNothing) {
