@@ -1,5 +1,8 @@
 #include "ads/ad_front.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine.h"
 
 namespace game {
@@ -41,6 +44,8 @@ void AdFront<Base>::onFirstFrame() {
   rewardBasedVideo->OnAdRewarded += relay(&AdFront::HandleRewardBasedVideoRewarded);
   rewardBasedVideo->OnAdLeavingApplication +=
       relay(&AdFront::HandleRewardBasedVideoLeftApplication);
+  // Closed early it grants nothing: whoever waits for its reward must hear so.
+  rewardBasedVideo->OnAdClosed += relay(&AdFront::HandleRewardBasedVideoClosed);
   RequestInterstitial();
   RequestRewardBasedVideo();
 }
@@ -123,21 +128,21 @@ void AdFront<Base>::ShowRewVideo() {
   } else if (rewardBasedVideo && rewardBasedVideo->IsLoaded()) {
     rewardBasedVideo->Show();
   } else {
-    onRewardEarned = nullptr;  // nothing to watch: nobody waits for a reward
+    rewardEnded(false);  // nothing to watch
   }
 }
 
 template <class Base>
-void AdFront<Base>::rewardEarned() {
-  auto listener = std::move(onRewardEarned);
+void AdFront<Base>::rewardEnded(bool earned) {
+  auto listener = std::move(earned ? onRewardEarned : onRewardMissed);
   onRewardEarned = nullptr;
+  onRewardMissed = nullptr;
   if (listener) listener();
 }
 
 template <class Base>
 void AdFront<Base>::HandleShowResult(platform::ShowResult result) {
-  if (result == platform::ShowResult::Finished) rewardEarned();
-  if (result != platform::ShowResult::Finished) onRewardEarned = nullptr;
+  rewardEnded(result == platform::ShowResult::Finished);
   if (!plainManager() && result == platform::ShowResult::Skipped && interstitial &&
       interstitial->IsLoaded())
     interstitial->Show();
@@ -170,13 +175,30 @@ void AdFront<Base>::HandleAdLeftApplication() {
 }
 template <class Base>
 void AdFront<Base>::HandleInterstitialLoaded() {
+  failedLoads_ = 0;
   logEvent("HandleInterstitialLoaded event received");
 }
 template <class Base>
 void AdFront<Base>::HandleInterstitialFailedToLoad(const std::string& message) {
-  if (plainManager()) RequestInterstitial();
+  if (plainManager()) retryInterstitial();
   logEvent("HandleInterstitialFailedToLoad event received with message: " + message);
 }
+template <class Base>
+void AdFront<Base>::retryInterstitial() {
+  // 1 s after the first failure, doubling up to a minute: a network with nothing to give
+  // is not asked twice a second for ever.
+  constexpr float kFirstWait = 1.0f;
+  constexpr float kLongestWait = 60.0f;
+  const float wait =
+      std::min(kLongestWait, kFirstWait * std::exp2(static_cast<float>(failedLoads_)));
+  ++failedLoads_;
+  this->cancelCall("RequestInterstitial");
+  platform::Ref<AdFront> self(this);
+  this->callAfter("RequestInterstitial", wait, [self] {
+    if (AdFront* front = self.get()) front->RequestInterstitial();
+  });
+}
+
 template <class Base>
 void AdFront<Base>::HandleInterstitialOpened() {
   logEvent("HandleInterstitialOpened event received");
@@ -205,7 +227,11 @@ template <class Base>
 void AdFront<Base>::HandleRewardBasedVideoStarted() {}
 template <class Base>
 void AdFront<Base>::HandleRewardBasedVideoRewarded(const platform::Reward&) {
-  rewardEarned();
+  rewardEnded(true);
+}
+template <class Base>
+void AdFront<Base>::HandleRewardBasedVideoClosed() {
+  rewardEnded(false);  // after a reward nobody is left waiting
 }
 template <class Base>
 void AdFront<Base>::HandleRewardBasedVideoLeftApplication() {}

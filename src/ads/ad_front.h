@@ -28,9 +28,12 @@ class AdFront : public Base {
   std::string VideoAdAppIdIOS;
   std::string VideoAdAppIdAndroid;
 
-  // Who hears that the player watched a rewarded video to its end (set just before
-  // ShowRewVideo; cleared once told). The networks' own handlers grant nothing.
+  // Who hears how a rewarded video asked for with ShowRewVideo ended (set just before it):
+  // `onRewardEarned` when it ran to its end, `onRewardMissed` when it did not (skipped,
+  // closed early, failed, or none to show). Both are cleared once either is told. The
+  // networks' own handlers grant nothing.
   std::function<void()> onRewardEarned;
+  std::function<void()> onRewardMissed;
 
   void ShowInterstitialVideoAd();
   void ShowInterstitialAdmob();
@@ -59,6 +62,7 @@ class AdFront : public Base {
   void HandleRewardBasedVideoStarted();
   void HandleRewardBasedVideoRewarded(const platform::Reward& reward);
   void HandleRewardBasedVideoLeftApplication();
+  void HandleRewardBasedVideoClosed();
   void HandleShowResult(platform::ShowResult result);
 
  protected:
@@ -68,9 +72,13 @@ class AdFront : public Base {
 
  private:
   void logEvent(const std::string& line);
-  void rewardEarned();
+  void rewardEnded(bool earned);
+  // AdManager: after a failed load, the next request waits, longer after each failure.
+  void retryInterstitial();
   template <class Handler>
   auto relay(Handler handler);
+
+  int failedLoads_ = 0;
 };
 
 class AdsManager : public AdFront<Singleton<AdsManager>> {

@@ -4,10 +4,7 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
+#include "app/voice_mixer.h"
 #include "platform/audio/audio.h"
 
 namespace app {
@@ -20,22 +17,14 @@ class AudioOutput {
   AudioOutput& operator=(const AudioOutput&) = delete;
 
   bool available() const { return device_ != 0; }
-  // Once a frame: takes the new requests and follows the global pause.
+  // Once a frame: takes the new requests, the muted channels and the global pause.
   void update(platform::Audio& audio);
 
  private:
-  struct Voice {
-    std::uint64_t id;
-    std::shared_ptr<const platform::AudioClip> clip;
-    std::size_t position;
-    float volume;
-    bool loop;
-  };
   static void mixCallback(void* self, Uint8* stream, int bytes);
-  void mix(float* out, int frames);
 
   SDL_AudioDeviceID device_ = 0;
-  std::vector<Voice> voices_;  // guarded by the device lock
+  VoiceMixer mixer_;  // guarded by the device lock
   bool paused_ = true;
 };
 

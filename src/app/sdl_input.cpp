@@ -80,9 +80,23 @@ platform::Vec2 fingerPixels(const SDL_TouchFingerEvent& finger, const platform::
 }  // namespace
 
 SdlInputFeeder::SdlInputFeeder() {
+  openFirstController();
+}
+
+void SdlInputFeeder::openFirstController() {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
     if (!controller_ && SDL_IsGameController(i)) openController(i);
   }
+}
+
+void SdlInputFeeder::closeController(SDL_JoystickID instance) {
+  if (!controller_ ||
+      SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) != instance)
+    return;
+  // SDL has already let go of its buttons and sticks, with events of their own.
+  SDL_GameControllerClose(controller_);
+  controller_ = nullptr;
+  openFirstController();
 }
 
 SdlInputFeeder::~SdlInputFeeder() {
@@ -123,6 +137,7 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
       }
       break;
     case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (const auto key = keyFor(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {

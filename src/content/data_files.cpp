@@ -211,6 +211,27 @@ ExtrasSetup readExtras(const Reader& root) {
   return extras;
 }
 
+constexpr const char* kChoiceNames[3] = {"Easy", "Normal", "Hard"};
+
+game::PlayTuning readPlay(const Reader& root) {
+  game::PlayTuning play;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Reader skill = root.at("difficulty").at(kChoiceNames[i]);
+    play.difficulty[i] = {skill.at("speed").number(0.25, 4.0), skill.at("tackling").number(0.25, 4.0),
+                          skill.at("reaction").number(0.1, 4.0),
+                          skill.at("shotRange").number(1.0, 100.0),
+                          skill.at("shotPower").number(0.25, 4.0)};
+    const Reader help = root.at("controls").at(kChoiceNames[i]);
+    play.controls[i] = {help.at("aimAssist").number(0.0, 1.0), help.at("passReach").number(0.1, 4.0),
+                        help.at("description").text()};
+  }
+  const Reader ratings = root.at("ratings");
+  play.baseRating = ratings.at("base").whole(1, 5);
+  play.pacePerPoint = ratings.at("pacePerPoint").number(0.0, 0.5);
+  play.powerPerPoint = ratings.at("powerPerPoint").number(0.0, 0.5);
+  return play;
+}
+
 // Keys are [time, x, y, z], each of x, y and z up to `most` either way.
 template <class T, class Convert>
 std::vector<platform::Keyframe<T>> readKeys(const Reader& keys, double most, Convert convert) {
@@ -282,9 +303,12 @@ std::optional<GameData> loadGameData(platform::Resources& resources, platform::L
   auto keeper = readFile<ClipList>(resources, log, kKeeperClipsFile, readClips);
   auto shell = readFile<ShellSetup>(resources, log, kShellFile, readShell);
   auto extras = readFile<ExtrasSetup>(resources, log, kExtrasFile, readExtras);
-  if (!match || !footballer || !keeper || !shell || !extras) return std::nullopt;
-  return GameData{std::move(*match), std::move(*shell), std::move(*footballer), std::move(*keeper),
-                  std::move(*extras)};
+  auto play = readFile<game::PlayTuning>(resources, log, kPlayFile, readPlay);
+  if (!match || !footballer || !keeper || !shell || !extras || !play) return std::nullopt;
+  for (const TeamLook& team : shell->teams)
+    play->teams.push_back({team.pace, team.power});
+  return GameData{std::move(*match),  std::move(*shell),  std::move(*footballer),
+                  std::move(*keeper), std::move(*extras), std::move(*play)};
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/math.h"
 #include "players/footballer_types.h"
+#include "shell/play_tuning.h"
 #include "widgets/widget_database.h"
 
 namespace platform {
@@ -109,6 +110,8 @@ struct GameData {
   ClipList footballerClips;
   ClipList keeperClips;  // played together with the footballer clips, whose names they share
   ExtrasSetup extras;
+  // The teams' ratings are filled in from `shell.teams`.
+  game::PlayTuning play;
 };
 
 inline constexpr const char* kMatchFile = "match/match.json";
@@ -116,6 +119,7 @@ inline constexpr const char* kFootballerClipsFile = "animations/footballer.json"
 inline constexpr const char* kKeeperClipsFile = "animations/goalkeeper.json";
 inline constexpr const char* kShellFile = "shell/shell.json";
 inline constexpr const char* kExtrasFile = "widgets/extras.json";
+inline constexpr const char* kPlayFile = "shell/play.json";
 
 // Reads every data file; a missing or broken one is reported, naming the file and what is
 // wrong in it, and nothing is returned.

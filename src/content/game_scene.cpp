@@ -7,8 +7,10 @@
 #include "content/shell_parts.h"
 #include "content/sounds.h"
 #include "content/ui_parts.h"
+#include "effects/kick_sound.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -19,6 +21,8 @@
 #include "shell/level_screens.h"
 #include "shell/match_screens.h"
 #include "shell/menu_screens.h"
+#include "shell/pause_key.h"
+#include "shell/play_tuning.h"
 #include "shell/settings_screens.h"
 
 namespace content {
@@ -39,6 +43,12 @@ void buildManagers(platform::Engine& engine, const GameData& data) {
   click.clip = clickSound();
   click.volume = 0.6f;
   game.buttonSound = &click;
+  auto& music = manager.addComponent<platform::AudioSource>();
+  music.clip = musicTrack();
+  music.channel = platform::AudioChannel::Music;
+  music.loop = true;
+  music.volume = 0.5f;
+  game.BgSound = &music;
 
   SceneObject& adverts = engine.world().create("Ads Manager");
   auto& ads = adverts.addComponent<game::AdsManager>();
@@ -49,6 +59,27 @@ void buildManagers(platform::Engine& engine, const GameData& data) {
   ads.AndroidRewardedID = ids.rewardedId;
   ads.VideoAdAppIdAndroid = ids.videoGameId;
   engine.globals().get<game::StorePage>().url = data.shell.storePage;
+  game::playTuning(engine) = data.play;
+}
+
+// The home side's footballers as built, for the team's ratings and the controls choice.
+void buildHomeTeam(const MatchParts& match) {
+  auto& home = match.root->addComponent<game::HomeTeam>();
+  for (SceneObject* member : match.root->children()) {
+    if (!member->hasTag(game::kHomeTeamTag)) continue;
+    auto* player = member->getComponent<game::Player_Script>();
+    home.members.push_back({player, player->Speed});
+  }
+}
+
+// The thump of every pass and shot.
+void buildKickSound(const MatchParts& match) {
+  auto& thump = match.ball->addComponent<platform::AudioSource>();
+  thump.clip = kickSound();
+  thump.volume = 0.8f;
+  auto& kicks = match.ball->addComponent<game::KickSound>();
+  kicks.ball = match.ball->getComponent<platform::RigidBody>();
+  kicks.sound = &thump;
 }
 
 void buildLevels(platform::Engine& engine, const GameData& data, const MatchParts& match) {
@@ -76,7 +107,7 @@ SceneObject& buildOverviewCamera(platform::Engine& engine, const GameData& data)
   camera.transform().lookAt({0.0f, data.match.groundHeight, 0.0f});
   auto& lens = camera.addComponent<platform::Camera>();
   lens.fieldOfView = 55.0f;
-  lens.depth = -1;  // the match camera takes over once the match is on
+  lens.depth = 2;  // over the menu camera while loading; switched off when the match is on
   camera.setActive(false);
   return camera;
 }
@@ -86,7 +117,9 @@ SceneObject& buildOverviewCamera(platform::Engine& engine, const GameData& data)
 void buildGameScene(platform::Engine& engine, const GameData& data) {
   buildManagers(engine, data);
   ShellParts shell;
-  shell.ui = &engine.world().create("UI Manager").addComponent<game::UIManager>();
+  SceneObject& screens = engine.world().create("UI Manager");
+  shell.ui = &screens.addComponent<game::UIManager>();
+  screens.addComponent<game::PauseKey>();
   shell.canvas = &engine.world().create("Screens");
   shell.canvas->addComponent<platform::Canvas>();
   buildMenuScreens(engine, data, shell);
@@ -97,6 +130,8 @@ void buildGameScene(platform::Engine& engine, const GameData& data) {
   buildMatch(engine, data, match);
   buildResultScreens(engine, shell, match);
   buildLevels(engine, data, match);
+  buildHomeTeam(match);
+  buildKickSound(match);
 
   game::LoadingScreen& loading = *shell.loading;
   loading.GamePlay = match.root;

@@ -69,22 +69,23 @@ void buildClock(platform::Engine& engine, SceneObject& hud, ShellParts& shell, M
   timer.ingame = match.camera ? match.camera->getComponent<game::InGameState_Script>() : nullptr;
   shell.timer = &timer;
 
-  // At zero: the panel, its offer of more time, and the way out.
+  // At zero: the panel and, for a player who is not ahead, the offer of more time with
+  // its decline (a leading player just waits for his win).
   platform::Image& panel =
       uiPanel(engine, "Times Up", hud, {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 320.0f});
   SceneObject& timesUp = panel.object();
   uiLabel(engine, "Text", timesUp, {0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 80.0f}, "Time's up!",
           56.0f)
       .color = kGold;
-  platform::Button& offer =
-      uiButton(engine, "Watch a video for 2 more minutes", timesUp, {0.5f, 0.5f}, {0.0f, -10.0f},
-               {520.0f, 70.0f}, call(timer, &game::Timer::WatchVideo), kButtonColour, 26.0f);
-  offer.object().setActive(false);
-  uiButton(engine, "Continue", timesUp, {0.5f, 0.0f}, {0.0f, 60.0f}, {240.0f, 64.0f},
+  SceneObject& offer = uiFill(engine, "Extra Time Offer", timesUp).object();
+  uiButton(engine, "Watch a video for 2 more minutes", offer, {0.5f, 0.5f}, {0.0f, -10.0f},
+           {520.0f, 70.0f}, call(timer, &game::Timer::WatchVideo), kButtonColour, 26.0f);
+  uiButton(engine, "No thanks", offer, {0.5f, 0.0f}, {0.0f, 60.0f}, {240.0f, 64.0f},
            call(timer, &game::Timer::CancleMissionFail), kQuietButtonColour);
+  offer.setActive(false);
   timesUp.setActive(false);
   timer.TimesUp = &timesUp;
-  timer.WatchVideoButton = &offer.object();
+  timer.WatchVideoButton = &offer;
 }
 
 void buildHud(platform::Engine& engine, const GameData& data, ShellParts& shell,

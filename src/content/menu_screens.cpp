@@ -241,6 +241,8 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
     *row.value = button.object().findChild("Label")->getComponent<platform::Text>();
     y -= 90.0f;
   }
+  menu.controllerHelp = &uiLabel(engine, "Controls Help", screen, {0.5f, 0.5f}, {0.0f, y + 30.0f},
+                                 {600.0f, 40.0f}, "", 22.0f);
   uiButton(engine, "Back", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {220.0f, 64.0f},
            call(menu, &game::SettingsMenu::OnMenuButton), kButtonColour);
 }

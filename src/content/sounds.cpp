@@ -64,4 +64,33 @@ SoundPtr whistleSound() {
   return synthesise("whistle", 0.6f, [](float t) { return whistle(t, 0.0f, 0.55f); });
 }
 
+SoundPtr kickSound() {
+  Noise noise;
+  return synthesise("kick", 0.15f, [noise](float t) mutable {
+    // A falling low tone under a short scuff.
+    const float pitch = 140.0f - 400.0f * t;
+    const float body = std::exp(-t * 30.0f) * std::sin(kTau * pitch * t);
+    return 0.6f * body + 0.15f * std::exp(-t * 90.0f) * noise.next();
+  });
+}
+
+SoundPtr musicTrack() {
+  constexpr float kBeat = 0.5f;  // 120 beats a minute, a bar of four beats a chord
+  // C, A minor, F, G: root, third and fifth, in hertz.
+  static constexpr float kChords[4][3] = {{261.63f, 329.63f, 392.0f},
+                                          {220.0f, 261.63f, 329.63f},
+                                          {174.61f, 220.0f, 261.63f},
+                                          {196.0f, 246.94f, 293.66f}};
+  return synthesise("music", 16.0f * kBeat, [](float t) {
+    const float* chord = kChords[static_cast<int>(t / (4.0f * kBeat)) % 4];
+    const float sinceBeat = std::fmod(t, kBeat);
+    const float bass = 0.2f * std::exp(-sinceBeat * 5.0f) * std::sin(kTau * chord[0] * 0.5f * t);
+    const float eighth = kBeat * 0.5f;
+    const float sinceNote = std::fmod(t, eighth);
+    const float note = chord[static_cast<int>(t / eighth) % 3] * 2.0f;
+    const float arpeggio = 0.08f * std::exp(-sinceNote * 9.0f) * std::sin(kTau * note * t);
+    return bass + arpeggio;
+  });
+}
+
 }  // namespace content

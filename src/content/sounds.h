@@ -15,5 +15,9 @@ SoundPtr goalSound();
 SoundPtr clickSound();
 // The referee's whistle.
 SoundPtr whistleSound();
+// The thump of a boot on the ball.
+SoundPtr kickSound();
+// The menus' music: a cheerful loop of four chords, eight seconds long.
+SoundPtr musicTrack();
 
 }  // namespace content

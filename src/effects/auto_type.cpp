@@ -18,6 +18,8 @@ void AutoType::onFirstFrame() {
 void AutoType::StartTyping() {
   if (Typer) Typer->object().setActive(true);
   setLabel("");
+  // Started again, the text starts again rather than being typed twice over.
+  stopAllRoutines();
   startRoutine(typeText());
 }
 

@@ -90,14 +90,14 @@ void Player_Script::Case_Oponent_Attack() {
     timeToPass = engine().random().range(1.0f, 5.0f);
     state = Player_State::PASSING;
     play("pase");
-    timeToBeSelectable = 1.0f;
+    timeToBeSelectable = 1.0f * Reaction;
     temporallyUnselectable = true;
   }
-  if (goalPosition && platform::distance(transform().position(), goal) < 20.0f &&
+  if (goalPosition && platform::distance(transform().position(), goal) < ShotRange &&
       transform().inverseTransformPoint(goal).z > 0.0f) {
     state = Player_State::SHOOTING;
     play("tiro");
-    timeToBeSelectable = 1.0f;
+    timeToBeSelectable = 1.0f * Reaction;
     temporallyUnselectable = true;
   }
 }

@@ -47,12 +47,12 @@ void Player_Script::tackle(Player_Script& owner) {
   if (!won) {
     play("retroceder_bucle");
     state = Player_State::ONE_STEP_BACK;
-    timeToBeSelectable = 0.5f;
+    timeToBeSelectable = 0.5f * Reaction;
     temporallyUnselectable = true;
     return;
   }
   owner.state = Player_State::ONE_STEP_BACK;
-  owner.timeToBeSelectable = 2.0f;
+  owner.timeToBeSelectable = 2.0f * owner.Reaction;
   owner.temporallyUnselectable = true;
   sphere->owner = &object();
   state = Player_State::PICK_BALL;

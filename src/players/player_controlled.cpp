@@ -79,7 +79,9 @@ Player_Script* Player_Script::chooseReceiver() const {
     const float side = std::abs(local.x);
     float score = 0.0f;
     if (isHome()) {
-      if (!(local.z > 0.0f && side < 5.0f && platform::length(local) < 15.0f)) continue;
+      if (!(local.z > 0.0f && side < 5.0f * PassReach &&
+            platform::length(local) < 15.0f * PassReach))
+        continue;
       score = side;
     } else {
       if (!(side < 15.0f && local.z > 0.0f)) continue;
@@ -101,13 +103,13 @@ void Player_Script::releasePass() {
   platform::RigidBody* body = ball.body();
   Player_Script* receiver = chooseReceiver();
   if (!receiver) {
-    if (body) body->setVelocity(transform().forward() * 20.0f);
+    if (body) body->setVelocity(transform().forward() * 20.0f * KickPower);
     return;
   }
   ball.inputPlayer = &receiver->object();
   const Vec3 toReceiver = receiver->transform().position() - transform().position();
   const Vec3 direction = platform::safeNormalize(toReceiver);
-  const float speed = std::clamp(platform::length(toReceiver) * 1.4f, 15.0f, 40.0f);
+  const float speed = std::clamp(platform::length(toReceiver) * 1.4f, 15.0f, 40.0f) * KickPower;
   if (body) body->setVelocity({direction.x * speed, speed / 5.0f, direction.z * speed});
 }
 
@@ -117,11 +119,24 @@ void Player_Script::releaseShot() {
   Sphere& ball = *sphere;
   state = Player_State::MOVE_AUTOMATIC;
   ball.owner.reset();
-  const Vec3 forward = transform().forward();
+  const Vec3 aim = isHome() ? assistedAim() : transform().forward();
   const float lift = isHome() ? 5.0f : engine().random().range(4.0f, 10.0f);
   if (isHome()) barPosition = 0;
+  const float power = 30.0f * KickPower;
   if (platform::RigidBody* body = ball.body())
-    body->setVelocity({forward.x * 30.0f, lift, forward.z * 30.0f});
+    body->setVelocity({aim.x * power, lift, aim.z * power});
+}
+
+Vec3 Player_Script::assistedAim() const {
+  const Vec3 forward = transform().forward();
+  if (!goalPosition || AimAssist <= 0.0f) return forward;
+  Vec3 toGoal = goalPosition->transform().position() - transform().position();
+  toGoal.y = 0.0f;
+  toGoal = platform::safeNormalize(toGoal);
+  // Only a shot that faces the goal at all is helped on its way.
+  if (glm::dot(forward, toGoal) <= 0.0f) return forward;
+  const Vec3 aim = platform::safeNormalize(glm::mix(forward, toGoal, std::min(AimAssist, 1.0f)));
+  return glm::dot(aim, aim) > 0.0f ? aim : forward;
 }
 
 void Player_Script::caseChangeDirection() {

@@ -35,6 +35,13 @@ class Player_Script : public platform::Component {
   float Speed = 1.0f;
   float Strong = 1.0f;
   float Control = 1.0f;
+  // Set by the team's rating, the difficulty and the controls choice; 1 (and 20) change
+  // nothing.
+  float KickPower = 1.0f;   // × the speed of passes and shots
+  float Reaction = 1.0f;    // × every selection-lock time this footballer is given
+  float ShotRange = 20.0f;  // an attacking opponent shoots from closer than this
+  float AimAssist = 0.0f;   // 0..1: how far a home shot turns from the facing to the goal
+  float PassReach = 1.0f;   // × the lane in which a home pass looks for a team-mate
   platform::Vec3 actualVelocityPlayer{0.0f};
   platform::Vec3 oldVelocityPlayer{0.0f};
   platform::Ref<Sphere> sphere;
@@ -99,6 +106,8 @@ class Player_Script : public platform::Component {
   void caseChangeDirection();
   void releasePass();
   void releaseShot();
+  // The facing, turned by AimAssist towards the goal when it lies ahead.
+  platform::Vec3 assistedAim() const;
   Player_Script* chooseReceiver() const;
   void countDownSelectionLock();
 

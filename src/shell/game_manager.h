@@ -31,14 +31,20 @@ class GameManager : public Singleton<GameManager> {
   GAME_STATUS gameStatus = GAME_STATUS::BEGIN;
   int selectedTeam = 1;
   bool isSound = true;
+  bool isMusic = true;
   int levelStars = 0;
   int levelScore = 0;
-  int mode = 1;
+  int mode = 1;      // difficulty: 1 Easy, 2 Normal, 3 Hard
+  int controls = 2;  // how much the game helps: 1 Easy, 2 Normal, 3 Hard
   platform::Ref<platform::AudioSource> BgSound;
   platform::Ref<platform::AudioSource> buttonSound;
 
   // Plays the button click, if there is one.
   void click();
+
+ protected:
+  // The settings chosen in an earlier run come back with the first manager.
+  void onClaimed() override;
 };
 
 }  // namespace game

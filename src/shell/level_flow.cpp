@@ -4,16 +4,50 @@
 #include "platform/physics/collider.h"
 #include "players/player_script.h"
 #include "shell/game_manager.h"
+#include "shell/play_tuning.h"
+#include "shell/player_settings.h"
 #include "shell/timer.h"
 #include "shell/ui_manager.h"
 
 namespace game {
 
+namespace {
+struct Choices {
+  int mode = kDefaultDifficulty;
+  int controls = kDefaultControls;
+  int selectedTeam = 1;
+};
+// The player's choices, or the defaults when there is no game manager.
+Choices choices(platform::Engine& engine) {
+  const GameManager* manager = GameManager::Instance(engine);
+  if (!manager) return {};
+  return {manager->mode, manager->controls, manager->selectedTeam};
+}
+}  // namespace
+
 void LevelOpponents::onEnabled() {
+  const OpponentSkill& skill = playTuning(engine()).skill(choices(engine()).mode);
   for (const Tuning& tuning : opponents) {
     if (Player_Script* player = tuning.player.get()) {
-      player->Speed = tuning.Speed;
-      player->Strong = tuning.Strong;
+      player->Speed = tuning.Speed * skill.speed;
+      player->Strong = tuning.Strong * skill.tackling;
+      player->Reaction = skill.reaction;
+      player->ShotRange = skill.shotRange;
+      player->KickPower = skill.shotPower;
+    }
+  }
+}
+
+void HomeTeam::onEnabled() {
+  const Choices chosen = choices(engine());
+  const PlayTuning& tuning = playTuning(engine());
+  const ControlHelp& help = tuning.help(chosen.controls);
+  for (const Member& member : members) {
+    if (Player_Script* player = member.player.get()) {
+      player->Speed = member.Speed * tuning.speedOf(chosen.selectedTeam);
+      player->KickPower = tuning.kickPowerOf(chosen.selectedTeam);
+      player->AimAssist = help.aimAssist;
+      player->PassReach = help.passReach;
     }
   }
 }
@@ -28,16 +62,13 @@ void GameController::onFirstFrame() {
     return;
   }
   if (manager->gameStatus != GAME_STATUS::GAME_PLAY) return;
-  if (ui) ui->Show(SCREEN_NAME::GAME_PLAY);
-  for (const platform::Ref<Level>& level : levels) {
-    if (Level* entry = level.get()) entry->object().setActive(false);
-  }
   const int index = manager->currentLevel - 1;
   Level* chosen = index >= 0 && index < static_cast<int>(levels.size())
                       ? levels[static_cast<std::size_t>(index)].get()
                       : nullptr;
   if (!chosen) {
-    // After the last level there is none to set up: back to the menus.
+    // After the last level there is none to set up: back to the menus, which run (the
+    // match screen, which stops time, is never shown).
     engine().log().warning("There is no level " + std::to_string(manager->currentLevel) +
                            "; back to the menu");
     manager->gameStatus = GAME_STATUS::BEGIN;
@@ -45,10 +76,14 @@ void GameController::onFirstFrame() {
     if (ui) ui->Show(SCREEN_NAME::MAIN_MENU);
     return;
   }
+  if (ui) ui->Show(SCREEN_NAME::GAME_PLAY);
+  for (const platform::Ref<Level>& level : levels) {
+    if (Level* entry = level.get()) entry->object().setActive(false);
+  }
   chosen->object().setActive(true);
   if (Timer* clock = GameManager::shared(engine()).TIMER.get()) {
     clock->RemainingTime = chosen->LevelTime;
-    startRoutine(clock->StartTime());
+    clock->runOn(*this);
   }
   if (ui) ui->Show(SCREEN_NAME::LOADING);
 }

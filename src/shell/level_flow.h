@@ -21,7 +21,8 @@ class Level : public platform::Component {
 
 class Player_Script;
 
-// How fast and strong a level's opponents are: applied when the level is set up.
+// How fast and strong a level's opponents are: applied when the level is set up, with the
+// chosen difficulty on top.
 class LevelOpponents : public platform::Component {
  public:
   struct Tuning {
@@ -30,6 +31,20 @@ class LevelOpponents : public platform::Component {
     float Strong;
   };
   std::vector<Tuning> opponents;
+
+ protected:
+  void onEnabled() override;
+};
+
+// The home side as the data made it: the chosen team's ratings and the controls choice go
+// on top when the match comes on.
+class HomeTeam : public platform::Component {
+ public:
+  struct Member {
+    platform::Ref<Player_Script> player;
+    float Speed;
+  };
+  std::vector<Member> members;
 
  protected:
   void onEnabled() override;

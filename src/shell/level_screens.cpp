@@ -10,6 +10,7 @@
 namespace game {
 
 void LevelSelection::onEnabled() {
+  showTotals();
   const platform::SettingsStore& store = engine().store();
   const int unlocked = storedLevel(store);
   for (int i = 1; i < unlocked; ++i) {
@@ -30,8 +31,9 @@ void LevelSelection::onEnabled() {
   }
 }
 
-void LevelSelection::onFirstFrame() {
-  totalStars += storedStarTotal(engine().store());
+void LevelSelection::showTotals() {
+  // Whenever shown: a team bought since the last time has spent points.
+  totalStars = storedStarTotal(engine().store());
   setText(totalStarsText, std::to_string(totalStars));
   setText(totalScoreText, std::to_string(storedScore(engine().store())));
   // The designers' gate for worlds to come reads the stored number as it is.
@@ -80,6 +82,8 @@ void LoadingScreen::onFrame() {
   if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::GAME_PLAY;
   setActive(Joystick, true);
   setActive(GamePlay, true);
+  // The match camera takes over from the overview.
+  OverViewCamOff();
 }
 
 void LoadingScreen::OverViewCamOff() {

@@ -28,7 +28,9 @@ class LevelSelection : public UIScreen {
 
  protected:
   void onEnabled() override;
-  void onFirstFrame() override;
+
+ private:
+  void showTotals();
 };
 
 class LoadingScreen : public UIScreen {

@@ -67,7 +67,9 @@ void GamePause::OnResume() {
   click(engine());
   if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::GAME_PLAY;
   if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::GAME_PLAY);
-  engine().time().setTimeScale(1.0f);
+  // Back to the speed play had: the clock's slow motion while it offers more time.
+  const Timer* clock = GameManager::shared(engine()).TIMER.get();
+  engine().time().setTimeScale(clock ? clock->playSpeed() : 1.0f);
 }
 
 void GameOver::onEnabled() {

@@ -23,8 +23,15 @@ void showTotals(platform::Engine& engine, int& totalStars,
 }
 }  // namespace
 
-void MainMenu::onFirstFrame() {
+void MainMenu::onEnabled() {
+  // Read whenever shown: a purchase or a match since the last time has changed them.
+  totalStars = 0;
   showTotals(engine(), totalStars, totalStarsText, totalScoreText);
+  // The menus have their music; the match screen stops it.
+  if (GameManager* game = manager(engine())) {
+    platform::AudioSource* music = game->BgSound.get();
+    if (music && !music->isPlaying()) music->play();
+  }
 }
 
 void MainMenu::OnPlayButton() {

@@ -32,7 +32,7 @@ class MainMenu : public UIScreen {
   void OnRateUsButton();
 
  protected:
-  void onFirstFrame() override;
+  void onEnabled() override;
 };
 
 class SelectionMenu : public UIScreen {

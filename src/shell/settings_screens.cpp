@@ -3,6 +3,8 @@
 #include "platform/engine.h"
 #include "platform/ui/graphic.h"
 #include "shell/game_manager.h"
+#include "shell/play_tuning.h"
+#include "shell/player_settings.h"
 #include "shell/screen_helpers.h"
 
 namespace game {
@@ -16,46 +18,55 @@ const char* SettingsMenu::choiceLabel(int choice) {
   }
 }
 
-void SettingsMenu::onFirstFrame() {
-  setText(musicText, "ON");
-  setText(soundText, "ON");
-  setText(controllerText, "Normal");
-  setText(modeText, "Easy");
+void SettingsMenu::onEnabled() {
+  if (const GameManager* game = manager(engine())) {
+    modeNumber = game->mode;
+    controllerNumber = game->controls;
+  }
+  show();
+}
+
+void SettingsMenu::show() {
+  const GameManager* game = manager(engine());
+  if (!game) return;
+  setText(soundText, game->isSound ? "ON" : "OFF");
+  setText(musicText, game->isMusic ? "ON" : "OFF");
+  setText(controllerText, choiceLabel(controllerNumber));
+  setText(modeText, choiceLabel(modeNumber));
+  setText(controllerHelp, playTuning(engine()).help(controllerNumber).description);
+}
+
+void SettingsMenu::keepAndShow() {
+  if (GameManager* game = manager(engine())) {
+    game->mode = modeNumber;
+    game->controls = controllerNumber;
+    saveSettings(*game, engine());
+  }
+  show();
 }
 
 void SettingsMenu::OnSoundButton() {
   click(engine());
-  GameManager* game = manager(engine());
-  if (!game) return;
-  setText(soundText, game->isSound ? "OFF" : "ON");
-  game->isSound = !game->isSound;
+  if (GameManager* game = manager(engine())) game->isSound = !game->isSound;
+  keepAndShow();
 }
 
 void SettingsMenu::OnMusicButton() {
   click(engine());
-  platform::Audio& audio = engine().audio();
-  setText(musicText, audio.paused() ? "ON" : "OFF");
-  audio.setPaused(!audio.paused());
-}
-
-void SettingsMenu::cycle(int& number, const platform::Ref<platform::Text>& label) {
-  click(engine());
-  if (number == 3) {
-    number = 1;
-    setText(label, "Easy");
-    return;
-  }
-  number += 1;
-  if (const char* text = choiceLabel(number); *text) setText(label, text);
+  if (GameManager* game = manager(engine())) game->isMusic = !game->isMusic;
+  keepAndShow();
 }
 
 void SettingsMenu::OnControlsButton() {
-  cycle(controllerNumber, controllerText);
+  click(engine());
+  controllerNumber = nextChoice(controllerNumber);
+  keepAndShow();
 }
 
 void SettingsMenu::OnModeButton() {
-  cycle(modeNumber, modeText);
-  if (GameManager* game = manager(engine())) game->mode = modeNumber;
+  click(engine());
+  modeNumber = nextChoice(modeNumber);
+  keepAndShow();
 }
 
 void SettingsMenu::OnMenuButton() {

@@ -1,5 +1,6 @@
-// The settings screen (sound, music, controls, difficulty cycled on each press), the
-// splash scene's bar, and the instruction panel that freezes time while open.
+// The settings screen (sound, music, controls, difficulty cycled on each press, shown as
+// they stand and kept across runs), the splash scene's bar, and the instruction panel
+// that freezes time while open.
 #pragma once
 
 #include "platform/ref.h"
@@ -18,6 +19,8 @@ class SettingsMenu : public UIScreen {
   platform::Ref<platform::Text> soundText;
   platform::Ref<platform::Text> controllerText;
   platform::Ref<platform::Text> modeText;
+  // What the controls choice does for the player.
+  platform::Ref<platform::Text> controllerHelp;
   int modeNumber = 1;
   int controllerNumber = 1;
 
@@ -30,10 +33,13 @@ class SettingsMenu : public UIScreen {
   static const char* choiceLabel(int choice);
 
  protected:
-  void onFirstFrame() override;
+  void onEnabled() override;
 
  private:
-  void cycle(int& number, const platform::Ref<platform::Text>& label);
+  // Shows the choices as they stand.
+  void show();
+  // Keeps the screen's choices (in the game manager and the store), then shows them.
+  void keepAndShow();
 };
 
 class Splash : public platform::Component {

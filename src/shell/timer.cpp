@@ -18,6 +18,8 @@ namespace {
 struct TimerShared {
   platform::Ref<Timer> Instance;
 };
+// Play goes on behind the times-up panel at this speed while more time is on offer.
+constexpr float kSlowMotion = 0.2f;
 }  // namespace
 
 Timer* Timer::Instance(platform::Engine& engine) {
@@ -52,45 +54,87 @@ platform::Routine Timer::StartTime() {
   }
 }
 
+void Timer::runOn(platform::Component& host) {
+  host_ = &host;
+  host.startRoutine(StartTime());
+}
+
+platform::Component& Timer::runner() {
+  platform::Component* host = host_.get();
+  return host ? *host : *this;
+}
+
+float Timer::playSpeed() const {
+  return extraTimeOffered_ ? kSlowMotion : 1.0f;
+}
+
 void Timer::startLastSeconds() {
   if (auto* sound = object().getComponent<platform::AudioSource>()) sound->setEnabled(true);
   if (auto* animator = object().getComponent<platform::Animator>()) animator->setEnabled(true);
 }
 
+void Timer::showOffer(bool shown) {
+  if (platform::SceneObject* offer = WatchVideoButton.get()) offer->setActive(shown);
+}
+
+namespace {
+bool stillPlaying(platform::Engine& engine) {
+  const GameManager* manager = GameManager::Instance(engine);
+  return manager && manager->gameStatus == GAME_STATUS::GAME_PLAY;
+}
+}  // namespace
+
 void Timer::zeroRule() {
   if (platform::SceneObject* panel = TimesUp.get()) panel->setActive(true);
-  GameManager* manager = GameManager::Instance(engine());
   const InGameState_Script* score = ingame.get();
-  if (!manager || !score || manager->gameStatus != GAME_STATUS::GAME_PLAY) return;
+  if (!score || !stillPlaying(engine())) return;
   if (score->score_Opponent < score->score_Player) {
-    callAfter("MissionComplete", 3.0f, [this] { MissionComplete(); });
+    platform::Ref<Timer> self(this);
+    runner().callAfter("MissionComplete", 3.0f, [self] {
+      if (Timer* clock = self.get()) clock->MissionComplete();
+    });
   } else {
-    if (platform::SceneObject* offer = WatchVideoButton.get()) offer->setActive(true);
-    engine().time().setTimeScale(0.2f);
+    // The offer of more time, and its decline, are for a player who is not ahead.
+    extraTimeOffered_ = true;
+    showOffer(true);
+    engine().time().setTimeScale(kSlowMotion);
   }
 }
 
 void Timer::WatchVideo() {
-  if (AdsManager* ads = AdsManager::Instance(engine())) {
-    // A rewarded video watched to its end buys the extra time; anything else ends the level.
-    platform::Ref<Timer> self(this);
-    ads->onRewardEarned = [self] {
-      if (Timer* clock = self.get()) clock->OnRewardedVideoCompleteTime();
-    };
-    ads->ShowRewVideo();
-  }
+  AdsManager* ads = AdsManager::Instance(engine());
+  if (!ads) return;
+  // One video an offer: a video watched to its end buys the extra time; one that is not
+  // brings the offer back.
+  showOffer(false);
+  platform::Ref<Timer> self(this);
+  ads->onRewardEarned = [self] {
+    if (Timer* clock = self.get()) clock->OnRewardedVideoCompleteTime();
+  };
+  ads->onRewardMissed = [self] {
+    if (Timer* clock = self.get(); clock && clock->extraTimeOffered_) clock->showOffer(true);
+  };
+  ads->ShowRewVideo();
 }
 
 void Timer::OnRewardedVideoCompleteTime() {
+  // Only while more time is on offer, once: not after the match ended while the video ran.
+  if (!extraTimeOffered_ || !stillPlaying(engine())) return;
+  extraTimeOffered_ = false;
+  showOffer(false);
   engine().time().setTimeScale(1.0f);
   RemainingTime = 120.0f;
   if (platform::SceneObject* panel = TimesUp.get()) panel->setActive(false);
   // The extra time counts down like the rest of the match.
   if (platform::Text* label = GUITimer.get()) label->text = clockText(RemainingTime);
-  startRoutine(StartTime());
+  runner().startRoutine(StartTime());
 }
 
 void Timer::endMatch(GAME_STATUS status, SCREEN_NAME result) {
+  // A match that has already ended (a third goal meanwhile) stays as it ended.
+  if (!stillPlaying(engine())) return;
+  extraTimeOffered_ = false;
+  showOffer(false);
   engine().time().setTimeScale(1.0f);
   if (platform::SceneObject* panel = TimesUp.get()) panel->setActive(false);
   if (GameManager* manager = GameManager::Instance(engine())) manager->gameStatus = status;

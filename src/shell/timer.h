@@ -27,6 +27,12 @@ class Timer : public platform::Component {
 
   // The clock routine; the caller runs it as a timed routine on its own object.
   platform::Routine StartTime();
+  // Runs the clock routine on `host`, an object that never hides (the level controller),
+  // which then also carries its endings and any extra time: pausing hides this label with
+  // the match screen, and a hidden object's routines and calls stop.
+  void runOn(platform::Component& host);
+  // The time scale play runs at: one fifth while the extra-time offer is up, else 1.
+  float playSpeed() const;
   void WatchVideo();
   void OnRewardedVideoCompleteTime();
   void CancleMissionFail();
@@ -44,6 +50,12 @@ class Timer : public platform::Component {
   void endMatch(GAME_STATUS status, SCREEN_NAME result);
   void zeroRule();
   void startLastSeconds();
+  void showOffer(bool shown);
+  // Where the routine, the scheduled win and the extra time run: the host, or this clock.
+  platform::Component& runner();
+
+  platform::Ref<platform::Component> host_;
+  bool extraTimeOffered_ = false;
 };
 
 }  // namespace game

@@ -143,11 +143,13 @@ void Actor::DoRotationActing() {
         .setOnComplete(guarded(stopAndEnd));
   } else if (ActorData.IsLoop) {
     timed(tweens.rotate(object(), to, ActorData.Time))
+        .setFromAngles(from)
         .setLoopPingPong(-1)
         .setOnStart(turnTo(self, from, true))
         .setOnComplete(guarded(stopAndEnd));
   } else if (ActorData.IsOnce) {
     timed(tweens.rotate(object(), to, ActorData.Time))
+        .setFromAngles(from)
         .setLoopClamp(ActorData.TweenCount)
         .setOnStart(turnTo(self, from, false))
         .setOnComplete(guarded(stop));
@@ -157,6 +159,7 @@ void Actor::DoRotationActing() {
 void Actor::DoReverseRotationActing() {
   if (!ActorData.IsOnce || ActorData.IsLoop) return;
   timed(engine().tweens().rotate(object(), xyz(ActorData.From), ActorData.Time))
+      .setFromAngles(xyz(ActorData.To))
       .setLoopClamp(ActorData.TweenCount)
       .setOnStart(turnTo(platform::Ref<Actor>(*this), xyz(ActorData.To), false))
       .setOnComplete(guarded(stop));

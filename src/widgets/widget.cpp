@@ -27,6 +27,8 @@ void Widget::setInteractable(bool interactable) {
 
 void Widget::Show(bool IsPlayTween) {
   OnShow.invoke();
+  // Shown again while its hide still plays: that hide must not switch it off at its end.
+  engine().tweens().cancel(object());
   object().setActive(true);
   if (IsPlayTween) {
     if (Orvix::Widget::Tweens* animations = Tweens()) animations->PerformOnShowTweens(object());

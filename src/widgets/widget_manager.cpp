@@ -41,6 +41,12 @@ void WidgetManager::UpdateWidget(WidgetName name) {
   if (Widget* widget = GetWidget(name)) widget->UpdateWidget();
 }
 
+void WidgetManager::forgetGoneWidgets() {
+  const auto gone = [](const platform::Ref<Widget>& widget) { return !widget; };
+  std::erase_if(m_stack, gone);
+  std::erase_if(m_pooledWidgets, gone);
+}
+
 void WidgetManager::UnWindStack() {
   const auto built = m_pooledWidgets;
   for (const auto& widget : built) {
@@ -86,8 +92,11 @@ void WidgetManager::Push(WidgetName id, bool isPlayHideTween, bool lastActive, b
     if (!lastActive) top.Hide(isPlayHideTween);
     top.setInteractable(lastInteractive);
   }
-  // The manager outlives scene loads; its canvas does not.
-  if (!m_parent) m_parent = engine().world().findWithTag("Parent");
+  // The manager outlives scene loads; its canvas does not, nor the widgets of that scene.
+  if (!m_parent) {
+    m_parent = engine().world().findWithTag("Parent");
+    forgetGoneWidgets();
+  }
   widget->object().setParent(m_parent.get(), false);
   if (firstChild) {
     widget->object().setAsFirstSibling();
@@ -152,7 +161,9 @@ void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
                         std::string(nameOf(id)));
     return;
   }
-  std::erase_if(m_stack, [&](const auto& entry) { return entry.get() == found; });
+  // One entry: a pooled widget pushed twice is on the stack twice.
+  m_stack.erase(std::find_if(m_stack.begin(), m_stack.end(),
+                             [&](const auto& entry) { return entry.get() == found; }));
   found->Hide(true);
   if (!found->m_isPool) retire(*found, Removal::ObjectDirectly);
 }

@@ -44,6 +44,8 @@ class WidgetManager : public wSingleton<WidgetManager> {
   void onCreated() override;
 
  private:
+  // Drops the entries whose widgets went with a scene the manager has left.
+  void forgetGoneWidgets();
   Widget* reuseOrBuild(WidgetName id);
   Widget* build(WidgetName id);
   // Once `widget` is hidden, `finish` runs: at the end of its hide animation when it has

@@ -36,7 +36,8 @@ void Tweens::DoScaleTween(platform::SceneObject& obj, Callback OnTweenEnd, Callb
 
 void Tweens::DoRotationTween(platform::SceneObject& obj, Callback OnTweenEnd, Callback) {
   obj.transform().setEulerAngles(sRotation.From);
-  finish(tweening(obj).rotate(obj, sRotation.To, sRotation.Time), std::move(OnTweenEnd));
+  finish(tweening(obj).rotate(obj, sRotation.To, sRotation.Time).setFromAngles(sRotation.From),
+         std::move(OnTweenEnd));
 }
 
 void Tweens::EndDoPositionTween(platform::SceneObject& obj, Callback OnTweenEnd, Callback) {

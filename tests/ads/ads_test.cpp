@@ -115,6 +115,154 @@ TEST_F(AdsTest, ThePlainManagerLogsEventsAndFallsBackBetweenNetworks) {
   EXPECT_EQ(display().current().network, "video ads");
 }
 
+// Which advert each "show" puts on screen, by manager and by what the networks have.
+enum class Show { InterstitialAdmob, InterstitialVideoAd, RewVideo };
+
+template <class Front>
+void perform(Front& front, Show show) {
+  switch (show) {
+    case Show::InterstitialAdmob: front.ShowInterstitialAdmob(); break;
+    case Show::InterstitialVideoAd: front.ShowInterstitialVideoAd(); break;
+    case Show::RewVideo: front.ShowRewVideo(); break;
+  }
+}
+
+struct FallbackCase {
+  bool plain;        // AdManager rather than AdsManager
+  bool mobileFills;  // an interstitial and the mobile rewarded video are loaded
+  bool videoFills;   // the video network's placements are ready
+  Show show;
+  const char* shown;  // "network/kind", or "" for nothing
+};
+
+class AdFallbacks : public AdsTest, public ::testing::WithParamInterface<FallbackCase> {
+ protected:
+  template <class T>
+  void showWith(Show show) {
+    T& front = make<T>("front");
+    step();
+    letAdsLoad();
+    perform(front, show);
+  }
+  std::string shown() {
+    return display().showing() ? display().current().network + "/" + display().current().kind : "";
+  }
+};
+
+TEST_P(AdFallbacks, EachShowPicksItsNetworkThenFallsBackAsItsManagerDoes) {
+  const FallbackCase& c = GetParam();
+  engine().mobileAds().policy.fill = c.mobileFills;
+  engine().videoAds().policy.fill = c.videoFills;
+  if (c.plain) {
+    showWith<game::AdManager>(c.show);
+  } else {
+    showWith<game::AdsManager>(c.show);
+  }
+  EXPECT_EQ(shown(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shows, AdFallbacks,
+    ::testing::Values(
+        FallbackCase{false, true, true, Show::InterstitialAdmob, "mobile ads/interstitial"},
+        FallbackCase{false, false, true, Show::InterstitialAdmob, ""},
+        FallbackCase{true, false, true, Show::InterstitialAdmob, "video ads/video"},
+        FallbackCase{true, false, false, Show::InterstitialAdmob, ""},
+        FallbackCase{false, true, true, Show::InterstitialVideoAd, "video ads/video"},
+        FallbackCase{false, true, false, Show::InterstitialVideoAd, ""},
+        FallbackCase{true, true, false, Show::InterstitialVideoAd, "mobile ads/interstitial"},
+        FallbackCase{true, false, false, Show::InterstitialVideoAd, ""},
+        FallbackCase{false, true, true, Show::RewVideo, "video ads/rewarded video"},
+        FallbackCase{false, true, false, Show::RewVideo, "mobile ads/rewarded video"},
+        FallbackCase{true, true, false, Show::RewVideo, "mobile ads/rewarded video"},
+        FallbackCase{false, false, false, Show::RewVideo, ""}));
+
+class SkippedRewardedVideo : public AdsTest {
+ protected:
+  // What is on screen once a rewarded video of the video network is skipped.
+  template <class T>
+  std::string afterASkip(bool& missed) {
+    T& front = make<T>("front");
+    step();
+    letAdsLoad();
+    EXPECT_TRUE(front.interstitial->IsLoaded());
+    front.onRewardMissed = [&missed] { missed = true; };
+    front.ShowRewVideo();
+    EXPECT_EQ(display().current().kind, "rewarded video");
+    stepSeconds(3.1);
+    engine().adverts().tap();
+    return display().showing() ? display().current().kind : "";
+  }
+};
+
+TEST_F(SkippedRewardedVideo, BringsTheLoadedInterstitialFromTheSingletonOnly) {
+  bool missed = false;
+  EXPECT_EQ(afterASkip<game::AdsManager>(missed), "interstitial");
+  EXPECT_TRUE(missed);
+  closeAdvert();
+  missed = false;
+  EXPECT_EQ(afterASkip<game::AdManager>(missed), "");
+  EXPECT_TRUE(missed);
+}
+
+TEST_F(AdsTest, AMobileRewardedVideoClosedEarlyTellsItsListenerAndForgetsIt) {
+  engine().videoAds().policy.fill = false;  // the mobile network's rewarded video plays
+  auto& ads = make<game::AdsManager>("ads");
+  step();
+  letAdsLoad();
+  int earned = 0, missed = 0;
+  ads.onRewardEarned = [&] { ++earned; };
+  ads.onRewardMissed = [&] { ++missed; };
+  ads.ShowRewVideo();
+  ASSERT_EQ(display().current().kind, "rewarded video");
+  stepSeconds(1.2);
+  engine().adverts().tap();  // closed early
+  EXPECT_EQ(missed, 1);
+  EXPECT_FALSE(ads.onRewardEarned);
+  // A later video watched to its end by someone else grants nothing to the old listener.
+  ads.RequestRewardBasedVideo();
+  letAdsLoad();
+  engine().mobileAds().RewardBasedVideo().Show();
+  closeAdvert();
+  EXPECT_EQ(earned, 0);
+}
+
+TEST_F(AdsTest, TheVideoNetworkStartsOnceAndKeepsItsReadyVideos) {
+  make<game::AdsManager>("ads");
+  step();
+  letAdsLoad();
+  ASSERT_TRUE(engine().videoAds().IsReady());
+  make<game::AdManager>("plain");  // a second front initialises the networks again
+  step();
+  EXPECT_TRUE(engine().videoAds().IsReady());
+  EXPECT_EQ(engine().videoAds().gameId(), "game");
+}
+
+TEST_F(AdsTest, ThePlainManagerWaitsLongerAfterEachFailedInterstitial) {
+  engine().mobileAds().policy.fill = false;
+  auto& plain = make<game::AdManager>("plain");
+  step();
+  const auto interstitialRequests = [&] {
+    return log.count("HandleInterstitialFailedToLoad event received with message: No fill");
+  };
+  stepSeconds(10.0);
+  // Failures at 0.5 s, then after waits of 1, 2 and 4 s (plus each load's half second).
+  EXPECT_EQ(interstitialRequests(), 4);
+  stepSeconds(60.0);
+  EXPECT_LE(interstitialRequests(), 7);
+  EXPECT_GE(interstitialRequests(), 6);
+
+  // Once one loads, the next failure is retried soon again.
+  engine().mobileAds().policy.fill = true;
+  stepSeconds(60.0);
+  ASSERT_TRUE(plain.interstitial->IsLoaded());
+  engine().mobileAds().policy.fill = false;
+  const int before = interstitialRequests();
+  plain.RequestInterstitial();
+  stepSeconds(2.1);
+  EXPECT_EQ(interstitialRequests(), before + 2);
+}
+
 TEST_F(AdsTest, HidingABannerBeforeAnyExistsDoesNothing) {
   auto& ads = make<game::AdsManager>("ads");
   step();

@@ -3,6 +3,7 @@
 // way back to the game.
 #include <gtest/gtest.h>
 
+#include "content/content_config.h"
 #include "content/game_content.h"
 #include "effects/auto_type.h"
 #include "platform/ui/canvas.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/screen_ui.h"
 #include "platform/ui/selectable.h"
 #include "shell/ui_manager.h"
-#include "content/content_config.h"
 #include "support/engine_fixture.h"
 #include "widgets/menu_widgets.h"
 #include "widgets/settings_widgets.h"
@@ -192,6 +192,40 @@ TEST_F(ExtrasTest, BackGoesToTheGameMenuAndItsExtrasButtonReturns) {
   ASSERT_NE(menu->object().parent(), nullptr);  // on the new scene's canvas
   EXPECT_EQ(menu->object().parent()->tag(), "Parent");
   EXPECT_TRUE(menu->object().activeInHierarchy());
+}
+
+TEST_F(ExtrasTest, SettingsOpenedAgainWhileTheyCloseStayOpenOverAMenuWithoutInput) {
+  auto* menu = widget<Orvix::Widget::wMainMenu>(WidgetName::MainMenu);
+  tap("Settings");
+  settle();
+  auto* settings = widget<Orvix::Widget::wSetting>(WidgetName::Setting);
+  tap("Close");
+  stepSeconds(0.2);  // its hide is still playing
+  tap("Settings");
+  settle();
+  ASSERT_EQ(top(), settings);
+  EXPECT_TRUE(settings->object().activeInHierarchy());
+  EXPECT_TRUE(interactable(*settings));
+  EXPECT_FALSE(interactable(*menu));
+  tap("Audio");  // the panel on screen takes input
+  settle();
+  EXPECT_EQ(top()->Id(), WidgetName::AudioSetting);
+}
+
+TEST_F(ExtrasTest, VisitsToTheExtrasLeaveNoDeadWidgetsBehind) {
+  const std::size_t stacked = widgets().m_stack.size();
+  const std::size_t built = widgets().m_pooledWidgets.size();
+  for (int visit = 0; visit < 3; ++visit) {
+    tap("Back");
+    step(2);
+    tap("Extras");
+    step();
+    settle();
+  }
+  EXPECT_EQ(widgets().m_stack.size(), stacked);
+  EXPECT_EQ(widgets().m_pooledWidgets.size(), built);
+  for (const auto& widget : widgets().m_pooledWidgets)
+    EXPECT_TRUE(widget);
 }
 
 }  // namespace

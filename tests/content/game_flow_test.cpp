@@ -2,40 +2,26 @@
 // with points, a level chosen, loading, kick-off, the match won, the result stored.
 #include <gtest/gtest.h>
 
-#include "ads/ad_front.h"
-#include "content/game_content.h"
+#include "content/game_fixture.h"
 #include "match/in_game_state_script.h"
-#include "platform/ui/screen_ui.h"
+#include "platform/render/camera.h"
+#include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
-#include "shell/game_manager.h"
+#include "shell/level_screens.h"
 #include "shell/menu_screens.h"
-#include "shell/timer.h"
-#include "shell/ui_manager.h"
-#include "content/content_config.h"
-#include "support/engine_fixture.h"
 
 namespace {
 
 using game::SCREEN_NAME;
 
-class GameFlowTest : public testing_support::EngineFixture {
+class GameFlowTest : public testing_support::GameFixture {
  protected:
-  GameFlowTest() : EngineFixture(testing_support::withAssets(3)) {
-    engine().screen() = {1280, 720};
-    EXPECT_TRUE(content::registerGameContent(engine()));
-  }
-
-  SCREEN_NAME screen() { return game::screens(engine())->CurrentScreen(); }
-  game::GameManager& manager() { return *game::GameManager::Instance(engine()); }
-  // Taps the button with this label, then lets a frame run.
-  void tap(const char* label) {
-    ASSERT_TRUE(engine().screenUi().tapButton(label)) << "no button \"" << label << "\"";
-    step();
-  }
-  // Lets any advert on screen run its course.
-  void waitForAdverts() {
-    for (int frame = 0; frame < 60 * 10 && engine().adverts().showing(); ++frame)
-      step();
+  GameFlowTest() : GameFixture(3) {}
+  // A label of the screen of type T.
+  template <class T>
+  std::string screenText(platform::Ref<platform::Text> T::*label) {
+    T* shown = world().findComponent<T>();
+    return shown && (shown->*label) ? (shown->*label)->text : std::string("(none)");
   }
 };
 
@@ -77,6 +63,28 @@ TEST_F(GameFlowTest, ATeamIsBoughtWithPointsAndALockedOneCannotBePlayed) {
   tap("Play");
   EXPECT_EQ(screen(), SCREEN_NAME::LEVEL_SELECTION);
   EXPECT_EQ(manager().selectedTeam, 2);
+
+  EXPECT_EQ(screenText<game::LevelSelection>(&game::LevelSelection::totalScoreText), "500");
+
+  // 200 more for a video watched to its end; every screen shows the balance as it is.
+  tap("Back");
+  waitForAdverts();
+  tap(">");
+  tap(">");
+  stepSeconds(1.0);  // the networks have a video ready by now
+  tap("Video +200");
+  waitForAdverts();
+  EXPECT_EQ(engine().store().getInt(game::AppConstants::TOTAL_SCORE), 700);
+  tap("<");
+  tap("<");
+  tap("Play");
+  EXPECT_EQ(screenText<game::LevelSelection>(&game::LevelSelection::totalScoreText), "700");
+  tap("Back");
+  waitForAdverts();
+  tap("Back");
+  waitForAdverts();
+  ASSERT_EQ(screen(), SCREEN_NAME::MAIN_MENU);
+  EXPECT_EQ(screenText<game::MainMenu>(&game::MainMenu::totalScoreText), "700");
 }
 
 TEST_F(GameFlowTest, FromLevelSelectionThroughLoadingToAWonMatchAndItsStoredStars) {
@@ -91,6 +99,7 @@ TEST_F(GameFlowTest, FromLevelSelectionThroughLoadingToAWonMatchAndItsStoredStar
   tap("1");  // the scene reloads with the level set up
   step();
   EXPECT_EQ(screen(), SCREEN_NAME::LOADING);
+  EXPECT_EQ(platform::drawingCamera(engine())->object().name(), "Overview Camera");
   EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::GAME_PLAY);
   EXPECT_EQ(engine().time().timeScale(), 0.0f);  // level 1 waits on its instructions
   waitForAdverts();
@@ -98,6 +107,7 @@ TEST_F(GameFlowTest, FromLevelSelectionThroughLoadingToAWonMatchAndItsStoredStar
   stepSeconds(2.1);
   EXPECT_EQ(screen(), SCREEN_NAME::GAME_PLAY);
   EXPECT_EQ(engine().time().timeScale(), 0.0f);
+  EXPECT_EQ(platform::drawingCamera(engine())->object().name(), "Main Camera");
   tap("Tap to kick off");
   EXPECT_EQ(engine().time().timeScale(), 1.0f);
 

@@ -4,9 +4,12 @@
 
 #include "effects/auto_type.h"
 #include "effects/helpers.h"
+#include "effects/kick_sound.h"
 #include "effects/mouse_look.h"
 #include "effects/sky_chooser.h"
 #include "effects/smooth_follow_camera.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/mesh.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -62,6 +65,43 @@ TEST_F(TypewriterTest, TheMessageIsTypedALetterAtATimeAndCanBeStopped) {
   component.StartTyping();
   EXPECT_TRUE(text->object().activeSelf());
   EXPECT_EQ(text->text, "_");
+}
+
+TEST_F(TypewriterTest, TypingStartedAgainStartsTheTextAgain) {
+  game::AutoType& component = typer("GOAL");
+  step();
+  EXPECT_EQ(after(1.95), "GO");
+  component.StartTyping();
+  EXPECT_EQ(text->text, "_");
+  // From here on the label only ever shows the cursor or a beginning of the message.
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    step();
+    ASSERT_TRUE(text->text == "_" || std::string("GOAL").starts_with(text->text)) << text->text;
+  }
+  EXPECT_EQ(text->text, "GOAL");
+}
+
+// ---- kick sound -------------------------------------------------------------------------
+
+TEST_F(EffectsTest, AKickSoundsWhenTheBallIsStruckNotWhenItRollsOrSlows) {
+  platform::RigidBody* body = nullptr;
+  platform::AudioSource* thump = nullptr;
+  build([&] {
+    platform::SceneObject& ball = spawn("Ball");
+    body = &ball.addComponent<platform::RigidBody>();
+    body->setUseGravity(false);
+    thump = &ball.addComponent<platform::AudioSource>();
+    thump->clip = std::make_shared<platform::AudioClip>(platform::AudioClip{"kick", 100, {0.5f}});
+    auto& kicks = ball.addComponent<game::KickSound>();
+    kicks.ball = body;
+    kicks.sound = thump;
+  });
+  step();
+  for (auto [speed, played] : {std::pair{6.0f, 0}, {30.0f, 1}, {28.0f, 1}, {2.0f, 1}, {20.0f, 2}}) {
+    body->setVelocity({speed, 0.0f, 0.0f});
+    step();
+    EXPECT_EQ(thump->timesPlayed(), played) << speed;
+  }
 }
 
 // ---- sky chooser ------------------------------------------------------------------------

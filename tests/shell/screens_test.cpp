@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "match/in_game_state_script.h"
+#include "platform/audio/audio.h"
+#include "platform/component_hooks.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
 #include "shell/level_flow.h"
 #include "shell/level_screens.h"
 #include "shell/match_screens.h"
 #include "shell/menu_screens.h"
+#include "shell/player_settings.h"
 #include "shell/settings_screens.h"
 #include "shell/timer.h"
 #include "shell_fixture.h"
@@ -163,6 +167,49 @@ TEST_F(ClockTest, AtZeroALeadWinsThreeSecondsLaterAndALevelScoreSlowsPlayAndOffe
   EXPECT_EQ(label->text, "02:00");
   stepSeconds(1.05);
   EXPECT_EQ(label->text, "01:59");  // the extra time counts down
+  clock->OnRewardedVideoCompleteTime();  // more time is given once an offer
+  EXPECT_EQ(clock->RemainingTime, 119.0f);
+}
+
+TEST_F(ClockTest, ExtraTimeEarnedAfterTheMatchEndedChangesNothing) {
+  run(1.0f);
+  stepSeconds(1.05);
+  ASSERT_FLOAT_EQ(engine().time().timeScale(), 0.2f);
+  manager().gameStatus = game::GAME_STATUS::GAME_OVER;  // a third goal against, mid-video
+  clock->OnRewardedVideoCompleteTime();
+  EXPECT_EQ(clock->RemainingTime, 0.0f);
+  EXPECT_TRUE(clock->TimesUp->activeSelf());
+}
+
+TEST_F(ClockTest, AWinOnTimeDoesNotOverturnAMatchThatEndedMeanwhile) {
+  referee->score_Player = 2;
+  run(1.0f);
+  stepSeconds(1.05);
+  manager().gameStatus = game::GAME_STATUS::GAME_OVER;  // three goals against, in the 3 s
+  stepSeconds(3.1);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::GAME_OVER);
+  EXPECT_NE(ui().CurrentScreen(), SCREEN_NAME::LEVEL_COMPLETE);
+}
+
+TEST_F(ScreensTest, TheFinishTriggerWinsForAPlayerObjectDuringPlayOnly) {
+  addScreen<game::UIScreen>(SCREEN_NAME::LEVEL_COMPLETE);
+  game::levelComplete* finish = nullptr;
+  platform::Collider* player = nullptr;
+  platform::Collider* footballer = nullptr;
+  build([&] {
+    finish = &spawn("finish").addComponent<game::levelComplete>();
+    player = &spawn("car", "Player").addComponent<platform::BoxCollider>();
+    footballer = &spawn("footballer", "PlayerTeam1").addComponent<platform::BoxCollider>();
+  });
+  manager().gameStatus = game::GAME_STATUS::PAUSE;
+  platform::ComponentHooks::triggerEnter(*finish, *player);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::PAUSE);
+  manager().gameStatus = game::GAME_STATUS::GAME_PLAY;
+  platform::ComponentHooks::triggerEnter(*finish, *footballer);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::GAME_PLAY);
+  platform::ComponentHooks::triggerEnter(*finish, *player);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
+  EXPECT_EQ(ui().CurrentScreen(), SCREEN_NAME::LEVEL_COMPLETE);
 }
 
 TEST(SettingsChoices, CycleEasyNormalHard) {
@@ -171,32 +218,78 @@ TEST(SettingsChoices, CycleEasyNormalHard) {
   EXPECT_STREQ(game::SettingsMenu::choiceLabel(4), "");
 }
 
-TEST_F(ScreensTest, TheDifficultyButtonCyclesFromAFreshScreenAndSetsTheMode) {
+TEST_F(ScreensTest, TheSettingsButtonsCycleFromTheChoicesAsTheyStandAndKeepThem) {
+  manager().mode = 2;
+  manager().controls = 3;
   game::SettingsMenu* settings = nullptr;
   build([&] {
     platform::SceneObject& object = spawn("settings");
     settings = &object.addComponent<game::SettingsMenu>();
     settings->modeText = &spawn("mode").addComponent<platform::Text>();
+    settings->controllerText = &spawn("controls").addComponent<platform::Text>();
+    settings->soundText = &spawn("sound").addComponent<platform::Text>();
     settings->musicText = &spawn("music").addComponent<platform::Text>();
   });
   step();
-  EXPECT_EQ(settings->modeText->text, "Easy");
-  std::vector<std::string> shown;
-  std::vector<int> modes;
+  EXPECT_EQ(settings->modeText->text, "Normal");
+  EXPECT_EQ(settings->controllerText->text, "Hard");
+  std::vector<std::string> modes, controls;
   for (int press = 0; press < 4; ++press) {
     settings->OnModeButton();
-    shown.push_back(settings->modeText->text);
-    modes.push_back(manager().mode);
+    settings->OnControlsButton();
+    modes.push_back(settings->modeText->text);
+    controls.push_back(settings->controllerText->text);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"Normal", "Hard", "Easy", "Normal"}));
-  EXPECT_EQ(modes, (std::vector<int>{2, 3, 1, 2}));
+  EXPECT_EQ(modes, (std::vector<std::string>{"Hard", "Easy", "Normal", "Hard"}));
+  EXPECT_EQ(controls, (std::vector<std::string>{"Easy", "Normal", "Hard", "Easy"}));
+  EXPECT_EQ(manager().mode, 3);
+  EXPECT_EQ(engine().store().getInt(game::SettingsKeys::DIFFICULTY), 3);
+  EXPECT_EQ(engine().store().getInt(game::SettingsKeys::CONTROLS), 1);
 
+  settings->OnSoundButton();
+  EXPECT_EQ(settings->soundText->text, "OFF");
+  EXPECT_TRUE(engine().audio().muted(platform::AudioChannel::Effects));
+  EXPECT_FALSE(engine().audio().muted(platform::AudioChannel::Music));
   settings->OnMusicButton();
-  EXPECT_TRUE(engine().audio().paused());
   EXPECT_EQ(settings->musicText->text, "OFF");
-  settings->OnMusicButton();
+  EXPECT_TRUE(engine().audio().muted(platform::AudioChannel::Music));
   EXPECT_FALSE(engine().audio().paused());
-  EXPECT_EQ(settings->musicText->text, "ON");
+  EXPECT_EQ(engine().store().getInt(game::SettingsKeys::SOUND), 0);
+  EXPECT_EQ(engine().store().getInt(game::SettingsKeys::MUSIC), 0);
+}
+
+// What the first game manager of a run reads from a store.
+class StoredSettings : public testing_support::EngineFixture {
+ protected:
+  game::GameManager& startWith(std::initializer_list<std::pair<const char*, int>> stored) {
+    for (auto [key, value] : stored)
+      engine().store().setInt(key, value);
+    game::GameManager* manager = nullptr;
+    build([&] { manager = &spawn("manager").addComponent<game::GameManager>(); });
+    return *manager;
+  }
+};
+
+TEST_F(StoredSettings, AStoreFromBeforeTheSettingsWereKeptOpensWithTheDefaults) {
+  const game::GameManager& manager = startWith({{"LEVEL", 4}, {"TOTAL_SCORE", 900}});
+  EXPECT_TRUE(manager.isSound);
+  EXPECT_TRUE(manager.isMusic);
+  EXPECT_EQ(manager.mode, game::kDefaultDifficulty);
+  EXPECT_EQ(manager.controls, game::kDefaultControls);
+  EXPECT_FALSE(engine().audio().muted(platform::AudioChannel::Effects));
+  EXPECT_EQ(engine().store().getInt("TOTAL_SCORE"), 900);
+}
+
+TEST_F(StoredSettings, StoredChoicesComeBackAndUnknownOnesReadAsTheDefaultsUntouched) {
+  const game::GameManager& manager =
+      startWith({{"SOUND", 0}, {"MUSIC", 7}, {"CONTROLS", 1}, {"DIFFICULTY", 9}});
+  EXPECT_FALSE(manager.isSound);
+  EXPECT_TRUE(manager.isMusic);
+  EXPECT_EQ(manager.controls, 1);
+  EXPECT_EQ(manager.mode, game::kDefaultDifficulty);
+  EXPECT_TRUE(engine().audio().muted(platform::AudioChannel::Effects));
+  EXPECT_FALSE(engine().audio().muted(platform::AudioChannel::Music));
+  EXPECT_EQ(engine().store().getInt("DIFFICULTY"), 9);  // nothing is rewritten behind the player
 }
 
 TEST_F(ScreensTest, BrowsingTeamsStopsAtTheEndsAndShowsTheLockOfTeamsNotBought) {

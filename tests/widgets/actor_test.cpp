@@ -2,6 +2,8 @@
 // the widget hide handle.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -102,6 +104,46 @@ TEST_F(ActorTest, RotationStartingOverSpinsEndlesslyAboutTheForwardAxis) {
   stepSeconds(10.0);
   EXPECT_TRUE(actor->ActorData.IsActing);
   EXPECT_TRUE(engine().tweens().isTweening(*element));
+}
+
+// How far apart two angles are, the short way round.
+float apart(float a, float b) {
+  return std::abs(std::remainder(a - b, 360.0f));
+}
+
+TEST_F(ActorTest, RotationsTurnFromTheirFromAngleToTheirToAngleAsWritten) {
+  actor->Type = ActingType::Rotation;
+  actor->ActorData.IsOnce = true;
+  actor->ActorData.TweenCount = 1;
+  struct Case {
+    float from, to, halfway;
+  };
+  for (const Case& c : {Case{-30.0f, 30.0f, 0.0f}, Case{0.0f, 270.0f, 135.0f}}) {
+    actor->ActorData.From = {0.0f, 0.0f, c.from, 0.0f};
+    actor->ActorData.To = {0.0f, 0.0f, c.to, 0.0f};
+    actor->PerformActing();
+    stepSeconds(0.25);
+    EXPECT_LT(apart(element->transform().eulerAngles().z, c.halfway), 3.0f)
+        << c.from << "→" << c.to;
+    stepSeconds(0.4);
+    EXPECT_LT(apart(element->transform().eulerAngles().z, c.to), 0.1f);
+  }
+}
+
+TEST_F(ActorTest, AWidgetTurnsInAsWrittenAndOutTheShortWay) {
+  Orvix::Widget::Tweens tweens;
+  tweens.IsRotation = true;
+  tweens.TweenType = platform::Ease::Linear;
+  tweens.sRotation = {0.5f, Vec3(0.0f, 0.0f, 270.0f), Vec3(0.0f, 0.0f, 0.0f)};
+  tweens.eRotation = {0.0f, 0.0f, 30.0f};
+  tweens.PerformOnShowTweens(*element);
+  stepSeconds(0.25);
+  EXPECT_LT(apart(element->transform().eulerAngles().z, 135.0f), 3.0f);  // three quarters round
+  stepSeconds(0.3);
+  element->transform().setEulerAngles({0.0f, 0.0f, -30.0f});  // read back as 330
+  tweens.PerformOnHideTweens(*element, {});
+  stepSeconds(0.25);
+  EXPECT_LT(apart(element->transform().eulerAngles().z, 0.0f), 3.0f);
 }
 
 TEST_F(ActorTest, PositionStartingOverJumpsBackAndAnnouncesEachPass) {

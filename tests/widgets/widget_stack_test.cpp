@@ -89,6 +89,28 @@ TEST_F(WidgetStackTest, PopByIdShowsTheSecondWidgetEvenWhenTheIdIsNotStacked) {
   EXPECT_EQ(stackSize(), 2u);
 }
 
+TEST_F(WidgetStackTest, PopByIdTakesOneEntryOfAPooledWidgetStackedTwice) {
+  push(WidgetName::MainMenu);
+  CountingWidget* audio = push(WidgetName::AudioSetting);
+  EXPECT_EQ(push(WidgetName::AudioSetting), audio);
+  ASSERT_EQ(stackSize(), 3u);
+  manager().Pop(WidgetName::AudioSetting, false);
+  EXPECT_EQ(stackSize(), 2u);
+  EXPECT_EQ(manager().GetWidget(WidgetName::AudioSetting), audio);
+}
+
+TEST_F(WidgetStackTest, AWidgetShownAgainDuringItsHideStaysShown) {
+  push(WidgetName::MainMenu);
+  CountingWidget* audio = push(WidgetName::AudioSetting);
+  settle();
+  manager().Pop(true);
+  stepSeconds(kAnimation / 2);
+  EXPECT_EQ(push(WidgetName::AudioSetting), audio);
+  settle();
+  EXPECT_TRUE(audio->object().activeSelf());
+  EXPECT_EQ(audio->object().transform().localScale(), platform::Vec3(1.0f));
+}
+
 TEST_F(WidgetStackTest, PoppingAnEmptyStackOnlySaysSo) {
   manager().Pop(false);
   manager().Pop(WidgetName::MainMenu, false);

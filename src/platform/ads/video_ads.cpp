@@ -18,6 +18,8 @@ void VideoAds::prepare(const std::string& placement) {
 }
 
 void VideoAds::Initialize(const std::string& gameId, bool /*testMode*/) {
+  // The network starts once an app run: asked again, it keeps its game and its ready videos.
+  if (initialized_) return;
   initialized_ = true;
   gameId_ = gameId;
   for (const char* placement : {kDefaultPlacement, kRewardedPlacement, kNamedPlacement})

@@ -22,6 +22,7 @@ class VideoAds {
   VideoAds(const VideoAds&) = delete;
   VideoAds& operator=(const VideoAds&) = delete;
 
+  // Only the first call counts.
   void Initialize(const std::string& gameId, bool testMode);
   bool initialized() const { return initialized_; }
   const std::string& gameId() const { return gameId_; }

@@ -16,13 +16,13 @@ void AudioSource::play() {
   playing_ = true;
   remaining_ = clip->seconds();
   ++timesPlayed_;
-  engine().audio().request({AudioRequest::Kind::Play, voiceOf(*this), clip, volume, loop});
+  engine().audio().request({AudioRequest::Kind::Play, voiceOf(*this), clip, volume, loop, channel});
 }
 
 void AudioSource::stop() {
   if (!playing_) return;
   playing_ = false;
-  engine().audio().request({AudioRequest::Kind::Stop, voiceOf(*this), clip, volume, loop});
+  engine().audio().request({AudioRequest::Kind::Stop, voiceOf(*this), clip, volume, loop, channel});
 }
 
 void AudioSource::advance(float realSeconds) {

@@ -23,11 +23,15 @@ struct AudioClip {
   }
 };
 
+// Sound effects and music can be silenced apart.
+enum class AudioChannel { Effects, Music };
+
 class AudioSource : public Component {
  public:
   std::shared_ptr<const AudioClip> clip;
   float volume = 1.0f;
   bool loop = false;
+  AudioChannel channel = AudioChannel::Effects;
   // Starts playing whenever the source is enabled.
   bool playOnEnable = false;
 
@@ -56,6 +60,7 @@ struct AudioRequest {
   std::shared_ptr<const AudioClip> clip;
   float volume;
   bool loop;
+  AudioChannel channel = AudioChannel::Effects;
 };
 
 class Audio {
@@ -63,6 +68,9 @@ class Audio {
   // Silences every source while on; survives scene loads.
   bool paused() const { return paused_; }
   void setPaused(bool paused) { paused_ = paused; }
+  // A muted channel's sources play on unheard, so music comes back where it has got to.
+  bool muted(AudioChannel channel) const { return muted_[index(channel)]; }
+  void setMuted(AudioChannel channel, bool muted) { muted_[index(channel)] = muted; }
 
   // Requests since the last call, oldest first.
   std::vector<AudioRequest> takeRequests();
@@ -76,7 +84,10 @@ class Audio {
   void advance(float realSeconds);
 
  private:
+  static std::size_t index(AudioChannel channel) { return static_cast<std::size_t>(channel); }
+
   bool paused_ = false;
+  bool muted_[2] = {false, false};
   std::vector<AudioRequest> pending_;
   std::size_t requestCount_ = 0;
   std::vector<Ref<AudioSource>> sources_;

@@ -1,6 +1,7 @@
 #include "platform/tween/tweens.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene_object.h"
 #include "platform/ui/canvas.h"
@@ -30,6 +31,7 @@ struct Tween {
   int loops = 1;
   int loopsDone = 0;
   bool forward = true;
+  bool fromGiven = false;
   bool started = false;
   bool finished = false;
   std::function<void()> onStart;
@@ -51,6 +53,17 @@ struct Tween {
       case TweenKind::RotateAround: return Vec4(0.0f);
     }
     return Vec4(0.0f);
+  }
+
+  // Where the tween starts: as given, or the target's value now (angles the short way).
+  Vec4 start() const {
+    if (fromGiven) return from;
+    Vec4 value = current();
+    if (kind == TweenKind::Rotate) {
+      for (int axis = 0; axis < 3; ++axis)
+        value[axis] = to[axis] + std::remainder(value[axis] - to[axis], 360.0f);
+    }
+    return value;
   }
 
   void apply(float eased) {
@@ -140,6 +153,14 @@ TweenHandle& TweenHandle::setOnComplete(std::function<void()> call) {
 
 TweenHandle& TweenHandle::setOnStart(std::function<void()> call) {
   if (Tween* tween = find()) tween->onStart = std::move(call);
+  return *this;
+}
+
+TweenHandle& TweenHandle::setFromAngles(Vec3 euler) {
+  if (Tween* tween = find(); tween && tween->kind == TweenKind::Rotate) {
+    tween->from = Vec4(euler, 0.0f);
+    tween->fromGiven = true;
+  }
   return *this;
 }
 
@@ -238,7 +259,7 @@ void Tweens::advance(float realSeconds) {
       tween.started = true;
       if (tween.onStart) tween.onStart();
       if (tween.finished || !tween.targetAlive()) continue;
-      tween.from = tween.current();
+      tween.from = tween.start();
     }
     tween.elapsed += step;
     const float t = tween.duration > 0.0f ? std::min(tween.elapsed / tween.duration, 1.0f) : 1.0f;

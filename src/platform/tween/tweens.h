@@ -38,6 +38,9 @@ class TweenHandle {
   // One completion per tween: setting it again replaces it.
   TweenHandle& setOnComplete(std::function<void()> call);
   TweenHandle& setOnStart(std::function<void()> call);
+  // Starts from these Euler angles as written (-30 to 30 turns 60 degrees), where a
+  // rotation read back would name the same pose by other angles.
+  TweenHandle& setFromAngles(Vec3 euler);
 
  private:
   friend class Tweens;
@@ -56,7 +59,8 @@ class Tweens {
 
   // World position (for screen elements, screen pixels).
   TweenHandle move(SceneObject& object, Vec3 to, float seconds);
-  // World rotation, by Euler angles.
+  // World rotation, by Euler angles: from the object's rotation the short way round each
+  // axis, or from the angles given by setFromAngles.
   TweenHandle rotate(SceneObject& object, Vec3 eulerTo, float seconds);
   // Turns about an axis of the object's own by `degrees` over the time.
   TweenHandle rotateAround(SceneObject& object, Vec3 localAxis, float degrees, float seconds);

@@ -1,0 +1,22 @@
+#include "shell/pause_key.h"
+
+#include "platform/engine.h"
+#include "shell/match_screens.h"
+#include "shell/ui_manager.h"
+
+namespace game {
+
+void PauseKey::onFrame() {
+  if (!engine().input().keyPressed(platform::Key::Escape)) return;
+  UIManager* ui = screens(engine());
+  // An advert holds the screen until it closes.
+  if (!ui || engine().adverts().showing()) return;
+  UIScreen* shown = ui->screen(ui->CurrentScreen());
+  if (auto* hud = dynamic_cast<GamePlayUI*>(shown)) {
+    hud->OnPauseButton();
+  } else if (auto* pause = dynamic_cast<GamePause*>(shown)) {
+    pause->OnResume();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// Escape pauses the match and resumes it, as the pause and resume buttons do; the
+// desktop maps a gamepad's Start to it.
+#pragma once
+
+#include "platform/component.h"
+
+namespace game {
+
+class PauseKey : public platform::Component {
+ protected:
+  void onFrame() override;
+};
+
+}  // namespace game

@@ -1,0 +1,156 @@
+// The gamepad rows of the controls table, through SDL's virtual joystick and the desktop's
+// input feeder, headless: a pad plugged in mid-game is taken up, runs with the left stick
+// and the d-pad, passes with A, shoots with X or B, pauses and resumes with Start, and is
+// let go (with what it held) when pulled out.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/sdl_input.h"
+#include "ball/sphere.h"
+#include "content/content_config.h"
+#include "content/game_content.h"
+#include "platform/engine.h"
+#include "shell/ui_manager.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using platform::Key;
+
+class GamepadTest : public testing_support::EngineFixture {
+ protected:
+  GamepadTest() : EngineFixture(testing_support::withAssets(11)) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdl_ = SDL_Init(SDL_INIT_GAMECONTROLLER) == 0;
+    engine().screen() = {1280, 720};
+    EXPECT_TRUE(content::registerGameContent(engine()));
+  }
+  ~GamepadTest() override {
+    feeder_.reset();
+    while (pads_-- > 0)
+      SDL_JoystickDetachVirtual(0);
+    if (sdl_) SDL_Quit();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(sdl_) << SDL_GetError();
+    feeder_ = std::make_unique<app::SdlInputFeeder>();
+  }
+
+  // One frame as the window runs it: the device's events, then the game.
+  void frame(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event))
+        feeder_->handle(event, input(), engine().screen());
+      feeder_->finishFrame(input());
+      step();
+    }
+  }
+  // Plugs in a pad; its device index (0 the first).
+  int plugIn() {
+    const int pad = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    EXPECT_GE(pad, 0) << SDL_GetError();
+    ++pads_;
+    frame();
+    return pad;
+  }
+  void pullOut(int pad) {
+    SDL_JoystickDetachVirtual(pad);
+    --pads_;
+    frame();
+  }
+  SDL_Joystick* stick() { return SDL_GameControllerGetJoystick(feeder_->gamepad()); }
+  void button(SDL_GameControllerButton which, bool down) {
+    SDL_JoystickSetVirtualButton(stick(), which, down ? 1 : 0);
+    frame();
+  }
+  void press(SDL_GameControllerButton which) {
+    button(which, true);
+    button(which, false);
+  }
+  void leftStick(Sint16 x, Sint16 y) {
+    SDL_JoystickSetVirtualAxis(stick(), SDL_CONTROLLER_AXIS_LEFTX, x);
+    SDL_JoystickSetVirtualAxis(stick(), SDL_CONTROLLER_AXIS_LEFTY, y);
+    frame();
+  }
+  game::SCREEN_NAME screen() { return game::screens(engine())->CurrentScreen(); }
+  game::Sphere& ball() { return *world().findComponent<game::Sphere>(); }
+
+  bool sdl_ = false;
+  int pads_ = 0;
+  std::unique_ptr<app::SdlInputFeeder> feeder_;
+};
+
+TEST_F(GamepadTest, APadPluggedInMidMatchRunsPassesShootsAndPauses) {
+  content::startAt(engine(), "match");
+  frame(60);
+  ASSERT_EQ(screen(), game::SCREEN_NAME::GAME_PLAY);
+  ASSERT_EQ(feeder_->gamepad(), nullptr);
+  plugIn();
+  ASSERT_NE(feeder_->gamepad(), nullptr);
+
+  // Run: the left stick, and the d-pad.
+  leftStick(32767, -32767);
+  EXPECT_FLOAT_EQ(input().axis(platform::kAxisHorizontal), 1.0f);
+  EXPECT_FLOAT_EQ(input().axis(platform::kAxisVertical), 1.0f);
+  EXPECT_FLOAT_EQ(ball().fHorizontal, 1.0f);
+  leftStick(3000, 0);  // inside the dead zone
+  EXPECT_FLOAT_EQ(input().axis(platform::kAxisHorizontal), 0.0f);
+  button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  EXPECT_FLOAT_EQ(input().axis(platform::kAxisHorizontal), -1.0f);
+  button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+  button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+  EXPECT_FLOAT_EQ(input().axis(platform::kAxisVertical), -1.0f);
+  button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+
+  // Pass (and tackle) with A; shoot with X or B, on the release.
+  button(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_TRUE(ball().bPassButton);
+  button(SDL_CONTROLLER_BUTTON_A, false);
+  EXPECT_FALSE(ball().bPassButton);
+  for (SDL_GameControllerButton shoot : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B}) {
+    ball().bShootButtonFinished = false;
+    button(shoot, true);
+    EXPECT_TRUE(ball().bShootButton);
+    button(shoot, false);
+    EXPECT_TRUE(ball().bShootButtonFinished);
+  }
+
+  // Pause and resume with Start.
+  press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(screen(), game::SCREEN_NAME::PAUSE);
+  EXPECT_EQ(engine().time().timeScale(), 0.0f);
+  for (int frames = 0; frames < 60 * 10 && engine().adverts().showing(); ++frames)
+    frame();
+  press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(screen(), game::SCREEN_NAME::GAME_PLAY);
+  EXPECT_EQ(engine().time().timeScale(), 1.0f);
+}
+
+TEST_F(GamepadTest, APadPulledOutIsLetGoWithWhatItHeldAndTheNextIsTakenUp) {
+  content::startAt(engine(), "menu");
+  frame();
+  const int first = plugIn();
+  ASSERT_NE(feeder_->gamepad(), nullptr);
+  button(SDL_CONTROLLER_BUTTON_A, true);
+  leftStick(32767, 0);
+  ASSERT_TRUE(input().keyHeld(Key::Space));
+  pullOut(first);
+  EXPECT_EQ(feeder_->gamepad(), nullptr);
+  EXPECT_FALSE(input().keyHeld(Key::Space));
+  EXPECT_FLOAT_EQ(input().axis(platform::kAxisHorizontal), 0.0f);
+
+  // Two pads: the one in use goes, the other takes over at once.
+  plugIn();
+  SDL_GameController* inUse = feeder_->gamepad();
+  ASSERT_NE(inUse, nullptr);
+  plugIn();
+  EXPECT_EQ(feeder_->gamepad(), inUse);
+  pullOut(0);
+  ASSERT_NE(feeder_->gamepad(), nullptr);
+  button(SDL_CONTROLLER_BUTTON_X, true);
+  EXPECT_TRUE(input().keyHeld(Key::LeftControl));
+}
+
+}  // namespace
