@@ -16,6 +16,7 @@
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 #include "shell/game_manager.h"
+#include "shell/settings_screens.h"
 #include "shell/timer.h"
 #include "shell/ui_manager.h"
 
@@ -82,9 +83,15 @@ void addShell(platform::Engine& engine, json& report) {
     report["game"] = {{"gameStatus", game::toString(manager->gameStatus)},
                       {"currentLevel", manager->currentLevel},
                       {"selectedTeam", manager->selectedTeam}};
-    report["settings"] = {{"sound", manager->isSound}, {"mode", manager->mode}};
+    report["settings"] = {{"sound", manager->isSound},
+                          {"music", manager->isMusic},
+                          {"controls", game::SettingsMenu::choiceLabel(manager->controls)},
+                          {"difficulty", game::SettingsMenu::choiceLabel(manager->mode)}};
   }
-  report["audioPaused"] = engine.audio().paused();
+  const platform::Audio& audio = engine.audio();
+  report["audio"] = {{"paused", audio.paused()},
+                     {"effectsMuted", audio.muted(platform::AudioChannel::Effects)},
+                     {"musicMuted", audio.muted(platform::AudioChannel::Music)}};
   if (const game::UIManager* ui = game::screens(engine))
     report["screen"] = game::toString(ui->CurrentScreen());
   if (const game::Timer* clock = game::GameManager::shared(engine).TIMER.get()) {
