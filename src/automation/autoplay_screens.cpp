@@ -117,7 +117,7 @@ std::optional<std::string> Autoplay::buttonToPress(platform::Engine& engine) con
   // Time is up: a leader waits for his win, anyone else takes the result.
   const game::InGameState_Script* referee = referee_.get();
   const bool ahead = referee && referee->score_Player > referee->score_Opponent;
-  if (usable(elements, "Continue") && !ahead) return "Continue";
+  if (usable(elements, "No thanks") && !ahead) return "No thanks";
   const game::UIManager* ui = screens_.get();
   if (!ui) return usable(elements, "Back") ? std::optional<std::string>("Back") : std::nullopt;
   using game::SCREEN_NAME;
