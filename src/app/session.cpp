@@ -1,6 +1,8 @@
 #include "app/session.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <variant>
@@ -20,7 +22,7 @@ namespace {
 bool readText(const std::string& file, std::string& text, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    error = "cannot read the script " + file;
+    error = "cannot read the script " + file + ": " + std::strerror(errno);
     return false;
   }
   std::ostringstream all;

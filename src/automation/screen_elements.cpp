@@ -90,7 +90,8 @@ std::vector<ScreenElement> visibleElements(platform::Engine& engine) {
 std::vector<ScreenElement> usableControls(platform::Engine& engine, std::string_view label) {
   std::vector<ScreenElement> found;
   for (ScreenElement& element : visibleElements(engine)) {
-    if (element.usable && element.text == label) found.push_back(std::move(element));
+    const bool named = element.text == label || (element.object && element.name == label);
+    if (element.usable && named) found.push_back(std::move(element));
   }
   return found;
 }

@@ -238,6 +238,8 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
     platform::Button& button =
         uiButton(engine, "-", screen, {0.5f, 0.5f}, {130.0f, y}, {220.0f, 64.0f},
                  call(menu, row.operation), kQuietButtonColour);
+    // Two of them read "ON": their names tell them apart ("Sound Choice").
+    button.object().setName(std::string(row.label) + " Choice");
     *row.value = button.object().findChild("Label")->getComponent<platform::Text>();
     y -= 90.0f;
   }
