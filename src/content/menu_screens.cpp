@@ -173,6 +173,10 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
   menu.NotEnoughtCoins = &notice(engine, screen, "Not Enough Score", "Not enough score yet");
   menu.PurchasedSucceed = &notice(engine, screen, "Purchased", "Team unlocked!");
   menu.PurchaseFailed = &notice(engine, screen, "Purchase Failed", "Not saved: nothing was spent");
+  SceneObject& locked = notice(engine, screen, "Team Locked", "");
+  menu.TeamLocked = &locked;
+  menu.TeamLockedText = locked.findChild("Text")->getComponent<platform::Text>();
+  menu.TeamLockedText->fontSize = 26.0f;
 }
 
 void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {

@@ -12,11 +12,12 @@ namespace game {
 void LevelSelection::onEnabled() {
   showTotals();
   const platform::SettingsStore& store = engine().store();
+  // Every level up to the stored one plays, the first always: only the rest show a lock.
   const int unlocked = storedLevel(store);
-  for (int i = 1; i < unlocked; ++i) {
-    if (i < static_cast<int>(locks.size())) {
-      if (platform::SceneObject* button = locks[static_cast<std::size_t>(i)].get())
-        if (platform::SceneObject* lock = button->child(2)) lock->setActive(false);
+  for (std::size_t i = 0; i < locks.size(); ++i) {
+    if (platform::SceneObject* button = locks[i].get()) {
+      if (platform::SceneObject* lock = button->child(2))
+        lock->setActive(static_cast<int>(i) + 1 > unlocked);
     }
   }
   for (std::size_t i = 0; i < locks.size(); ++i) {

@@ -174,6 +174,10 @@ void SelectionMenu::OnPlayButton() {
   click(engine());
   if (!teamUnlocked(vehicleIndex)) {
     setActive(Lock, true);
+    setText(TeamLockedText, "This team is locked: buy it for " +
+                                std::to_string(price(vehicleIndex)) +
+                                " points, or watch a video for 200 points");
+    setActive(TeamLocked, true);
     return;
   }
   if (GameManager* game = manager(engine())) game->selectedTeam = vehicleIndex + 1;

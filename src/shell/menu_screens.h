@@ -50,6 +50,9 @@ class SelectionMenu : public UIScreen {
   platform::ObjectRef PurchasedSucceed;
   // Shown when a purchase could not be saved: nothing was spent and the team stays locked.
   platform::ObjectRef PurchaseFailed;
+  // Play on a team not bought: why it does not start, and how to get it.
+  platform::ObjectRef TeamLocked;
+  platform::Ref<platform::Text> TeamLockedText;
   platform::ObjectRef selectionMenuObject;
   int totalStars = 0;
   platform::Ref<platform::Text> Players_Price;

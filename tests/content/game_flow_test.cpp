@@ -52,6 +52,11 @@ TEST_F(GameFlowTest, ATeamIsBoughtWithPointsAndALockedOneCannotBePlayed) {
   EXPECT_EQ(menu.Players_Price->text, "2000 Score to Unlock");
   tap("Play");
   EXPECT_EQ(screen(), SCREEN_NAME::SELECTION_MENU);
+  // Play on a locked team says why it will not start.
+  ASSERT_TRUE(menu.TeamLocked->activeSelf());
+  EXPECT_EQ(menu.TeamLockedText->text,
+            "This team is locked: buy it for 2000 points, or watch a video for 200 points");
+  tap("OK");
   tap("Buy");
   EXPECT_TRUE(menu.NotEnoughtCoins->activeSelf());
   tap("OK");

@@ -350,7 +350,7 @@ TEST_F(ScreensTest, LevelSelectionUnlocksIconsUpToTheStoredLevelAndLightsEarnedS
   auto lockShown = [&](int level) {
     return levels->locks[static_cast<std::size_t>(level - 1)]->child(2)->activeSelf();
   };
-  EXPECT_TRUE(lockShown(1));  // level 1's lock is never touched
+  EXPECT_FALSE(lockShown(1));  // the first level always plays
   EXPECT_FALSE(lockShown(2));
   EXPECT_FALSE(lockShown(3));
   EXPECT_TRUE(lockShown(4));
@@ -358,6 +358,14 @@ TEST_F(ScreensTest, LevelSelectionUnlocksIconsUpToTheStoredLevelAndLightsEarnedS
   EXPECT_TRUE(stars->child(0)->activeSelf());
   EXPECT_TRUE(stars->child(1)->activeSelf());
   EXPECT_FALSE(stars->child(2)->activeSelf());
+
+  // A fresh install: the first level open, every other locked.
+  engine().store().setInt(game::AppConstants::LEVEL, 1);
+  levels->object().setActive(false);
+  levels->object().setActive(true);
+  EXPECT_FALSE(lockShown(1));
+  for (int level = 2; level <= 10; ++level)
+    EXPECT_TRUE(lockShown(level)) << level;
 }
 
 TEST(TeamIndex, SelectedTeamsOneToThreeMapDownAndAnythingElseIsTheFourth) {
