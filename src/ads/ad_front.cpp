@@ -100,23 +100,29 @@ void AdFront<Base>::RequestAdmobBoth() {
 
 template <class Base>
 void AdFront<Base>::ShowInterstitialAdmob() {
+  if (!clock_.allows(adPacing(this->engine()), AdMoment::Break)) return;
   platform::VideoAds& video = this->engine().videoAds();
   if (interstitial && interstitial->IsLoaded()) {
     interstitial->Show();
+    clock_.shown();
   } else if (plainManager() && video.IsReady()) {
     video.Show();
+    clock_.shown();
   }
 }
 
 template <class Base>
-void AdFront<Base>::ShowInterstitialVideoAd() {
+void AdFront<Base>::ShowInterstitialVideoAd(AdMoment moment) {
+  if (!clock_.allows(adPacing(this->engine()), moment)) return;
   platform::VideoAds& video = this->engine().videoAds();
   if (video.IsReady()) {
     video.Show();
+    clock_.shown();
     RequestInterstitial();
     RequestRewardBasedVideo();
   } else if (plainManager() && interstitial && interstitial->IsLoaded()) {
     interstitial->Show();
+    clock_.shown();
   }
 }
 
@@ -144,8 +150,10 @@ template <class Base>
 void AdFront<Base>::HandleShowResult(platform::ShowResult result) {
   rewardEnded(result == platform::ShowResult::Finished);
   if (!plainManager() && result == platform::ShowResult::Skipped && interstitial &&
-      interstitial->IsLoaded())
+      interstitial->IsLoaded() && clock_.allows(adPacing(this->engine()), AdMoment::Break)) {
     interstitial->Show();
+    clock_.shown();
+  }
 }
 
 template <class Base>

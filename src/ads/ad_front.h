@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/ad_pacing.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/ads/video_ads.h"
 #include "platform/component.h"
@@ -35,7 +36,8 @@ class AdFront : public Base {
   std::function<void()> onRewardEarned;
   std::function<void()> onRewardMissed;
 
-  void ShowInterstitialVideoAd();
+  // Shows an interstitial when the pacing allows one at this moment.
+  void ShowInterstitialVideoAd(AdMoment moment = AdMoment::Break);
   void ShowInterstitialAdmob();
   void ShowRewVideo();
   void RequestAdmobBoth();
@@ -67,6 +69,7 @@ class AdFront : public Base {
 
  protected:
   void onFirstFrame() override;
+  void onFrame() override { clock_.advance(this->engine()); }
   // AdManager's behaviour: log events, re-request interstitials, fall back both ways.
   virtual bool plainManager() const = 0;
 
@@ -79,6 +82,7 @@ class AdFront : public Base {
   auto relay(Handler handler);
 
   int failedLoads_ = 0;
+  AdClock clock_;
 };
 
 class AdsManager : public AdFront<Singleton<AdsManager>> {

@@ -91,6 +91,11 @@ void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& start
                  "Seconds of game time between two trace snapshots (default 1)")
       ->check(seconds(3600.0));
   cli.add_option("--log", o.log, "Also write every log line to this file")->check(kNotEmpty);
+  cli.add_option_function<std::string>(
+         "--ads", [&o](const std::string& value) { o.adsOff = value == "off"; },
+         "on (the default) or off: off shows no interstitial adverts, only videos the player "
+         "asks for")
+      ->check(CLI::IsMember({"on", "off"}));
   cli.add_option("--state-out", o.stateOut,
                  "Write a JSON report of the game's state to this file when the run ends")
       ->check(kNotEmpty);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "ads/ad_pacing.h"
 #include "app/desktop_paths.h"
 #include "app/options.h"
 #include "app/output_files.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     session.finish();
     return say("the game's data files are broken (see above); stopping", 1);
   }
+  if (options.adsOff) game::adPacing(engine).interstitials = false;
   session.attach(engine);
 
   int status = options.headless ? app::runHeadless(engine, options, session)

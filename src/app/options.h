@@ -27,6 +27,7 @@ struct Options {
   std::string trace;
   double traceEvery = 1.0;
   std::string log;
+  bool adsOff = false;  // --ads off: no interstitials
 };
 
 struct ParsedCommandLine {

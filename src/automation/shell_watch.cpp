@@ -11,7 +11,6 @@ void ShellWatch::afterFrame(platform::Engine& engine) {
   const int scene = engine.scenes().currentIndex();
   if (scene != scene_) {
     scene_ = scene;
-    screen_.reset();
     if (scene >= 0) events.emit("scene", {{"name", engine.scenes().name(scene)}});
   }
   if (const game::GameManager* manager = game::GameManager::Instance(engine)) {
@@ -21,7 +20,12 @@ void ShellWatch::afterFrame(platform::Engine& engine) {
       events.emit("status", {{"gameStatus", game::toString(manager->gameStatus)}});
     }
   }
-  if (const game::UIManager* ui = game::screens(engine)) {
+  // A scene just loaded (or reloaded) shows its first screen in its first frame, not before.
+  game::UIManager* ui = game::screens(engine);
+  if (ui != screens_.get()) {
+    screens_ = ui;
+    screen_.reset();
+  } else if (ui) {
     const int screen = static_cast<int>(ui->CurrentScreen());
     if (screen != screen_) {
       screen_ = screen;

@@ -5,8 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/ref.h"
+
 namespace platform {
 class Engine;
+}
+
+namespace game {
+class UIManager;
 }
 
 namespace automation {
@@ -17,6 +23,7 @@ class ShellWatch {
 
  private:
   int scene_ = -1;
+  platform::Ref<game::UIManager> screens_;
   std::optional<int> status_;
   std::optional<int> screen_;
   int advertsShown_ = 0;

@@ -173,6 +173,10 @@ ShellSetup readShell(const Reader& root) {
   shell.ads = {ads.at("AndroidAppID").text(), ads.at("AndroidInstID").text(),
                ads.at("AndroidBannerID").text(), ads.at("AndroidRewardedID").text(),
                ads.at("VideoAdAppIdAndroid").text()};
+  const Reader pacing = ads.at("pacing");
+  shell.adPacing.firstMatchFree = pacing.at("firstMatchFree").flag();
+  shell.adPacing.secondsOfPlayBetween = pacing.at("secondsOfPlayBetween").number(0.0, 3600.0);
+  shell.adPacing.onPause = pacing.at("onPause").flag();
   for (const Reader& entry : root.at("teams").items(4, 4, "teams (those of the team selection)")) {
     TeamLook team;
     team.name = entry.at("name").text();
@@ -217,13 +221,13 @@ game::PlayTuning readPlay(const Reader& root) {
   game::PlayTuning play;
   for (std::size_t i = 0; i < 3; ++i) {
     const Reader skill = root.at("difficulty").at(kChoiceNames[i]);
-    play.difficulty[i] = {skill.at("speed").number(0.25, 4.0), skill.at("tackling").number(0.25, 4.0),
-                          skill.at("reaction").number(0.1, 4.0),
-                          skill.at("shotRange").number(1.0, 100.0),
-                          skill.at("shotPower").number(0.25, 4.0)};
+    play.difficulty[i] = {
+        skill.at("speed").number(0.25, 4.0), skill.at("tackling").number(0.25, 4.0),
+        skill.at("reaction").number(0.1, 4.0), skill.at("shotRange").number(1.0, 100.0),
+        skill.at("shotPower").number(0.25, 4.0)};
     const Reader help = root.at("controls").at(kChoiceNames[i]);
-    play.controls[i] = {help.at("aimAssist").number(0.0, 1.0), help.at("passReach").number(0.1, 4.0),
-                        help.at("description").text()};
+    play.controls[i] = {help.at("aimAssist").number(0.0, 1.0),
+                        help.at("passReach").number(0.1, 4.0), help.at("description").text()};
   }
   const Reader ratings = root.at("ratings");
   play.baseRating = ratings.at("base").whole(1, 5);

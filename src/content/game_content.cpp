@@ -15,6 +15,11 @@ bool registerGameContent(platform::Engine& engine) {
   std::optional<GameData> loaded = loadGameData(engine.resources(), engine.log());
   if (!loaded) return false;
   auto data = std::make_shared<const GameData>(std::move(*loaded));
+  // The run's own switch stays as the command line set it.
+  game::AdPacing& pacing = game::adPacing(engine);
+  const bool interstitials = pacing.interstitials;
+  pacing = data->shell.adPacing;
+  pacing.interstitials = interstitials;
   engine.scenes().add(kSplashScene, buildSplashScene);
   engine.scenes().add(kGameScene, [data](platform::Engine& e) { buildGameScene(e, *data); });
   engine.scenes().add(kExtrasScene, [data](platform::Engine& e) { buildExtrasScene(e, *data); });

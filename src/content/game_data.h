@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_pacing.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/math.h"
 #include "players/footballer_types.h"
@@ -86,6 +87,7 @@ struct AdIds {
 struct ShellSetup {
   std::string storePage;
   AdIds ads;
+  game::AdPacing adPacing;
   std::vector<TeamLook> teams;     // exactly four
   std::vector<LevelSetup> levels;  // exactly ten
 };

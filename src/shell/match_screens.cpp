@@ -60,7 +60,7 @@ void GamePlayUI::OnPauseButton() {
   if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::PAUSE;
   if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::PAUSE);
   engine().time().setTimeScale(0.0f);
-  if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
+  if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd(AdMoment::Pause);
 }
 
 void GamePause::OnResume() {

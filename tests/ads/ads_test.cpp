@@ -5,6 +5,7 @@
 #include "ads/ad_front.h"
 #include "ads/video_ad.h"
 #include "platform/ui/graphic.h"
+#include "shell/game_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -321,6 +322,71 @@ TEST_F(AdsTest, AnAdvertOnScreenTakesTheFingersFromTheGame) {
   input().fingerDown(1, {100.0f, 100.0f});
   step();  // closable now: the tap closes it
   EXPECT_FALSE(display().showing());
+}
+
+}  // namespace
+
+namespace {
+
+// A game manager whose status the pacing follows, and a ready video network.
+class AdPacingTest : public AdsTest {
+ protected:
+  AdPacingTest() {
+    build([&] { game_ = &spawn("game").addComponent<game::GameManager>(); });
+    ads_ = &make<game::AdsManager>("ads");
+    game::adPacing(engine()) = {true, 120.0f, false, true};
+    letAdsLoad();
+  }
+  // Plays `seconds` of a match, then shows its end screen and leaves it.
+  void playAMatch(float seconds) {
+    game_->gameStatus = game::GAME_STATUS::GAME_PLAY;
+    stepSeconds(seconds);
+    game_->gameStatus = game::GAME_STATUS::SUCCESS;
+    step();
+    game_->gameStatus = game::GAME_STATUS::BEGIN;
+    step();
+  }
+  bool interstitialShown(game::AdMoment moment = game::AdMoment::Break) {
+    const int before = display().shownCount();
+    ads_->ShowInterstitialVideoAd(moment);
+    const bool shown = display().shownCount() > before;
+    closeAdvert();
+    letAdsLoad();
+    return shown;
+  }
+
+  game::GameManager* game_ = nullptr;
+  game::AdsManager* ads_ = nullptr;
+};
+
+TEST_F(AdPacingTest, NoneInTheFirstMatchNoneOnPauseThenOneEveryTwoMinutesOfPlay) {
+  game_->gameStatus = game::GAME_STATUS::GAME_PLAY;
+  stepSeconds(150.0f);
+  EXPECT_FALSE(interstitialShown());  // still the first match, however long
+  game_->gameStatus = game::GAME_STATUS::SUCCESS;
+  step();
+  EXPECT_FALSE(interstitialShown());  // its end screen is part of it
+  game_->gameStatus = game::GAME_STATUS::BEGIN;
+  step();
+  EXPECT_FALSE(interstitialShown(game::AdMoment::Pause));
+  EXPECT_TRUE(interstitialShown());   // the first match is behind: 150 s of play
+  EXPECT_FALSE(interstitialShown());  // and just shown
+  playAMatch(100.0f);
+  EXPECT_FALSE(interstitialShown());
+  playAMatch(30.0f);
+  EXPECT_TRUE(interstitialShown());
+}
+
+TEST_F(AdPacingTest, AdvertsSwitchedOffShowNoInterstitialButStillTheVideosAPlayerAsksFor) {
+  playAMatch(200.0f);
+  game::adPacing(engine()).interstitials = false;
+  EXPECT_FALSE(interstitialShown());
+  bool earned = false;
+  ads_->onRewardEarned = [&] { earned = true; };
+  ads_->ShowRewVideo();
+  EXPECT_TRUE(display().showing());
+  closeAdvert();
+  EXPECT_TRUE(earned);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -133,9 +134,10 @@ TEST_F(AutomationTest, TheAutoplayTakesItsThrowInsAndCorners) {
 }
 
 TEST_F(AutomationTest, AnAutoplayGameFromTheSplashReachesAnEndScreenTheSameWayTwice) {
-  for (const char* name : {"first.json", "second.json"}) {
+  for (const char* name : {"first", "second"}) {
     const auto result = run({"--headless", "--autoplay", "--until", "end", "--seed", "4",
-                             "--seconds", "600", "--state-out", path(name)});
+                             "--seconds", "600", "--state-out", path(std::string(name) + ".json"),
+                             "--events", path(std::string(name) + ".jsonl")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
   }
   const json first = report("first.json");
@@ -144,6 +146,17 @@ TEST_F(AutomationTest, AnAutoplayGameFromTheSplashReachesAnEndScreenTheSameWayTw
   EXPECT_TRUE(screen == "LEVEL_COMPLETE" || screen == "GAME_OVER") << screen;
   EXPECT_EQ(first["scene"], "Game");
   EXPECT_EQ(first["game"]["currentLevel"], 1);
+  // The way through the menus, and a first match that no interstitial interrupts.
+  std::vector<std::string> screens;
+  int adverts = 0;
+  for (const json& event : events("first.jsonl")) {
+    if (event["type"] == "screen") screens.push_back(event["screen"]);
+    if (event["type"] == "advert") ++adverts;
+  }
+  const std::vector<std::string> way = {"MAIN_MENU", "SELECTION_MENU", "LEVEL_SELECTION", "LOADING",
+                                        "GAME_PLAY"};
+  EXPECT_NE(std::search(screens.begin(), screens.end(), way.begin(), way.end()), screens.end());
+  EXPECT_EQ(adverts, 0);
 }
 
 TEST_F(AutomationTest, AScriptThatCannotGoOnStopsWithStatusTwoAndSaysWhy) {
