@@ -102,6 +102,18 @@ void InGameState_Script::goalPause() {
   }
 }
 
+// The set piece parked everybody; with the ball back in play they all play positionally
+// again, the home side included (the ball only ever recalls the away side).
+void InGameState_Script::releaseRestingPlayers() {
+  for (const auto* team : {&players, &oponents}) {
+    for (const platform::ObjectRef& member : *team) {
+      Player_Script* player = footballer(member);
+      if (player && player->state == Player_State::RESTING)
+        player->state = Player_State::MOVE_AUTOMATIC;
+    }
+  }
+}
+
 void InGameState_Script::resumeWithoutTaker(platform::Vec3 spot) {
   if (Sphere* ball = sphere.get()) {
     ball->owner.reset();
@@ -109,6 +121,7 @@ void InGameState_Script::resumeWithoutTaker(platform::Vec3 spot) {
     if (platform::RigidBody* body = ball->body()) body->setKinematic(false);
   }
   candidateTosaqueBanda.reset();
+  releaseRestingPlayers();
   state = InGameState::PLAYING;
 }
 

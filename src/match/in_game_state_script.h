@@ -62,6 +62,7 @@ class InGameState_Script : public platform::Component {
   void goalPause();
   void setKeepersResting();
   void restAll(Player_State state);
+  void releaseRestingPlayers();
 
   // Throw-in.
   void throwInSetUp();

@@ -95,6 +95,7 @@ bool InGameState_Script::awayTakerWaitIsOver() {
 
 void InGameState_Script::finishSetPiece() {
   setFootballerState(taker(), Player_State::MOVE_AUTOMATIC);
+  releaseRestingPlayers();
   state = InGameState::PLAYING;
 }
 

@@ -32,6 +32,14 @@ class SetPiecesTest : public testing_support::MatchFixture {
     referee().state = state;
     referee().timeToChangeState = -0.01f;
   }
+  // Back in open play for a second, nobody is left standing by the set piece.
+  void expectNobodyLeftResting() {
+    for (int frame = 0; frame < 60; ++frame) {
+      step();
+      for (auto* player : world().findComponents<game::Player_Script>())
+        ASSERT_NE(player->state, Player_State::RESTING) << player->object().name();
+    }
+  }
 };
 
 TEST_F(SetPiecesTest, AHomeThrowInWaitsForPassThenReleasesAtHalfTheThrow) {
@@ -68,6 +76,7 @@ TEST_F(SetPiecesTest, AHomeThrowInWaitsForPassThenReleasesAtHalfTheThrow) {
   step();
   EXPECT_EQ(referee().state, InGameState::PLAYING);
   EXPECT_EQ(near.state, Player_State::MOVE_AUTOMATIC);
+  expectNobodyLeftResting();
 }
 
 TEST_F(SetPiecesTest, AnAwayThrowComesThreeSecondsAfterTheThrowerIsInPlace) {
@@ -112,6 +121,7 @@ TEST_F(SetPiecesTest, WithNobodyToThrowPlayResumesWithTheBallFreeInsideTheLine) 
   EXPECT_EQ(referee().state, InGameState::PLAYING);
   EXPECT_NEAR(ball().transform().position().x, 31.0f, 0.1f);
   EXPECT_FALSE(ballBody().isKinematic());
+  expectNobodyLeftResting();
 }
 
 class CornerTest : public SetPiecesTest {
@@ -181,6 +191,7 @@ TEST_F(CornerTest, AHomeCornerScattersAttackersAndDefendersThenWaitsForPassAndKi
   EXPECT_FALSE(ballBody().isKinematic());
   step();
   EXPECT_EQ(referee().state, InGameState::PLAYING);
+  expectNobodyLeftResting();
 }
 
 TEST_F(CornerTest, ScatteringMovesOnlyTheNamedRoleToNewPointsEachTime) {
