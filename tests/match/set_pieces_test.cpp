@@ -116,12 +116,15 @@ TEST_F(SetPiecesTest, WithNobodyToThrowPlayResumesWithTheBallFreeInsideTheLine) 
   locked.timeToBeSelectable = 10.0f;
   locked.temporallyUnselectable = true;
   referee().postionBanda = Vec3(32.5f, 0.22f, 0.0f);
+  placeBall({34.0f, 0.22f, 0.0f});
+  ballBody().setVelocity({6.0f, 0.0f, 0.0f});  // still rolling away from the line
   stop(InGameState::SAQUE_BANDA);
   step();
   EXPECT_EQ(referee().state, InGameState::PLAYING);
   EXPECT_NEAR(ball().transform().position().x, 31.0f, 0.1f);
   EXPECT_FALSE(ballBody().isKinematic());
   expectNobodyLeftResting();
+  EXPECT_NEAR(ball().transform().position().x, 31.0f, 0.1f);  // it stays in play
 }
 
 class CornerTest : public SetPiecesTest {
@@ -192,6 +195,53 @@ TEST_F(CornerTest, AHomeCornerScattersAttackersAndDefendersThenWaitsForPassAndKi
   step();
   EXPECT_EQ(referee().state, InGameState::PLAYING);
   expectNobodyLeftResting();
+}
+
+class TakerVanishes : public CornerTest, public ::testing::WithParamInterface<InGameState> {};
+
+TEST_P(TakerVanishes, TheBallIsLeftFreeAndStillInsideTheCorner) {
+  const InGameState vanishesIn = GetParam();
+  game::Player_Script& taker = addPlayer("taker", true, {20.0f, 0.0f, 40.0f});
+  game::Player_Script& other = addPlayer("other", false, {0.0f, 0.0f, 10.0f});
+  kickOffWithoutLocks();
+  placeBall({20.0f, 0.22f, 50.5f});
+  ballOutOverTheAwayEnd(&other.object());
+  ASSERT_EQ(referee().candidateTosaqueBanda, &taker.object());
+  if (vanishesIn != InGameState::CORNER_APUNTANDO) pressPass();
+  if (vanishesIn == InGameState::CORNER_SACANDO_2) stepWhile(InGameState::CORNER_SACANDO);
+  ASSERT_EQ(referee().state, vanishesIn);
+  world().destroy(taker.object());
+  step(2);
+  EXPECT_EQ(referee().state, InGameState::PLAYING);
+  EXPECT_FALSE(ballBody().isKinematic());
+  EXPECT_EQ(ballBody().velocity(), Vec3(0.0f));
+  const Vec3 at = ball().transform().position();
+  EXPECT_LT(at.x, 31.0f);
+  EXPECT_LT(at.z, 49.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, TakerVanishes,
+                         ::testing::Values(InGameState::CORNER_APUNTANDO,
+                                           InGameState::CORNER_SACANDO,
+                                           InGameState::CORNER_SACANDO_2),
+                         [](const auto& info) { return std::string(game::toString(info.param)); });
+
+TEST_F(CornerTest, AGoalKickerWhoVanishesLeavesTheBallFreeInsideThePitch) {
+  game::Player_Script& home = addPlayer("home", true, {0.0f, 0.0f, 0.0f});
+  game::GoalKeeper_Script& keeper = addKeeper(false, {0.0f, 0.0f, 49.0f});
+  platform::SceneObject& spot = spawn("goal kick spot");
+  spot.transform().setPosition({0.0f, 0.22f, 44.5f});
+  kickOffWithoutLocks();
+  referee().goalKeeper = &keeper.object();
+  referee().saque_porteria = &spot;
+  ballOutOverTheAwayEnd(&home.object());
+  step();
+  ASSERT_EQ(referee().state, InGameState::SAQUE_PUERTA_CARRERILLA);
+  world().destroy(keeper.object());
+  step(2);
+  EXPECT_EQ(referee().state, InGameState::PLAYING);
+  EXPECT_FALSE(ballBody().isKinematic());
+  EXPECT_LT(ball().transform().position().z, 44.0f);
 }
 
 TEST_F(CornerTest, ScatteringMovesOnlyTheNamedRoleToNewPointsEachTime) {
