@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "players/steering.h"
 
 namespace game {
 
@@ -87,10 +88,10 @@ void GoalKeeper_Script::onFrame() {
   }
 }
 
+// With the point behind him (his spot, after a goal kick) he comes about, as footballers do.
 void GoalKeeper_Script::steerTowards(Vec3 point) {
-  const Vec3 local = transform().inverseTransformPoint(point);
-  const float distance = platform::length(local);
-  if (distance > 0.0f) transform().rotate(platform::kWorldUp, local.x / distance * 10.0f);
+  transform().rotate(platform::kWorldUp,
+                     steerRatio(transform().inverseTransformPoint(point), true) * 10.0f);
 }
 
 void GoalKeeper_Script::run() {

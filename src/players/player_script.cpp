@@ -7,6 +7,7 @@
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
+#include "players/steering.h"
 
 namespace game {
 
@@ -105,10 +106,7 @@ void Player_Script::countDownSelectionLock() {
 }
 
 void Player_Script::steerTowards(Vec3 point, float gain, bool behindRule) {
-  const Vec3 local = transform().inverseTransformPoint(point);
-  const float distance = platform::length(local);
-  inputSteer = distance > 0.0f ? local.x / distance : 0.0f;
-  if (behindRule && inputSteer == 0.0f && local.z < 0.0f) inputSteer = 10.0f;
+  inputSteer = steerRatio(transform().inverseTransformPoint(point), behindRule);
   transform().rotate(platform::kWorldUp, inputSteer * gain);
 }
 

@@ -109,6 +109,29 @@ TEST_F(GoalkeeperTest, TheFirstThrowComesASecondAfterTheLiftAndLaterOnesTwoToFiv
   EXPECT_EQ(keeper.state, GoalKeeper_State::GO_ORIGIN);
 }
 
+TEST_F(GoalkeeperTest, AKeeperWithHisSpotBehindHimComesAboutAndRunsStraightBack) {
+  game::GoalKeeper_Script& away = addKeeper(false, {0.0f, 0.0f, 48.0f});
+  placeBall({0.0f, 0.22f, 0.0f});
+  ballBody().setKinematic(true);
+  step();
+  // After a goal kick: out in front of his spot and facing the field, the spot behind him.
+  for (game::GoalKeeper_Script* k : {&keeper, &away}) {
+    const Vec3 out = k->initial_Position + k->transform().forward() * 6.0f;
+    k->transform().setPosition(out);
+    k->state = GoalKeeper_State::GO_ORIGIN;
+  }
+  float farthest = 0.0f;
+  for (int frame = 0; frame < 120; ++frame) {
+    step();
+    for (game::GoalKeeper_Script* k : {&keeper, &away})
+      farthest =
+          std::max(farthest, platform::distance(k->transform().position(), k->initial_Position));
+  }
+  EXPECT_LT(farthest, 6.5f);
+  EXPECT_EQ(keeper.state, GoalKeeper_State::RESTING);
+  EXPECT_EQ(away.state, GoalKeeper_State::RESTING);
+}
+
 class DiveTest : public GoalkeeperTest {
  protected:
   DiveTest() {

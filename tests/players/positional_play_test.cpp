@@ -88,6 +88,45 @@ TEST_F(PositionalPlayTest, GoingBackToTheSpotRunsSixUnitsASecondFreshAndFourAndA
   EXPECT_EQ(player.state, Player_State::MOVE_AUTOMATIC);
 }
 
+struct BehindCase {
+  Player_State state;
+  float yawDegrees;
+  float startDistance;
+};
+
+class SpotBehind : public PositionalPlayTest, public ::testing::WithParamInterface<BehindCase> {};
+
+// Exactly behind is a steer of about 1e-7, never exactly 0: he must still come about at
+// once, not run on while the error grows.
+TEST_P(SpotBehind, TheFootballerComesAboutAtOnceAndRunsBack) {
+  const BehindCase c = GetParam();
+  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -40.0f});  // spot at -20
+  kickOffWithoutLocks();
+  player.timeToBeSelectable = 100.0f;  // out of the user's hands
+  placeBall({30.0f, 0.22f, 45.0f});
+  ballBody().setKinematic(true);
+  const Vec3 spot = player.initialPosition;
+  const float yaw = glm::radians(c.yawDegrees);
+  player.transform().setPosition(spot + Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * c.startDistance);
+  player.transform().setEulerAngles({0.0f, c.yawDegrees, 0.0f});
+  player.state = c.state;
+  float farthest = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    step();
+    farthest = std::max(farthest, platform::distance(player.transform().position(), spot));
+  }
+  EXPECT_LT(farthest, c.startDistance + 0.5f);
+  EXPECT_LT(platform::distance(player.transform().position(), spot), c.startDistance - 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Facings, SpotBehind,
+                         ::testing::Values(BehindCase{Player_State::GO_ORIGIN, 180.0f, 10.0f},
+                                           BehindCase{Player_State::GO_ORIGIN, 90.0f, 10.0f},
+                                           BehindCase{Player_State::GO_ORIGIN, -63.0f, 10.0f},
+                                           BehindCase{Player_State::MOVE_AUTOMATIC, 180.0f, 24.0f},
+                                           BehindCase{Player_State::MOVE_AUTOMATIC, -90.0f,
+                                                      24.0f}));
+
 TEST_F(PositionalPlayTest, StaminaFactorIsHalfUpToThirtyTwoThenRisesToOne) {
   game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -20.0f});
   for (auto [stamina, factor] :
