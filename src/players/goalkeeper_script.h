@@ -32,6 +32,9 @@ class GoalKeeper_Script : public platform::Component {
 
   // Starts a dive to the keeper's left or right (high or low) as a dive volume decides.
   void dive(bool left, bool low);
+  // From the catch until the throw leaves his hand the ball is his: held still at the hand,
+  // out of everybody's reach, and he does not dive.
+  bool holdsBall() const;
 
  protected:
   void onCreated() override;
@@ -43,6 +46,7 @@ class GoalKeeper_Script : public platform::Component {
   void steerTowards(platform::Vec3 point);
   void run();
   void holdBallInHand();
+  void letGoIfStillHeld();
   void setCapsuleAxis(int direction);
   void caseResting();
   void caseGoOrigin();
@@ -55,6 +59,8 @@ class GoalKeeper_Script : public platform::Component {
   bool clipPlaying(const char* clip) const;
   float clipNormalizedTime(const char* clip) const;
   platform::Animation* animation() const;
+
+  bool hadBall_ = false;
 };
 
 GoalKeeper_Script* goalkeeper(const platform::ObjectRef& object);

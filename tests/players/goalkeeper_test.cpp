@@ -24,6 +24,12 @@ class GoalkeeperTest : public testing_support::MatchFixture {
   bool playing(const char* clip) {
     return keeper.object().getComponent<platform::Animation>()->isPlaying(clip);
   }
+  // Steps while `going` holds, for at most ten seconds.
+  template <class F>
+  void stepWhile(F going) {
+    for (int frame = 0; frame < 600 && going(); ++frame)
+      step();
+  }
 
   game::GoalKeeper_Script& keeper;
 };
@@ -171,6 +177,48 @@ TEST_F(DiveTest, AFastShotComingAtTheKeeperSendsHimDivingToTheVolumesSide) {
   ballEnters(*highRight, {1.0f, 2.0f, -15.0f});
   EXPECT_EQ(keeper.state, GoalKeeper_State::JUMP_RIGHT);
   EXPECT_TRUE(log.contains(platform::LogLevel::Info, "Right"));
+}
+
+TEST_F(DiveTest, ACaughtBallStaysInTheKeepersHandsUntilHisThrowLeaves) {
+  game::Player_Script& striker = addPlayer("striker", false, {3.0f, 0.0f, -39.0f});
+  kickOffWithoutLocks();
+  catchLowBall();
+  ASSERT_EQ(keeper.state, GoalKeeper_State::GET_BALL_DOWN);
+  auto expectStillHis = [&](const char* when) {
+    ballEnters(*lowLeft, {0.0f, 0.0f, -20.0f});  // a shot-like entry into his dive volume
+    touchBall(striker);
+    EXPECT_LT(keeper.state, GoalKeeper_State::JUMP_LEFT) << when;  // no dive
+    EXPECT_FALSE(ball().owner) << when;
+    EXPECT_TRUE(ballBody().isKinematic()) << when;
+    EXPECT_EQ(referee().lastTouched, &keeper.object()) << when;
+  };
+  expectStillHis("saving");
+  step(10);
+  EXPECT_EQ(ball().transform().position(), keeper.hand_bone->transform().position());
+  stepWhile([&] { return keeper.state == GoalKeeper_State::GET_BALL_DOWN; });
+  expectStillHis("lifting");
+  stepWhile([&] { return keeper.state != GoalKeeper_State::PASS_HAND; });
+  expectStillHis("about to throw");
+
+  // Whoever had the ball at his feet meanwhile, the throw leaves the keeper's hand for good.
+  ball().owner = &striker.object();
+  striker.state = game::Player_State::RESTING;
+  stepWhile([&] { return ballBody().isKinematic(); });
+  EXPECT_FALSE(ball().owner);
+  step(3);
+  EXPECT_GT(ballBody().velocity().z, 5.0f);
+  EXPECT_GT(platform::distance(ball().transform().position(), striker.transform().position()),
+            1.0f);
+}
+
+TEST_F(GoalkeeperTest, AKeeperSentHomeWithTheBallInHisHandsDropsIt) {
+  step();
+  catchLowBall();
+  stepWhile([&] { return keeper.state != GoalKeeper_State::UP_WITH_BALL; });
+  ASSERT_TRUE(ballBody().isKinematic());
+  keeper.state = GoalKeeper_State::GO_ORIGIN;  // as leaving his area does
+  step();
+  EXPECT_FALSE(ballBody().isKinematic());
 }
 
 TEST_F(DiveTest, SlowBallsBallsGoingAwayAndHeldBallsStartNoDive) {
