@@ -115,6 +115,22 @@ INSTANTIATE_TEST_SUITE_P(Distances, PassSpeeds,
                                            PassCase{false, 40.0f, 40.0f},
                                            PassCase{false, 20.0f, 28.0f}));
 
+TEST_F(BallPlayTest, AnOpponentsPassLeavesTheUserHisFootballer) {
+  game::Player_Script& mine = addPlayer("mine", true, {10.0f, 0.0f, 0.0f});
+  game::Player_Script& passer = addPlayer("passer", false, {0.0f, 0.0f, 0.0f});
+  game::Player_Script& receiver = addPlayer("receiver", false, {0.0f, 0.0f, -12.0f});
+  kickOffWithoutLocks();
+  stepSeconds(0.6);
+  ASSERT_EQ(ball().inputPlayer, &mine.object());
+  receiver.state = Player_State::RESTING;
+  startPass(passer);
+  stepUntilReleased();
+  EXPECT_LT(ballVelocity().z, -10.0f);  // played to the receiver
+  EXPECT_EQ(ball().inputPlayer, &mine.object());
+  step();
+  EXPECT_EQ(mine.state, Player_State::CONTROLLING);
+}
+
 TEST_F(BallPlayTest, APassWithNobodyInTheWindowGoesStraightOnAtTwenty) {
   game::Player_Script& passer = addPlayer("passer", true, {0.0f, 0.0f, 0.0f});
   addPlayer("aside", true, {8.0f, 0.0f, 5.0f});
