@@ -159,12 +159,16 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
   const float halfLength = setup.pitchLength * 0.5f;
   const float reach = kPitchMargin;
 
-  // Touchlines: the ball is out once it is wholly over the line.
+  // The ball is out (or in) once it is wholly over the line: its near side past the line's
+  // outer edge. A volume fires as the ball's far side reaches it, so each one starts a
+  // ball's width (and a hair) beyond that edge.
+  const float over = kLineHalfWidth + 2.0f * r + 0.02f;
+
   SceneObject& lines = engine.world().create("Touchlines", parts.root);
   lines.transform().setPosition({0.0f, setup.groundHeight, 0.0f});
   for (float side : {-1.0f, 1.0f}) {
-    const float inner = side * (halfWidth + r);
-    const float outer = side * (halfWidth + r + 3.0f);
+    const float inner = side * (halfWidth + over);
+    const float outer = side * (halfWidth + over + 3.0f);
     volume(engine, "Touchline", lines, {std::min(inner, outer), -1.0f, -halfLength},
            {std::max(inner, outer), 10.0f, halfLength})
         .addComponent<game::Banda_Script>();
@@ -175,9 +179,9 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
     const float w = setup.goalWidth * 0.5f;
     const float h = setup.goalHeight;
     const Vec3 beside[][2] = {
-        {{-halfWidth - reach, -1.0f, r}, {-w - kBarThickness, 10.0f, r + 3.0f}},
-        {{w + kBarThickness, -1.0f, r}, {halfWidth + reach, 10.0f, r + 3.0f}},
-        {{-w - kBarThickness, h + kBarThickness, r}, {w + kBarThickness, 12.0f, r + 3.0f}}};
+        {{-halfWidth - reach, -1.0f, over}, {-w - kBarThickness, 10.0f, over + 3.0f}},
+        {{w + kBarThickness, -1.0f, over}, {halfWidth + reach, 10.0f, over + 3.0f}},
+        {{-w - kBarThickness, h + kBarThickness, over}, {w + kBarThickness, 12.0f, over + 3.0f}}};
     for (const auto& span : beside) {
       SceneObject& line = volume(engine, "Goal Line", frame, span[0], span[1]);
       line.setTag(end->awayKeepersEnd ? "Corner_Oponent" : "Corner");
@@ -189,9 +193,8 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
       corner.goalKeeper = end->keeper;
     }
 
-    SceneObject& goalVolume =
-        volume(engine, "Goal Mouth", *end->goal, {-w + 0.05f, 0.0f, r + 0.03f},
-               {w - 0.05f, h - 0.05f, setup.goalDepth});
+    SceneObject& goalVolume = volume(engine, "Goal Mouth", *end->goal, {-w + 0.05f, 0.0f, over},
+                                     {w - 0.05f, h - 0.05f, setup.goalDepth});
     auto& goal = goalVolume.addComponent<game::Goal_Script>();
     goal.goalKeeper = end->keeper;
     goal.Goal_Image = parts.goalBanner;
