@@ -131,7 +131,12 @@ MatchSetup readMatch(const Reader& root) {
   const Reader stick = root.at("joystick");
   m.joystickAnchor = stick.at("anchor").vec2();
   m.joystickSize = stick.at("size").positive();
-  m.joystickDeadZone = stick.at("deadZone").vec2();
+  const Reader deadZone = stick.at("deadZone");
+  m.joystickDeadZone = deadZone.vec2();
+  // A zone of 1 leaves nothing live (and divides by zero); one below 0 makes the stick drift.
+  for (float zone : {m.joystickDeadZone.x, m.joystickDeadZone.y}) {
+    if (!(zone >= 0.0f && zone < 1.0f)) deadZone.fail("should hold two numbers from 0 to below 1");
+  }
   m.joystickNormalize = stick.at("normalize").flag();
   const Reader teams = root.at("teams");
   m.home = readTeam(teams.at("home"));

@@ -205,10 +205,13 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
     end->area->addComponent<game::Area_Script>();
 
     // Dive volumes in front of the goal: low and high, on the keeper's left (+x) and right.
+    // They stand a ball's radius (and a hair) off the middle, so that a ball reaches only
+    // the one on the side its centre is on; one dead straight at him reaches neither.
     auto* keeper = end->keeper ? end->keeper->getComponent<game::GoalKeeper_Script>() : nullptr;
+    const float middle = r + 0.02f;
     for (bool left : {true, false}) {
-      const float near = left ? 0.0f : -(w + 1.0f);
-      const float far = left ? w + 1.0f : 0.0f;
+      const float near = left ? middle : -(w + 1.0f);
+      const float far = left ? w + 1.0f : -middle;
       SceneObject& low = volume(engine, "Dive Low", frame, {near, 0.0f, -7.0f}, {far, 1.0f, -1.8f});
       low.setTag(left ? "GoalKeeper_Jump_Left" : "GoalKeeper_Jump_Right");
       low.addComponent<game::GoalKeeperJump_Down>().goalKeeper = keeper;

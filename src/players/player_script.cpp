@@ -72,6 +72,8 @@ void Player_Script::onFirstFrame() {
 }
 
 void Player_Script::onFrame() {
+  // A turn cut short from outside (a stop, a tackle) still gives him his body back.
+  if (capsuleOff_ && state != Player_State::CHANGE_DIRECTION) setCapsuleEnabled(true);
   stamina = std::clamp(stamina + 2.0f * engine().time().frameTime(), 1.0f, 64.0f);
   if (sphere) runStateHandler();
   countDownSelectionLock();
@@ -144,6 +146,7 @@ float Player_Script::clipNormalizedTime(const char* clip) const {
 void Player_Script::setCapsuleEnabled(bool enabled) {
   if (auto* capsule = object().getComponent<platform::CapsuleCollider>())
     capsule->setEnabled(enabled);
+  capsuleOff_ = !enabled;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The real pitch's volumes: the ball is out, or in the goal, only once it is wholly over
-// the painted line, on every side of the pitch.
+// the painted line, on every side of the pitch; a shot at the middle of a goal sends its
+// keeper diving to the side the ball is on.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -27,6 +28,31 @@ constexpr float kBallRadius = 0.22f;
 // How far past a line's middle the ball's centre is when the ball has just wholly crossed it.
 constexpr float kOver = content::kLineHalfWidth + kBallRadius;
 
+std::string testName(std::string what) {
+  for (char& ch : what)
+    ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return what;
+}
+
+// A match in open play on the real pitch, with everybody back on his spot.
+class RealPitch : public testing_support::EngineFixture {
+ protected:
+  RealPitch() : EngineFixture(testing_support::withAssets(4)) {
+    engine().screen() = {1280, 720};
+    EXPECT_TRUE(content::registerGameContent(engine()));
+    content::startAt(engine(), "match");
+    stepSeconds(3.0);  // past the loading wait, into open play
+    for (auto* player : world().findComponents<game::Player_Script>())
+      player->transform().setPosition(player->initialPosition);
+  }
+  game::Sphere& ball() { return *world().findComponent<game::Sphere>(); }
+  void putBall(Vec3 at, Vec3 velocity) {
+    ball().owner.reset();
+    ball().transform().setPosition(at);
+    ball().body()->setVelocity(velocity);
+  }
+};
+
 struct LineCase {
   const char* what;
   float x;
@@ -34,30 +60,16 @@ struct LineCase {
   InGameState expected;
 };
 
-class PitchLines : public testing_support::EngineFixture,
-                   public ::testing::WithParamInterface<LineCase> {
- protected:
-  PitchLines() : EngineFixture(testing_support::withAssets(4)) {
-    engine().screen() = {1280, 720};
-    EXPECT_TRUE(content::registerGameContent(engine()));
-    content::startAt(engine(), "match");
-    stepSeconds(3.0);  // past the loading wait, into open play
-  }
-};
+class PitchLines : public RealPitch, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(PitchLines, TheBallCountsOutOrInOnlyWhollyOverTheLine) {
   const LineCase c = GetParam();
-  // Everybody well away from the ball, which lies still on the grass.
-  for (auto* player : world().findComponents<game::Player_Script>())
-    player->transform().setPosition(player->initialPosition);
+  // Keepers out of the way, the ball still on the grass.
   for (auto* keeper : world().findComponents<game::GoalKeeper_Script>()) {
     const Vec3 at = keeper->transform().position();
     keeper->transform().setPosition({12.0f, at.y, at.z});
   }
-  auto* ball = world().findComponent<game::Sphere>();
-  ball->owner.reset();
-  ball->transform().setPosition({c.x, kGroundHeight + kBallRadius, c.z});
-  ball->body()->setVelocity(Vec3(0.0f));
+  putBall({c.x, kGroundHeight + kBallRadius, c.z}, Vec3(0.0f));
   game::InGameState_Script& referee = *game::referee(engine());
   ASSERT_EQ(referee.state, InGameState::PLAYING);
   step(3);
@@ -89,5 +101,41 @@ INSTANTIATE_TEST_SUITE_P(
         ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
+
+struct DiveCase {
+  const char* what;
+  float x;
+  float end;  // the goal at z = 50 × end
+  game::GoalKeeper_State expected;
+};
+
+class DiveSide : public RealPitch, public ::testing::WithParamInterface<DiveCase> {};
+
+// Seen from the field the away keeper's left is +x, the home keeper's -x.
+TEST_P(DiveSide, AShotAtTheMiddleSendsTheKeeperToTheSideTheBallIsOn) {
+  const DiveCase c = GetParam();
+  putBall({c.x, kGroundHeight + kBallRadius, c.end * 38.0f}, {0.0f, 0.0f, c.end * 25.0f});
+  game::GoalKeeper_Script* keeper = nullptr;
+  for (auto* k : world().findComponents<game::GoalKeeper_Script>()) {
+    if (k->transform().position().z * c.end > 0.0f) keeper = k;
+  }
+  ASSERT_NE(keeper, nullptr);
+  ASSERT_EQ(keeper->state, game::GoalKeeper_State::RESTING);
+  for (int frame = 0; frame < 30 && keeper->state < game::GoalKeeper_State::JUMP_LEFT; ++frame)
+    step();
+  EXPECT_EQ(keeper->state, c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, DiveSide,
+                         ::testing::Values(DiveCase{"away keeper, ball left of the middle", 0.1f,
+                                                    1.0f, game::GoalKeeper_State::JUMP_LEFT_RASO},
+                                           DiveCase{"away keeper, ball right of the middle", -0.1f,
+                                                    1.0f, game::GoalKeeper_State::JUMP_RIGHT_RASO},
+                                           DiveCase{"home keeper, ball left of the middle", -0.1f,
+                                                    -1.0f, game::GoalKeeper_State::JUMP_LEFT_RASO},
+                                           DiveCase{"home keeper, ball right of the middle", 0.1f,
+                                                    -1.0f,
+                                                    game::GoalKeeper_State::JUMP_RIGHT_RASO}),
+                         [](const auto& info) { return testName(info.param.what); });
 
 }  // namespace

@@ -73,6 +73,21 @@ TEST_F(BallPlayTest, ReversingWhileDribblingTurnsAboutAndPushesTheBallAlongTheIn
   EXPECT_TRUE(player.object().getComponent<platform::CapsuleCollider>()->enabled());
 }
 
+TEST_F(BallPlayTest, ATurnCutShortFromOutsideGivesTheFootballerHisBodyBack) {
+  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -10.0f});
+  kickOffWithoutLocks();
+  stepSeconds(0.6);
+  ball().owner = &player.object();
+  input().setAxis("Horizontal", 1.0f);
+  stepSeconds(0.5);
+  input().setAxis("Horizontal", -1.0f);
+  step();
+  ASSERT_EQ(player.state, Player_State::CHANGE_DIRECTION);
+  player.state = Player_State::RESTING;  // a set piece stops play mid-turn
+  step();
+  EXPECT_TRUE(player.object().getComponent<platform::CapsuleCollider>()->enabled());
+}
+
 TEST_F(BallPlayTest, AHomePassGoesToTheMateAheadClosestToTheLineOfFacing) {
   game::Player_Script& passer = addPlayer("passer", true, {0.0f, 0.0f, 0.0f});
   addPlayer("wide", true, {4.5f, 0.0f, 8.0f});
