@@ -58,17 +58,31 @@ bool MatchFaults::sound() const {
          framesControllingAnOpponent == 0 && framesFrozenBallInOpenPlay == 0;
 }
 
-MatchRunner::MatchRunner(std::uint32_t seed) : engine_(quiet(seed, log_)) {
+MatchRunner::MatchRunner(std::uint32_t seed, bool botPlays)
+    : engine_(quiet(seed, log_)), botPlays_(botPlays) {
   engine_.screen() = {1280, 720};
   content::registerGameContent(engine_);
   content::startAt(engine_, "match");
+}
+
+void MatchRunner::findTheMatch() {
+  referee_ = game::referee(engine_);
+  manager_ = game::GameManager::Instance(engine_);
+  ball_ = engine_.world().findComponent<game::Sphere>();
+  players_.clear();
+  for (game::Player_Script* player : engine_.world().findComponents<game::Player_Script>())
+    players_.emplace_back(player);
+  keepers_.clear();
+  for (game::GoalKeeper_Script* keeper : engine_.world().findComponents<game::GoalKeeper_Script>())
+    keepers_.emplace_back(keeper);
 }
 
 MatchFaults MatchRunner::play(double seconds) {
   MatchFaults faults;
   const auto frames = static_cast<long>(std::lround(seconds / kFrameTime));
   for (long frame = 0; frame < frames; ++frame) {
-    drive();
+    if (!referee_) findTheMatch();
+    if (botPlays_) drive();
     engine_.runFrame(kFrameTime);
     watch(faults);
     log_.clear();
@@ -87,8 +101,8 @@ void MatchRunner::drive() {
   if (shooting_) input.releaseKey(platform::Key::LeftControl);
   shooting_ = false;
 
-  game::InGameState_Script* ref = game::referee(engine_);
-  auto* ball = engine_.world().findComponent<game::Sphere>();
+  game::InGameState_Script* ref = referee_.get();
+  game::Sphere* ball = ball_.get();
   if (!ref || !ball) return;
   const bool homeTaker =
       ref->candidateTosaqueBanda && ref->candidateTosaqueBanda->hasTag(game::kHomeTeamTag);
@@ -128,9 +142,9 @@ void MatchRunner::drive() {
 }
 
 void MatchRunner::watch(MatchFaults& faults) {
-  game::InGameState_Script* ref = game::referee(engine_);
-  game::GameManager* manager = game::GameManager::Instance(engine_);
-  auto* ball = engine_.world().findComponent<game::Sphere>();
+  game::InGameState_Script* ref = referee_.get();
+  game::GameManager* manager = manager_.get();
+  game::Sphere* ball = ball_.get();
   if (!ref || !manager || !ball) return;
   const double now = engine_.time().gameTime();
   auto note = [&](const std::string& what, const platform::SceneObject* who) {
@@ -147,6 +161,7 @@ void MatchRunner::watch(MatchFaults& faults) {
     endScoreAway_ = ref->score_Opponent;
     endStatus_ = status;
     faults.goals = endScoreHome_ + endScoreAway_;
+    faults.endedAt = now;
   } else if (ended_) {
     ++sinceEnd_;
     // The end screen stores the result and asks for its advert in its first frames.
@@ -180,7 +195,9 @@ void MatchRunner::watch(MatchFaults& faults) {
   }
 
   const bool openPlay = !ended_ && ref->state == InGameState::PLAYING;
-  for (game::Player_Script* player : engine_.world().findComponents<game::Player_Script>()) {
+  for (const platform::Ref<game::Player_Script>& entry : players_) {
+    game::Player_Script* player = entry.get();
+    if (!player) continue;
     const Vec3 at = player->transform().position();
     const bool out = std::abs(at.x) > kHalfWidth + 2.0f || std::abs(at.z) > kHalfLength + 2.0f;
     int& outFrames = outside_[player];

@@ -7,7 +7,18 @@
 #include <map>
 #include <string>
 
+#include <vector>
+
 #include "platform/engine.h"
+#include "platform/ref.h"
+
+namespace game {
+class GameManager;
+class GoalKeeper_Script;
+class InGameState_Script;
+class Player_Script;
+class Sphere;
+}  // namespace game
 
 namespace testing_support {
 
@@ -24,6 +35,7 @@ struct MatchFaults {
   int framesControllingAnOpponent = 0;
   int framesFrozenBallInOpenPlay = 0;  // kinematic and in nobody's hands
   bool ended = false;
+  double endedAt = 0.0;  // seconds of game time
   int goals = 0;
   std::string where;  // the first fault seen, for the report
 
@@ -32,18 +44,27 @@ struct MatchFaults {
 
 class MatchRunner {
  public:
-  explicit MatchRunner(std::uint32_t seed);
+  // With `botPlays` false the user touches nothing: the game plays both sides alone.
+  explicit MatchRunner(std::uint32_t seed, bool botPlays = true);
 
   // Plays `seconds` of game time (at most), watching every frame.
   MatchFaults play(double seconds);
   platform::Engine& engine() { return engine_; }
 
  private:
+  void findTheMatch();
   void drive();
   void watch(MatchFaults& faults);
 
   platform::CaptureSink log_;
   platform::Engine engine_;
+  bool botPlays_ = true;
+  // The match, found once it is built: the scene is never reloaded during a run.
+  platform::Ref<game::InGameState_Script> referee_;
+  platform::Ref<game::GameManager> manager_;
+  platform::Ref<game::Sphere> ball_;
+  std::vector<platform::Ref<game::Player_Script>> players_;
+  std::vector<platform::Ref<game::GoalKeeper_Script>> keepers_;
   // Watch state.
   bool ended_ = false;
   int sinceEnd_ = 0;
