@@ -1,6 +1,10 @@
 // Throw-ins, corners and goal kicks as the referee runs them, frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/animation/animation.h"
 #include "platform/physics/collider.h"
 #include "support/match_fixture.h"
@@ -31,6 +35,22 @@ class SetPiecesTest : public testing_support::MatchFixture {
   void stop(InGameState state) {
     referee().state = state;
     referee().timeToChangeState = -0.01f;
+  }
+  // Steps until the held ball is played and has taken its first physics step, then expects
+  // the push `force` on it: Δv = F × 0.02 / 6 on the fixture's ball, less a step of
+  // gravity. Returns the seconds it took.
+  double expectLaunchedBy(Vec3 force) {
+    int frames = 0;
+    for (; frames < 600 && ballBody().isKinematic(); ++frames)
+      step();
+    for (int more = 0; more < 3 && ballBody().velocity() == Vec3(0.0f); ++more, ++frames)
+      step();
+    const Vec3 expected = force * (0.02f / 6.0f) + Vec3(0.0f, -9.81f * 0.02f, 0.0f);
+    const Vec3 v = ballBody().velocity();
+    EXPECT_NEAR(v.x, expected.x, 0.05f);
+    EXPECT_NEAR(v.y, expected.y, 0.05f);
+    EXPECT_NEAR(v.z, expected.z, 0.05f);
+    return frames / 60.0;
   }
   // Back in open play for a second, nobody is left standing by the set piece.
   void expectNobodyLeftResting() {
@@ -71,8 +91,10 @@ TEST_F(SetPiecesTest, AHomeThrowInWaitsForPassThenReleasesAtHalfTheThrow) {
 
   pressPass();
   EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_SACANDO);
-  EXPECT_NEAR(stepWhile(InGameState::SAQUE_BANDA_SACANDO), 1.1, 0.1);  // the rest of the 1.2 s clip
-  EXPECT_FALSE(ballBody().isKinematic());
+  const double released =
+      expectLaunchedBy(near.transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f));
+  EXPECT_NEAR(released, 0.6, 0.1);  // half the 1.2 s clip
+  EXPECT_NEAR(released + stepWhile(InGameState::SAQUE_BANDA_SACANDO), 1.1, 0.1);
   step();
   EXPECT_EQ(referee().state, InGameState::PLAYING);
   EXPECT_EQ(near.state, Player_State::MOVE_AUTOMATIC);
@@ -187,11 +209,26 @@ TEST_F(CornerTest, AHomeCornerScattersAttackersAndDefendersThenWaitsForPassAndKi
 
   stepSeconds(4.0);
   EXPECT_EQ(referee().state, InGameState::CORNER_APUNTANDO);
+  // The aim swings along the camera's right, a tenth of a unit a frame, and he faces it.
+  camera().transform().setEulerAngles({0.0f, 30.0f, 0.0f});  // its right across his facing
+  const Vec3 aim = referee().target_saque_banda;
+  input().setAxis("Horizontal", 1.0f);
+  step(11);  // the ball samples the stick a frame after the referee acts
+  input().setAxis("Horizontal", 0.0f);
+  const Vec3 swungTo = referee().target_saque_banda;
+  EXPECT_NEAR(platform::distance(swungTo - aim, camera().transform().right()), 0.0f, 1e-3f);
+  step();
+  const platform::Transform& t = taker->transform();
+  const Vec3 toAim = swungTo - t.position();
+  EXPECT_GT(glm::dot(platform::safeNormalize(Vec3(toAim.x, 0.0f, toAim.z)), t.forward()), 0.9999f);
+
   pressPass();
   EXPECT_EQ(referee().state, InGameState::CORNER_SACANDO);
+  const Vec3 before = t.position();
   EXPECT_NEAR(stepWhile(InGameState::CORNER_SACANDO), 1.0, 0.05);  // steps back
-  EXPECT_NEAR(stepWhile(InGameState::CORNER_SACANDO_2), 1.2, 0.05);
-  EXPECT_FALSE(ballBody().isKinematic());
+  EXPECT_NEAR(platform::distance(t.position(), before - t.forward()), 0.0f, 0.05f);
+  const double kicked = expectLaunchedBy(t.forward() * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f));
+  EXPECT_NEAR(kicked + stepWhile(InGameState::CORNER_SACANDO_2), 1.2, 0.05);
   step();
   EXPECT_EQ(referee().state, InGameState::PLAYING);
   expectNobodyLeftResting();
@@ -244,6 +281,31 @@ TEST_F(CornerTest, AGoalKickerWhoVanishesLeavesTheBallFreeInsideThePitch) {
   EXPECT_LT(ball().transform().position().z, 44.0f);
 }
 
+TEST_F(CornerTest, AnAwayCornerComesThreeSecondsAfterTheTakerIsInPlace) {
+  game::Player_Script& homeDefender = addPlayer("home defender", true, {0.0f, 0.0f, 20.0f});
+  game::Player_Script& taker = addPlayer("away taker", false, {25.0f, 0.0f, 45.0f});
+  game::Player_Script& mate = addPlayer("away mate", false, {10.0f, 0.0f, 30.0f});
+  homeDefender.type = game::TypePlayer::DEFENDER;
+  taker.type = mate.type = game::TypePlayer::MIDDLER;
+  kickOffWithoutLocks();
+  placeBall({20.0f, 0.22f, 50.5f});
+  line->setTag("Corner");  // the home keeper's end: a home touch gives the away side a corner
+  ballOutOverTheAwayEnd(&homeDefender.object());
+  ASSERT_EQ(referee().state, InGameState::CORNER_APUNTANDO);
+  EXPECT_EQ(referee().candidateTosaqueBanda, &taker.object());
+  EXPECT_TRUE(inArea(homeDefender));
+  EXPECT_TRUE(taker.temporallyUnselectable);
+  // He faces the team-mate nearest the ball.
+  const Vec3 toMate = mate.transform().position() - taker.transform().position();
+  EXPECT_GT(glm::dot(platform::safeNormalize(Vec3(toMate.x, 0.0f, toMate.z)),
+                     taker.transform().forward()),
+            0.9999f);
+
+  EXPECT_NEAR(stepWhile(InGameState::CORNER_APUNTANDO), 3.0, 0.05);
+  EXPECT_NEAR(stepWhile(InGameState::CORNER_SACANDO), 1.0, 0.05);
+  expectLaunchedBy(taker.transform().forward() * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f));
+}
+
 TEST_F(CornerTest, ScatteringMovesOnlyTheNamedRoleToNewPointsEachTime) {
   game::Player_Script& a = addPlayer("a", true, {0.0f, 0.0f, 0.0f});
   a.type = game::TypePlayer::ATTACKER;
@@ -279,11 +341,45 @@ TEST_F(CornerTest, AHomeTouchOverTheAwayLineIsAGoalKickTakenByTheKeeperWithoutIn
   EXPECT_EQ(home.state, Player_State::GO_ORIGIN);
   EXPECT_TRUE(ballBody().isKinematic());
 
+  // A second stepping back, then the run-up: a unit a second each way.
   EXPECT_NEAR(stepWhile(InGameState::SAQUE_PUERTA_CARRERILLA), 1.0, 0.05);
+  EXPECT_NEAR(keeper.transform().position().z, 46.5f, 0.05f);
   EXPECT_NEAR(stepWhile(InGameState::SAQUE_PUERTA_SACANDO), 1.2, 0.05);
+  EXPECT_NEAR(keeper.transform().position().z, 45.3f, 0.05f);
   EXPECT_FALSE(ballBody().isKinematic());
-  EXPECT_LT(ballBody().velocity().z, -10.0f);  // 5000 to 12000 over a step on mass 6
   EXPECT_EQ(keeper.state, game::GoalKeeper_State::GO_ORIGIN);
+}
+
+TEST_F(CornerTest, GoalKicksGoAlongTheKeepersFacingWithPowerFromFiveToTwelveThousand) {
+  game::Player_Script& home = addPlayer("home", true, {0.0f, 0.0f, 0.0f});
+  game::GoalKeeper_Script& keeper = addKeeper(false, {0.0f, 0.0f, 49.0f});
+  platform::SceneObject& spot = spawn("goal kick spot");
+  spot.transform().setPosition({0.0f, 0.22f, 44.5f});
+  spot.transform().setEulerAngles({0.0f, 160.0f, 0.0f});
+  kickOffWithoutLocks();
+  referee().goalKeeper = &keeper.object();
+  referee().saque_porteria = &spot;
+  std::vector<float> powers;
+  for (int kick = 0; kick < 8; ++kick) {
+    ballBody().setKinematic(false);
+    ballOutOverTheAwayEnd(&home.object());
+    stepWhile(InGameState::SAQUE_PUERTA);
+    stepWhile(InGameState::SAQUE_PUERTA_CARRERILLA);
+    for (int frame = 0; frame < 600 && ballBody().isKinematic(); ++frame)
+      step();
+    for (int more = 0; more < 3 && ballBody().velocity() == Vec3(0.0f); ++more)
+      step();
+    const Vec3 v = ballBody().velocity();
+    const Vec3 along = keeper.transform().forward();
+    EXPECT_NEAR(v.y, 3000.0f * 0.02f / 6.0f - 9.81f * 0.02f, 0.05f);
+    EXPECT_NEAR(glm::dot(platform::safeNormalize(Vec3(v.x, 0.0f, v.z)), along), 1.0f, 1e-4f);
+    powers.push_back(std::hypot(v.x, v.z) * 6.0f / 0.02f);
+    stepWhile(InGameState::SAQUE_PUERTA_SACANDO);
+  }
+  const auto [weakest, strongest] = std::minmax_element(powers.begin(), powers.end());
+  EXPECT_GE(*weakest, 5000.0f - 20.0f);
+  EXPECT_LE(*strongest, 12000.0f + 20.0f);
+  EXPECT_GT(*strongest - *weakest, 1000.0f);  // it differs from kick to kick
 }
 
 }  // namespace
