@@ -117,7 +117,18 @@ TEST_F(SetPiecesTest, AnAwayThrowComesThreeSecondsAfterTheThrowerIsInPlace) {
   EXPECT_LT(thrower.transform().forward().x, 0.0f);
   EXPECT_GT(thrower.transform().forward().z, 0.0f);
   EXPECT_NEAR(stepWhile(InGameState::SAQUE_BANDA_APUNTANDO), 3.0, 0.05);
+  expectLaunchedBy(thrower.transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f));
   (void)mate;
+
+  // The wait is wound up again for the next one.
+  stepWhile(InGameState::SAQUE_BANDA_SACANDO);
+  step(2);
+  thrower.transform().setPosition({28.0f, 0.0f, 0.0f});
+  unlock(thrower);
+  stop(InGameState::SAQUE_BANDA);
+  step();
+  ASSERT_EQ(referee().state, InGameState::SAQUE_BANDA_APUNTANDO);
+  EXPECT_NEAR(stepWhile(InGameState::SAQUE_BANDA_APUNTANDO), 3.0, 0.05);
 }
 
 TEST_F(SetPiecesTest, AKeepersLastTouchGivesTheThrowToTheHomeTeam) {
