@@ -2,6 +2,9 @@
 // points of the pass and shot clips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/animation/animation.h"
 #include "platform/physics/collider.h"
 #include "support/match_fixture.h"
@@ -157,6 +160,59 @@ TEST_F(BallPlayTest, APassWithNobodyInTheWindowGoesStraightOnAtTwenty) {
   EXPECT_NEAR(ballVelocity().z, 20.0f, 0.3f);
   EXPECT_NEAR(ballVelocity().x, 0.0f, 0.05f);
   EXPECT_TRUE(ball().inputPlayer == controlledBefore);
+}
+
+TEST_F(BallPlayTest, AnOpponentsPassGoesToTheMateAheadWithTheLeastDistancePlusSideways) {
+  // The passer faces -z: ahead is -z, and his right is -x.
+  game::Player_Script& passer = addPlayer("passer", false, {0.0f, 0.0f, 0.0f});
+  addPlayer("wide", false, {16.0f, 0.0f, -4.0f});  // near, but 16 to the side
+  addPlayer("behind", false, {1.0f, 0.0f, 3.0f});
+  game::Player_Script& best = addPlayer("best", false, {-3.0f, 0.0f, -10.0f});  // 10.4 + 3
+  addPlayer("straight", false, {0.0f, 0.0f, -14.0f});                           // 14 + 0
+  game::Player_Script& far = addPlayer("far", false, {10.0f, 0.0f, -200.0f});
+  kickOffWithoutLocks();
+  freezeEveryone();
+  startPass(passer);
+  stepUntilReleased();
+  const Vec3 v = ballVelocity();
+  const Vec3 toBest =
+      platform::safeNormalize(best.transform().position() - passer.transform().position());
+  EXPECT_NEAR(glm::dot(platform::safeNormalize(Vec3(v.x, 0.0f, v.z)), toBest), 1.0f, 1e-4f);
+
+  // With only a far one ahead it still goes to him: an opponent's pass knows no distance.
+  for (auto* p : world().findComponents<game::Player_Script>()) {
+    if (p != &passer && p != &far) p->transform().setPosition({0.0f, 0.0f, 50.0f});
+  }
+  passer.transform().setPosition(Vec3(0.0f));
+  startPass(passer);
+  stepUntilReleased();
+  const Vec3 w = ballVelocity();
+  const Vec3 toFar =
+      platform::safeNormalize(far.transform().position() - passer.transform().position());
+  EXPECT_NEAR(glm::dot(platform::safeNormalize(Vec3(w.x, 0.0f, w.z)), toFar), 1.0f, 1e-4f);
+}
+
+TEST_F(BallPlayTest, AnOpponentsShotLeavesAtThirtyWithFourToTenUp) {
+  game::Player_Script& shooter = addPlayer("shooter", false, {0.0f, 0.0f, 0.0f});
+  kickOffWithoutLocks();
+  std::vector<float> lifts;
+  for (int shot = 0; shot < 6; ++shot) {
+    shooter.transform().setPosition(Vec3(0.0f));
+    placeBall(shooter.transform().position() + shooter.transform().forward() / 1.5f);
+    ball().owner = &shooter.object();
+    shooter.object().getComponent<platform::Animation>()->play("tiro");
+    shooter.state = Player_State::SHOOTING;
+    stepUntilReleased();
+    const Vec3 v = ballVelocity();
+    EXPECT_NEAR(v.z, -30.0f, 0.01f);
+    EXPECT_NEAR(v.x, 0.0f, 0.01f);
+    EXPECT_GE(v.y, 4.0f);
+    EXPECT_LE(v.y, 10.0f);
+    lifts.push_back(v.y);
+    shooter.state = Player_State::RESTING;
+  }
+  const auto [low, high] = std::minmax_element(lifts.begin(), lifts.end());
+  EXPECT_GT(*high - *low, 1.0f);  // drawn afresh for every shot
 }
 
 TEST_F(BallPlayTest, AHomeShotLeavesAtThirtyWithFiveUpAndResetsThePowerBar) {

@@ -2,6 +2,9 @@
 // hold and the throw, and the dive test of the dive volumes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "platform/animation/animation.h"
 #include "platform/component_hooks.h"
 #include "platform/physics/collider.h"
@@ -108,9 +111,11 @@ TEST_F(GoalkeeperTest, TheFirstThrowComesASecondAfterTheLiftAndLaterOnesTwoToFiv
 
   // Released once past 65 % of the 1.2 s throw, forward and up; then back to the spot.
   EXPECT_NEAR(stepUntil([&] { return !ballBody().isKinematic(); }), 0.78, 0.05);
-  step(2);
-  EXPECT_GT(ballBody().velocity().z, 5.0f);
-  EXPECT_GT(ballBody().velocity().y, 1.0f);
+  stepUntil([&] { return ballBody().velocity() != Vec3(0.0f); });
+  // The push over one step, less a step of gravity: 5000 along his facing, 1300 up.
+  const Vec3 expected = keeper.transform().forward() * (5000.0f * 0.02f / 6.0f) +
+                        Vec3(0.0f, 1300.0f * 0.02f / 6.0f - 9.81f * 0.02f, 0.0f);
+  EXPECT_NEAR(platform::distance(ballBody().velocity(), expected), 0.0f, 0.05f);
   stepUntil([&] { return keeper.state != GoalKeeper_State::PASS_HAND; });
   EXPECT_EQ(keeper.state, GoalKeeper_State::GO_ORIGIN);
 }
@@ -127,15 +132,23 @@ TEST_F(GoalkeeperTest, AKeeperWithHisSpotBehindHimComesAboutAndRunsStraightBack)
     k->state = GoalKeeper_State::GO_ORIGIN;
   }
   float farthest = 0.0f;
+  std::map<game::GoalKeeper_Script*, float> stoppedAt;  // how far from his spot each stops
   for (int frame = 0; frame < 120; ++frame) {
     step();
-    for (game::GoalKeeper_Script* k : {&keeper, &away})
-      farthest =
-          std::max(farthest, platform::distance(k->transform().position(), k->initial_Position));
+    for (game::GoalKeeper_Script* k : {&keeper, &away}) {
+      const float d = platform::distance(k->transform().position(), k->initial_Position);
+      farthest = std::max(farthest, d);
+      if (k->state == GoalKeeper_State::RESTING) stoppedAt.try_emplace(k, d);
+    }
   }
   EXPECT_LT(farthest, 6.5f);
   EXPECT_EQ(keeper.state, GoalKeeper_State::RESTING);
   EXPECT_EQ(away.state, GoalKeeper_State::RESTING);
+  // Within a unit of it, one running step (a tenth of a unit) short of that.
+  for (const auto& [k, d] : stoppedAt) {
+    EXPECT_LT(d, 1.0f) << k->object().name();
+    EXPECT_GT(d, 0.8f) << k->object().name();
+  }
 }
 
 class DiveTest : public GoalkeeperTest {

@@ -2,6 +2,8 @@
 // chasing, the attacking opponent, and stamina's rise and fall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/animation/animation.h"
@@ -55,6 +57,61 @@ INSTANTIATE_TEST_SUITE_P(Bands, DistanceBands,
                                                     "retroceder_bucle"},
                                            BandCase{3.5f, Player_State::MOVE_AUTOMATIC, "reposo"},
                                            BandCase{5.0f, Player_State::MOVE_AUTOMATIC, "reposo"}));
+
+struct SupportCase {
+  const char* where;  // where the support point lies, seen by the footballer
+  float ballX;
+  float ballZ;
+  float turnsAtLeast;  // degrees in the first frame
+  float turnsAtMost;
+};
+
+class SupportPoint : public PositionalPlayTest,
+                     public ::testing::WithParamInterface<SupportCase> {};
+
+// Inside his area and away from the ball he heads for the edge of the area toward the
+// ball: he turns only right, comes about for a point behind him, runs straight on for one
+// on his left.
+TEST_P(SupportPoint, TheFootballerTurnsOnlyToItsRightOrAboutAndRunsWhenRested) {
+  const SupportCase c = GetParam();
+  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -20.0f});  // spot at 0
+  kickOffWithoutLocks();
+  player.timeToBeSelectable = 100.0f;  // out of the user's hands
+  player.transform().setPosition(Vec3(0.0f));
+  player.state = Player_State::MOVE_AUTOMATIC;
+  player.timeToRemove = 2.0f;  // rested: he sets off
+  placeBall({c.ballX, 0.22f, c.ballZ});
+  ballBody().setKinematic(true);
+  step();
+  const Vec3 facing = player.transform().forward();
+  const float turned = glm::degrees(std::acos(std::clamp(facing.z, -1.0f, 1.0f)));
+  EXPECT_GE(turned, c.turnsAtLeast) << c.where;
+  EXPECT_LE(turned, c.turnsAtMost) << c.where;
+  // And he runs, at 5.5 a second, whichever way he now faces.
+  EXPECT_NEAR(platform::length(player.transform().position()), 5.5f / 60.0f, 2e-3f) << c.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SupportPoint,
+                         ::testing::Values(SupportCase{"ahead", 0.0f, 30.0f, 0.0f, 0.01f},
+                                           SupportCase{"right", 30.0f, 0.0f, 19.9f, 20.1f},
+                                           SupportCase{"left", -30.0f, 0.0f, 0.0f, 0.01f},
+                                           SupportCase{"behind", 0.0f, -30.0f, 159.9f, 160.1f}),
+                         [](const auto& info) { return std::string(info.param.where); });
+
+TEST_F(PositionalPlayTest, AFootballerWhoHasJustSettledWaitsASecondBeforeRunningOff) {
+  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -20.0f});  // spot at 0
+  kickOffWithoutLocks();
+  player.timeToBeSelectable = 100.0f;
+  player.transform().setPosition(Vec3(0.0f));
+  player.state = Player_State::MOVE_AUTOMATIC;
+  player.timeToRemove = 0.0f;
+  placeBall({0.0f, 0.22f, 30.0f});
+  ballBody().setKinematic(true);
+  stepSeconds(0.9);
+  EXPECT_EQ(player.transform().position(), Vec3(0.0f));
+  stepSeconds(0.2);
+  EXPECT_GT(player.transform().position().z, 0.0f);
+}
 
 TEST_F(PositionalPlayTest, AFootballerFarFromItsSpotAlwaysRunsBack) {
   game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -20.0f});
@@ -182,6 +239,44 @@ TEST_P(AttackDistance, AnAttackingOpponentShootsOnlyWithinTwentyOfTheGoalAhead) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, AttackDistance, ::testing::Values(19.0f, 21.0f));
+
+TEST_F(PositionalPlayTest, AnAttackingOpponentPassesOnceItsWaitIsOverAndAMateIsAhead) {
+  // Far from the goal (at z = 50, ahead of it): no shot.
+  game::Player_Script& attacker = addPlayer("attacker", false, {0.0f, 0.0f, 0.0f}, 0.0f);
+  game::Player_Script& mate = addPlayer("mate", false, {5.0f, 0.0f, -10.0f});
+  kickOffWithoutLocks();
+  attacker.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+  ball().owner = &attacker.object();
+  attacker.state = Player_State::OPONENT_ATTACK;
+  attacker.timeToPass = 0.05f;
+  mate.state = Player_State::RESTING;
+  stepSeconds(0.5);  // the wait is over, but nobody is ahead of him
+  EXPECT_EQ(attacker.state, Player_State::OPONENT_ATTACK);
+  EXPECT_LT(attacker.timeToPass, -0.3f);
+
+  mate.transform().setPosition(attacker.transform().position() + Vec3(5.0f, 0.0f, 10.0f));
+  step();
+  EXPECT_EQ(attacker.state, Player_State::PASSING);
+  EXPECT_TRUE(attacker.object().getComponent<platform::Animation>()->isPlaying("pase"));
+  EXPECT_GE(attacker.timeToPass, 1.0f);
+  EXPECT_LE(attacker.timeToPass, 5.0f);
+  EXPECT_TRUE(attacker.temporallyUnselectable);
+  EXPECT_NEAR(attacker.timeToBeSelectable, 1.0f - 1.0f / 60.0f, 1e-4f);
+}
+
+TEST_F(PositionalPlayTest, WithAShotOnAndAPassDueTheAttackingOpponentShoots) {
+  game::Player_Script& attacker = addPlayer("attacker", false, {0.0f, 0.0f, 35.0f}, 0.0f);
+  addPlayer("mate", false, {2.0f, 0.0f, 60.0f});  // ahead of him once he turns to the goal
+  kickOffWithoutLocks();
+  attacker.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+  ball().owner = &attacker.object();
+  attacker.state = Player_State::OPONENT_ATTACK;
+  attacker.timeToPass = -1.0f;
+  step();
+  EXPECT_EQ(attacker.state, Player_State::SHOOTING);
+  EXPECT_TRUE(attacker.object().getComponent<platform::Animation>()->isPlaying("tiro"));
+  EXPECT_GE(attacker.timeToPass, 1.0f);  // the pass was chosen too, and replaced
+}
 
 TEST_F(PositionalPlayTest, NoOneInFrontMeansSomeoneIsInFront) {
   game::Player_Script& attacker = addPlayer("attacker", false, {0.0f, 0.0f, 0.0f});
