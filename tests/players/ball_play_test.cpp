@@ -165,10 +165,11 @@ TEST_F(BallPlayTest, APassWithNobodyInTheWindowGoesStraightOnAtTwenty) {
 TEST_F(BallPlayTest, AnOpponentsPassGoesToTheMateAheadWithTheLeastDistancePlusSideways) {
   // The passer faces -z: ahead is -z, and his right is -x.
   game::Player_Script& passer = addPlayer("passer", false, {0.0f, 0.0f, 0.0f});
-  addPlayer("wide", false, {16.0f, 0.0f, -4.0f});  // near, but 16 to the side
+  game::Player_Script& wide = addPlayer("wide", false, {16.0f, 0.0f, -4.0f});  // 16 to the side
   addPlayer("behind", false, {1.0f, 0.0f, 3.0f});
   game::Player_Script& best = addPlayer("best", false, {-3.0f, 0.0f, -10.0f});  // 10.4 + 3
   addPlayer("straight", false, {0.0f, 0.0f, -14.0f});                           // 14 + 0
+  addPlayer("aside", false, {-10.0f, 0.0f, -10.0f});                            // 14.1 + 10
   game::Player_Script& far = addPlayer("far", false, {10.0f, 0.0f, -200.0f});
   kickOffWithoutLocks();
   freezeEveryone();
@@ -179,9 +180,10 @@ TEST_F(BallPlayTest, AnOpponentsPassGoesToTheMateAheadWithTheLeastDistancePlusSi
       platform::safeNormalize(best.transform().position() - passer.transform().position());
   EXPECT_NEAR(glm::dot(platform::safeNormalize(Vec3(v.x, 0.0f, v.z)), toBest), 1.0f, 1e-4f);
 
-  // With only a far one ahead it still goes to him: an opponent's pass knows no distance.
+  // With only a far one ahead (and the wide one) it still goes to him: an opponent's pass
+  // knows no distance, but it does know the side.
   for (auto* p : world().findComponents<game::Player_Script>()) {
-    if (p != &passer && p != &far) p->transform().setPosition({0.0f, 0.0f, 50.0f});
+    if (p != &passer && p != &far && p != &wide) p->transform().setPosition({0.0f, 0.0f, 50.0f});
   }
   passer.transform().setPosition(Vec3(0.0f));
   startPass(passer);

@@ -116,12 +116,30 @@ TEST_F(PositionalPlayTest, AFootballerWhoHasJustSettledWaitsASecondBeforeRunning
 TEST_F(PositionalPlayTest, AFootballerFarFromItsSpotAlwaysRunsBack) {
   game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -20.0f});
   kickOffWithoutLocks();
-  player.transform().setPosition({0.0f, 0.0f, 30.0f});  // 30 from the spot at z = 0
+  player.transform().setPosition({30.0f, 0.0f, 0.0f});  // 30 from the spot at 0, on his right
   player.state = Player_State::MOVE_AUTOMATIC;
-  placeBall({0.0f, 0.22f, 31.0f});
+  placeBall({31.0f, 0.22f, 1.0f});
   ballBody().setKinematic(true);
+  step();
+  // The spot lies straight to his left: the full turn of 20 degrees that way.
+  EXPECT_NEAR(player.transform().forward().x, -std::sin(glm::radians(20.0f)), 1e-3f);
   stepSeconds(1.0);
-  EXPECT_LT(player.transform().position().z, 28.0f);
+  EXPECT_LT(player.transform().position().x, 28.0f);
+}
+
+TEST_F(PositionalPlayTest, AFootballerReachingItsSupportPointSettlesFacingTheBall) {
+  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -20.0f});  // spot at 0
+  kickOffWithoutLocks();
+  player.timeToBeSelectable = 100.0f;
+  player.transform().setPosition({0.0f, 0.0f, 18.8f});  // 1.2 short of the edge toward the ball
+  player.state = Player_State::MOVE_AUTOMATIC;
+  player.timeToRemove = 2.0f;
+  placeBall({0.0f, 0.22f, 40.0f});
+  ballBody().setKinematic(true);
+  step();
+  EXPECT_EQ(player.timeToRemove, 0.0f);
+  EXPECT_TRUE(player.object().getComponent<platform::Animation>()->isPlaying("reposo"));
+  EXPECT_EQ(player.transform().position(), Vec3(0.0f, 0.0f, 18.8f));
 }
 
 TEST_F(PositionalPlayTest, GoingBackToTheSpotRunsSixUnitsASecondFreshAndFourAndAHalfTired) {
