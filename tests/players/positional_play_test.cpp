@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/animation/animation.h"
 #include "support/match_fixture.h"
@@ -258,6 +259,31 @@ TEST_P(AttackDistance, AnAttackingOpponentShootsOnlyWithinTwentyOfTheGoalAhead) 
 
 INSTANTIATE_TEST_SUITE_P(Distances, AttackDistance, ::testing::Values(19.0f, 21.0f));
 
+TEST_F(PositionalPlayTest, AnAttackingOpponentWithTheGoalBehindHimDoesNotShoot) {
+  game::Player_Script& attacker = addPlayer("attacker", false, {0.0f, 0.0f, 40.0f});
+  kickOffWithoutLocks();
+  attacker.transform().setEulerAngles({0.0f, 180.0f, 0.0f});  // 10 from the goal, facing away
+  attacker.timeToPass = 5.0f;
+  ball().owner = &attacker.object();
+  attacker.state = Player_State::OPONENT_ATTACK;
+  step();
+  EXPECT_EQ(attacker.state, Player_State::OPONENT_ATTACK);
+}
+
+TEST_F(PositionalPlayTest, AnAttackingOpponentRunsAtTheGoalItAttacks) {
+  // The fixture's goal is at (0, 0, 50): straight to the right of one facing +z from x = -30.
+  game::Player_Script& attacker = addPlayer("attacker", false, {-30.0f, 0.0f, 50.0f}, 0.0f);
+  kickOffWithoutLocks();
+  attacker.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+  ball().owner = &attacker.object();
+  attacker.state = Player_State::OPONENT_ATTACK;
+  attacker.timeToPass = 100.0f;
+  const Vec3 before = attacker.transform().position();
+  step();
+  EXPECT_NEAR(attacker.transform().forward().x, std::sin(glm::radians(10.0f)), 1e-3f);
+  EXPECT_NEAR(platform::distance(attacker.transform().position(), before), 4.0f / 60.0f, 1e-3f);
+}
+
 TEST_F(PositionalPlayTest, AnAttackingOpponentPassesOnceItsWaitIsOverAndAMateIsAhead) {
   // Far from the goal (at z = 50, ahead of it): no shot.
   game::Player_Script& attacker = addPlayer("attacker", false, {0.0f, 0.0f, 0.0f}, 0.0f);
@@ -266,20 +292,38 @@ TEST_F(PositionalPlayTest, AnAttackingOpponentPassesOnceItsWaitIsOverAndAMateIsA
   attacker.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
   ball().owner = &attacker.object();
   attacker.state = Player_State::OPONENT_ATTACK;
-  attacker.timeToPass = 0.05f;
   mate.state = Player_State::RESTING;
+  attacker.timeToPass = 0.05f;
   stepSeconds(0.5);  // the wait is over, but nobody is ahead of him
   EXPECT_EQ(attacker.state, Player_State::OPONENT_ATTACK);
   EXPECT_LT(attacker.timeToPass, -0.3f);
 
   mate.transform().setPosition(attacker.transform().position() + Vec3(5.0f, 0.0f, 10.0f));
-  step();
+  attacker.timeToPass = 0.3f;  // a mate ahead, but the wait is not over yet
+  stepSeconds(0.25);
+  EXPECT_EQ(attacker.state, Player_State::OPONENT_ATTACK);
+  stepSeconds(0.1);
   EXPECT_EQ(attacker.state, Player_State::PASSING);
   EXPECT_TRUE(attacker.object().getComponent<platform::Animation>()->isPlaying("pase"));
-  EXPECT_GE(attacker.timeToPass, 1.0f);
-  EXPECT_LE(attacker.timeToPass, 5.0f);
   EXPECT_TRUE(attacker.temporallyUnselectable);
-  EXPECT_NEAR(attacker.timeToBeSelectable, 1.0f - 1.0f / 60.0f, 1e-4f);
+  EXPECT_GT(attacker.timeToBeSelectable, 0.9f);
+  EXPECT_LE(attacker.timeToBeSelectable, 1.0f);
+
+  // The next wait is drawn from 1 to 5 seconds.
+  std::vector<float> waits;
+  for (int pass = 0; pass < 40; ++pass) {
+    attacker.state = Player_State::OPONENT_ATTACK;
+    attacker.timeToPass = -1.0f;
+    mate.transform().setPosition(attacker.transform().position() +
+                                 attacker.transform().forward() * 8.0f);
+    step();
+    ASSERT_EQ(attacker.state, Player_State::PASSING);
+    waits.push_back(attacker.timeToPass);
+  }
+  const auto [shortest, longest] = std::minmax_element(waits.begin(), waits.end());
+  EXPECT_GE(*shortest, 1.0f);
+  EXPECT_LE(*longest, 5.0f);
+  EXPECT_GT(*longest - *shortest, 2.0f);
 }
 
 TEST_F(PositionalPlayTest, WithAShotOnAndAPassDueTheAttackingOpponentShoots) {
