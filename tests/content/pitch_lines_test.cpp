@@ -59,6 +59,9 @@ struct LineCase {
   float z;
   InGameState expected;
 };
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class PitchLines : public RealPitch, public ::testing::WithParamInterface<LineCase> {};
 
@@ -108,6 +111,9 @@ struct DiveCase {
   float end;  // the goal at z = 50 × end
   game::GoalKeeper_State expected;
 };
+void PrintTo(const DiveCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class DiveSide : public RealPitch, public ::testing::WithParamInterface<DiveCase> {};
 

@@ -11,6 +11,9 @@ struct MatchCase {
   std::uint32_t seed;
   bool botPlays;  // else the user's side is left to the game
 };
+void PrintTo(const MatchCase& c, std::ostream* out) {
+  *out << "seed " << c.seed << (c.botPlays ? ", bot" : ", idle");
+}
 
 class WholeMatch : public ::testing::TestWithParam<MatchCase> {};
 

@@ -9,6 +9,13 @@
 #include "platform/physics/collider.h"
 #include "support/match_fixture.h"
 
+namespace game {
+// Phases print by name in the test names and messages.
+static void PrintTo(InGameState state, std::ostream* out) {
+  *out << toString(state);
+}
+}  // namespace game
+
 namespace {
 
 using game::InGameState;
@@ -273,6 +280,25 @@ INSTANTIATE_TEST_SUITE_P(Phases, TakerVanishes,
                                            InGameState::CORNER_SACANDO,
                                            InGameState::CORNER_SACANDO_2),
                          [](const auto& info) { return std::string(game::toString(info.param)); });
+
+TEST_F(CornerTest, ATakerWhoVanishesAfterHisKickLeavesTheBallOnItsWay) {
+  game::Player_Script& taker = addPlayer("taker", true, {20.0f, 0.0f, 40.0f});
+  game::Player_Script& other = addPlayer("other", false, {0.0f, 0.0f, 10.0f});
+  kickOffWithoutLocks();
+  placeBall({20.0f, 0.22f, 50.5f});
+  ballOutOverTheAwayEnd(&other.object());
+  pressPass();
+  stepWhile(InGameState::CORNER_SACANDO);
+  for (int frame = 0; frame < 120 && ballBody().isKinematic(); ++frame)
+    step();
+  step(2);
+  ASSERT_EQ(referee().state, InGameState::CORNER_SACANDO_2);
+  world().destroy(taker.object());
+  step();
+  EXPECT_EQ(referee().state, InGameState::PLAYING);
+  EXPECT_GT(platform::length(ballBody().velocity()), 10.0f);
+  expectNobodyLeftResting();
+}
 
 TEST_F(CornerTest, AGoalKickerWhoVanishesLeavesTheBallFreeInsideThePitch) {
   game::Player_Script& home = addPlayer("home", true, {0.0f, 0.0f, 0.0f});

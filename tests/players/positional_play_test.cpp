@@ -66,6 +66,9 @@ struct SupportCase {
   float turnsAtLeast;  // degrees in the first frame
   float turnsAtMost;
 };
+void PrintTo(const SupportCase& c, std::ostream* out) {
+  *out << c.where;
+}
 
 class SupportPoint : public PositionalPlayTest,
                      public ::testing::WithParamInterface<SupportCase> {};
@@ -169,6 +172,10 @@ struct BehindCase {
   float yawDegrees;
   float startDistance;
 };
+void PrintTo(const BehindCase& c, std::ostream* out) {
+  *out << game::toString(c.state) << " facing " << c.yawDegrees << ", " << c.startDistance
+       << " out";
+}
 
 class SpotBehind : public PositionalPlayTest, public ::testing::WithParamInterface<BehindCase> {};
 
