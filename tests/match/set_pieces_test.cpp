@@ -283,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, TakerVanishes,
 
 TEST_F(CornerTest, ATakerWhoVanishesAfterHisKickLeavesTheBallOnItsWay) {
   game::Player_Script& taker = addPlayer("taker", true, {20.0f, 0.0f, 40.0f});
+  addPlayer("home mate", true, {-20.0f, 0.0f, 0.0f});
   game::Player_Script& other = addPlayer("other", false, {0.0f, 0.0f, 10.0f});
   kickOffWithoutLocks();
   placeBall({20.0f, 0.22f, 50.5f});
