@@ -230,7 +230,7 @@ void GoalKeeperJump::onTriggerEnter(platform::Collider& other) {
   if (!other.object().hasTag(kBallTag)) return;
   GoalKeeper_Script* keeper = goalKeeper.get();
   const platform::RigidBody* body = other.attachedRigidBody();
-  if (!keeper || !body || keeper->holdsBall()) return;
+  if (!keeper || !body) return;
   const Vec3 velocity = body->velocity();
   const float speed = platform::length(velocity);
   // The angle between the keeper's facing and the ball's flight; the factor is 57, not 180/π.

@@ -32,8 +32,8 @@ class GoalKeeper_Script : public platform::Component {
 
   // Starts a dive to the keeper's left or right (high or low) as a dive volume decides.
   void dive(bool left, bool low);
-  // From the catch until the throw leaves his hand the ball is his: held still at the hand,
-  // out of everybody's reach, and he does not dive.
+  // From the catch until the throw leaves his hand the ball is his: held still (kinematic)
+  // at the hand, so out of everybody's reach, and no dive volume sends him off with it.
   bool holdsBall() const;
 
  protected:

@@ -98,17 +98,19 @@ TEST_F(JoystickTest, TheDeadZoneCutsSmallValuesAndNormalisingRescalesTheRest) {
 }
 
 TEST_F(JoystickTest, ADeadZoneOfOneLeavesNothingLiveAndANegativeOneNoDrift) {
-  game::Joystick_Script& stick = makeJoystick({0.25f, 0.5f});
-  stick.normalize = true;
-  stick.deadZone = {1.0f, 1.0f};
-  input().fingerDown(0, {900.0f, 360.0f});  // full deflection
+  game::Joystick_Script& pad = makeJoystick({0.5f, 0.5f}, true);
+  pad.normalize = true;
+  pad.deadZone = {1.0f, 1.0f};
+  input().fingerDown(0, {630.0f, 350.0f});
   step();
-  EXPECT_EQ(stick.position, Vec2(0.0f));
-  input().fingerUp(0, {900.0f, 360.0f});
+  input().fingerMove(0, {900.0f, 350.0f});  // full deflection: exactly 1 before the zone
   step();
-  stick.deadZone = {-0.2f, -0.2f};
+  EXPECT_EQ(pad.position, Vec2(0.0f));
+  input().fingerUp(0, {900.0f, 350.0f});
+  step();
+  pad.deadZone = {-0.2f, -0.2f};
   step();  // at rest
-  EXPECT_EQ(stick.position, Vec2(0.0f));
+  EXPECT_EQ(pad.position, Vec2(0.0f));
   EXPECT_EQ(input().virtualAxis("Horizontal"), 0.0f);
 }
 
