@@ -201,7 +201,7 @@ class CornerTest : public SetPiecesTest {
 
 TEST_F(CornerTest, AHomeCornerScattersAttackersAndDefendersThenWaitsForPassAndKicks) {
   game::Player_Script& striker = addPlayer("striker", true, {0.0f, 0.0f, 0.0f});
-  game::Player_Script& midfielder = addPlayer("midfielder", true, {-5.0f, 0.0f, -5.0f});
+  game::Player_Script& midfielder = addPlayer("midfielder", true, {-5.0f, 0.0f, 10.0f});
   game::Player_Script& defender = addPlayer("defender", false, {0.0f, 0.0f, 10.0f});
   game::Player_Script& awayAttacker = addPlayer("away attacker", false, {8.0f, 0.0f, 5.0f});
   striker.type = game::TypePlayer::ATTACKER;
@@ -216,11 +216,10 @@ TEST_F(CornerTest, AHomeCornerScattersAttackersAndDefendersThenWaitsForPassAndKi
   EXPECT_TRUE(inArea(defender));
   EXPECT_FALSE(inArea(midfielder));
   EXPECT_FALSE(inArea(awayAttacker));
-  // The only home attacker was scattered into the area, so the taker is the nearest of
-  // the rest... unless he is still the nearest; either way it is a home footballer.
+  // The taker is sought after the scatter: the striker, now in the area, is nearer the
+  // ball than the midfielder, who was nearer before it.
   platform::SceneObject* taker = referee().candidateTosaqueBanda.get();
-  ASSERT_NE(taker, nullptr);
-  EXPECT_TRUE(taker->hasTag("PlayerTeam1"));
+  ASSERT_EQ(taker, &striker.object());
   EXPECT_EQ(taker->transform().position().x, 31.5f);
   EXPECT_EQ(ball().transform().position(), corner->transform().position());
   EXPECT_TRUE(ballBody().isKinematic());
