@@ -47,16 +47,21 @@ class SetPiecesTest : public testing_support::MatchFixture {
   // the push `force` on it: Δv = F × 0.02 / 6 on the fixture's ball, less a step of
   // gravity. Returns the seconds it took.
   double expectLaunchedBy(Vec3 force) {
-    int frames = 0;
-    for (; frames < 600 && ballBody().isKinematic(); ++frames)
-      step();
-    for (int more = 0; more < 3 && ballBody().velocity() == Vec3(0.0f); ++more, ++frames)
-      step();
+    const double took = stepToLaunch();
     const Vec3 expected = force * (0.02f / 6.0f) + Vec3(0.0f, -9.81f * 0.02f, 0.0f);
     const Vec3 v = ballBody().velocity();
     EXPECT_NEAR(v.x, expected.x, 0.05f);
     EXPECT_NEAR(v.y, expected.y, 0.05f);
     EXPECT_NEAR(v.z, expected.z, 0.05f);
+    return took;
+  }
+  // Steps until the held ball is played and has taken its first physics step; the seconds.
+  double stepToLaunch() {
+    int frames = 0;
+    for (; frames < 600 && ballBody().isKinematic(); ++frames)
+      step();
+    for (int more = 0; more < 3 && ballBody().velocity() == Vec3(0.0f); ++more, ++frames)
+      step();
     return frames / 60.0;
   }
   // Back in open play for a second, nobody is left standing by the set piece.
@@ -187,6 +192,17 @@ class CornerTest : public SetPiecesTest {
     stop(InGameState::CORNER);
     step();
   }
+  // The away keeper on his line and his goal-kick spot 5.5 out, facing `spotYaw`, as the
+  // goal line at his end hands them to the referee.
+  game::GoalKeeper_Script& awayGoalKick(float spotYaw) {
+    game::GoalKeeper_Script& keeper = addKeeper(false, {0.0f, 0.0f, 49.0f});
+    platform::SceneObject& spot = spawn("goal kick spot");
+    spot.transform().setPosition({0.0f, 0.22f, 44.5f});
+    spot.transform().setEulerAngles({0.0f, spotYaw, 0.0f});
+    referee().goalKeeper = &keeper.object();
+    referee().saque_porteria = &spot;
+    return keeper;
+  }
   bool inArea(const game::Player_Script& p) {
     const platform::Bounds bounds = area->getComponent<platform::BoxCollider>()->bounds();
     const Vec3 at = p.transform().position();
@@ -302,12 +318,8 @@ TEST_F(CornerTest, ATakerWhoVanishesAfterHisKickLeavesTheBallOnItsWay) {
 
 TEST_F(CornerTest, AGoalKickerWhoVanishesLeavesTheBallFreeInsideThePitch) {
   game::Player_Script& home = addPlayer("home", true, {0.0f, 0.0f, 0.0f});
-  game::GoalKeeper_Script& keeper = addKeeper(false, {0.0f, 0.0f, 49.0f});
-  platform::SceneObject& spot = spawn("goal kick spot");
-  spot.transform().setPosition({0.0f, 0.22f, 44.5f});
+  game::GoalKeeper_Script& keeper = awayGoalKick(180.0f);
   kickOffWithoutLocks();
-  referee().goalKeeper = &keeper.object();
-  referee().saque_porteria = &spot;
   ballOutOverTheAwayEnd(&home.object());
   step();
   ASSERT_EQ(referee().state, InGameState::SAQUE_PUERTA_CARRERILLA);
@@ -361,13 +373,8 @@ TEST_F(CornerTest, ScatteringMovesOnlyTheNamedRoleToNewPointsEachTime) {
 
 TEST_F(CornerTest, AHomeTouchOverTheAwayLineIsAGoalKickTakenByTheKeeperWithoutInput) {
   game::Player_Script& home = addPlayer("home", true, {0.0f, 0.0f, 0.0f});
-  game::GoalKeeper_Script& keeper = addKeeper(false, {0.0f, 0.0f, 49.0f});
-  platform::SceneObject& spot = spawn("goal kick spot");
-  spot.transform().setPosition({0.0f, 0.22f, 44.5f});
-  spot.transform().setEulerAngles({0.0f, 180.0f, 0.0f});
+  game::GoalKeeper_Script& keeper = awayGoalKick(180.0f);
   kickOffWithoutLocks();
-  referee().goalKeeper = &keeper.object();
-  referee().saque_porteria = &spot;
   ballOutOverTheAwayEnd(&home.object());
   EXPECT_EQ(referee().state, InGameState::SAQUE_PUERTA);
   step();
@@ -389,23 +396,15 @@ TEST_F(CornerTest, AHomeTouchOverTheAwayLineIsAGoalKickTakenByTheKeeperWithoutIn
 
 TEST_F(CornerTest, GoalKicksGoAlongTheKeepersFacingWithPowerFromFiveToTwelveThousand) {
   game::Player_Script& home = addPlayer("home", true, {0.0f, 0.0f, 0.0f});
-  game::GoalKeeper_Script& keeper = addKeeper(false, {0.0f, 0.0f, 49.0f});
-  platform::SceneObject& spot = spawn("goal kick spot");
-  spot.transform().setPosition({0.0f, 0.22f, 44.5f});
-  spot.transform().setEulerAngles({0.0f, 160.0f, 0.0f});
+  game::GoalKeeper_Script& keeper = awayGoalKick(160.0f);
   kickOffWithoutLocks();
-  referee().goalKeeper = &keeper.object();
-  referee().saque_porteria = &spot;
   std::vector<float> powers;
   for (int kick = 0; kick < 8; ++kick) {
     ballBody().setKinematic(false);
     ballOutOverTheAwayEnd(&home.object());
     stepWhile(InGameState::SAQUE_PUERTA);
     stepWhile(InGameState::SAQUE_PUERTA_CARRERILLA);
-    for (int frame = 0; frame < 600 && ballBody().isKinematic(); ++frame)
-      step();
-    for (int more = 0; more < 3 && ballBody().velocity() == Vec3(0.0f); ++more)
-      step();
+    stepToLaunch();
     const Vec3 v = ballBody().velocity();
     const Vec3 along = keeper.transform().forward();
     EXPECT_NEAR(v.y, 3000.0f * 0.02f / 6.0f - 9.81f * 0.02f, 0.05f);

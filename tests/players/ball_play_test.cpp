@@ -34,6 +34,18 @@ class BallPlayTest : public testing_support::MatchFixture {
       p->state = Player_State::RESTING;
   }
   Vec3 ballVelocity() { return ballBody().velocity(); }
+  // A controlled footballer dribbles toward +z for half a second, then the stick reverses.
+  game::Player_Script& dribbleThenReverse() {
+    game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -10.0f});
+    kickOffWithoutLocks();
+    stepSeconds(0.6);
+    ball().owner = &player.object();
+    input().setAxis("Horizontal", 1.0f);
+    stepSeconds(0.5);
+    input().setAxis("Horizontal", -1.0f);
+    step();
+    return player;
+  }
 };
 
 TEST_F(BallPlayTest, TheControlledFootballerRunsCameraRelativeAtFiveUnitsASecond) {
@@ -56,14 +68,7 @@ TEST_F(BallPlayTest, TheControlledFootballerRunsCameraRelativeAtFiveUnitsASecond
 }
 
 TEST_F(BallPlayTest, ReversingWhileDribblingTurnsAboutAndPushesTheBallAlongTheInput) {
-  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -10.0f});
-  kickOffWithoutLocks();
-  stepSeconds(0.6);
-  ball().owner = &player.object();
-  input().setAxis("Horizontal", 1.0f);
-  stepSeconds(0.5);
-  input().setAxis("Horizontal", -1.0f);
-  step();
+  game::Player_Script& player = dribbleThenReverse();
   EXPECT_EQ(player.state, Player_State::CHANGE_DIRECTION);
   EXPECT_FALSE(ball().owner);
   EXPECT_FALSE(player.object().getComponent<platform::CapsuleCollider>()->enabled());
@@ -77,14 +82,7 @@ TEST_F(BallPlayTest, ReversingWhileDribblingTurnsAboutAndPushesTheBallAlongTheIn
 }
 
 TEST_F(BallPlayTest, ATurnCutShortFromOutsideGivesTheFootballerHisBodyBack) {
-  game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -10.0f});
-  kickOffWithoutLocks();
-  stepSeconds(0.6);
-  ball().owner = &player.object();
-  input().setAxis("Horizontal", 1.0f);
-  stepSeconds(0.5);
-  input().setAxis("Horizontal", -1.0f);
-  step();
+  game::Player_Script& player = dribbleThenReverse();
   ASSERT_EQ(player.state, Player_State::CHANGE_DIRECTION);
   player.state = Player_State::RESTING;  // a set piece stops play mid-turn
   step();
