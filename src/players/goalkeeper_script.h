@@ -32,9 +32,6 @@ class GoalKeeper_Script : public platform::Component {
 
   // Starts a dive to the keeper's left or right (high or low) as a dive volume decides.
   void dive(bool left, bool low);
-  // From the catch until the throw leaves his hand the ball is his: held still (kinematic)
-  // at the hand, so out of everybody's reach, and no dive volume sends him off with it.
-  bool holdsBall() const;
 
  protected:
   void onCreated() override;
@@ -45,6 +42,9 @@ class GoalKeeper_Script : public platform::Component {
  private:
   void steerTowards(platform::Vec3 point);
   void run();
+  // From the catch until the throw leaves his hand the ball is his: held still (kinematic)
+  // at the hand, so out of everybody's reach, and no dive volume sends him off with it.
+  bool holdsBall() const;
   void holdBallInHand();
   void letGoIfStillHeld();
   void setCapsuleAxis(int direction);
