@@ -20,8 +20,8 @@ class WholeMatch : public ::testing::TestWithParam<MatchCase> {};
 TEST_P(WholeMatch, PlaysSoundFromKickOffToWellPastTheEnd) {
   const MatchCase c = GetParam();
   testing_support::MatchRunner runner(c.seed, c.botPlays);
-  const testing_support::MatchFaults f = runner.play(150.0);
-  ASSERT_TRUE(f.ended) << "no end within 150 s";
+  const testing_support::MatchFaults f = runner.play(120.0);
+  ASSERT_TRUE(f.ended) << "no end within 120 s";
   EXPECT_EQ(f.scoreChangesAfterEnd, 0) << f.where;
   EXPECT_EQ(f.statusChangesAfterEnd, 0) << f.where;
   EXPECT_EQ(f.storeChangesAfterEnd, 0) << f.where;
