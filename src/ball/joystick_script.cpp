@@ -43,27 +43,28 @@ void Joystick_Script::onCreated() {
 bool Joystick_Script::collectJoysticks() {
   JoystickShared& shared = engine().globals().get<JoystickShared>();
   std::erase_if(shared.joysticks, [](const auto& ref) { return !ref; });
-  if (shared.enumeratedJoysticks) {
-    if (std::find(shared.joysticks.begin(), shared.joysticks.end(), this) == shared.joysticks.end())
-      shared.joysticks.emplace_back(this);
-    return true;
-  }
-  const auto tagged = engine().world().findAllWithTag(JoystickShared::joysticksTag);
-  shared.joysticks.reserve(tagged.size());
-  for (platform::SceneObject* stick : tagged) {
-    Joystick_Script* joystick = stick->getComponent<Joystick_Script>();
-    if (!joystick) {
-      // The list stays partly filled and unbuilt, so the next joystick tries again.
-      engine().log().error(
-          "Error collecting Joystick objects: Joystick gameObject found without a suitable "
-          "Joystick component.");
-      return false;
-    }
+  auto join = [&shared](Joystick_Script* joystick) {
     if (std::find(shared.joysticks.begin(), shared.joysticks.end(), joystick) ==
         shared.joysticks.end())
       shared.joysticks.emplace_back(joystick);
+  };
+  if (!shared.enumeratedJoysticks) {
+    const auto tagged = engine().world().findAllWithTag(JoystickShared::joysticksTag);
+    shared.joysticks.reserve(tagged.size());
+    for (platform::SceneObject* stick : tagged) {
+      Joystick_Script* joystick = stick->getComponent<Joystick_Script>();
+      if (!joystick) {
+        // The list stays partly filled and unbuilt, so the next joystick tries again.
+        engine().log().error(
+            "Error collecting Joystick objects: Joystick gameObject found without a suitable "
+            "Joystick component.");
+        return false;
+      }
+      join(joystick);
+    }
+    shared.enumeratedJoysticks = true;
   }
-  shared.enumeratedJoysticks = true;
+  join(this);  // whatever its tag says, it publishes with the others
   return true;
 }
 
@@ -152,7 +153,8 @@ void Joystick_Script::applyDeadZone() {
   const float absX = std::abs(position.x);
   const float absY = std::abs(position.y);
   auto shape = [&](float value, float magnitude, float zone) {
-    if (magnitude < zone) return 0.0f;
+    zone = std::max(zone, 0.0f);  // a negative zone would let the stick drift
+    if (magnitude < zone || zone >= 1.0f) return 0.0f;
     if (!normalize) return value;
     return std::copysign((magnitude - zone) / (1.0f - zone), value);
   };
@@ -160,10 +162,17 @@ void Joystick_Script::applyDeadZone() {
   position.y = shape(position.y, absY, deadZone.y);
 }
 
+// The axes are every joystick's value together, so that an idle one does not overwrite
+// the one in use; the last to publish in a frame has everybody's latest.
 void Joystick_Script::publish() {
+  Vec2 sum(0.0f);
+  for (const auto& other : engine().globals().get<JoystickShared>().joysticks) {
+    if (const Joystick_Script* joystick = other.get(); joystick && joystick->ready_)
+      sum += joystick->position;
+  }
   platform::Input& input = engine().input();
-  input.setVirtualAxis(platform::kAxisHorizontal, position.x);
-  input.setVirtualAxis(platform::kAxisVertical, position.y);
+  input.setVirtualAxis(platform::kAxisHorizontal, std::clamp(sum.x, -1.0f, 1.0f));
+  input.setVirtualAxis(platform::kAxisVertical, std::clamp(sum.y, -1.0f, 1.0f));
 }
 
 // A hidden joystick must not leave the footballer running on its last value.

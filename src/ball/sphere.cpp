@@ -98,8 +98,12 @@ void Sphere::ActivateNearestPlayer() {
   if (platform::SceneObject* marker = blobPlayerSelected.get()) {
     const Vec3 at = markerOwner->transform().position();
     marker->transform().setPosition({at.x, at.y + 0.1f, at.z});
+    // It points where the footballer runs: the input turned by the camera, as he turns it.
+    const platform::Transform* view = inGame ? &inGame->transform() : nullptr;
+    const Vec3 run = view ? view->right() * fHorizontal + view->forward() * fVertical
+                          : Vec3(fHorizontal, 0.0f, fVertical);
     const Vec3 here = marker->transform().position();
-    marker->transform().lookAt({here.x + fHorizontal, here.y, here.z + fVertical});
+    marker->transform().lookAt({here.x + run.x, here.y, here.z + run.z});
   }
   if (Player_Script* controlled = footballer(inputPlayer);
       controlled && !busyWithTheBall(controlled->state))

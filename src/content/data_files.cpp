@@ -158,6 +158,7 @@ MatchSetup readMatch(const Reader& root) {
   const Reader stick = root.at("joystick");
   m.joystickAnchor = stick.at("anchor").vec2(0.0, 1.0);
   m.joystickSize = stick.at("size").number(20.0, 2000.0);
+  // A zone of 1 leaves nothing live (and divides by zero); one below 0 makes the stick drift.
   m.joystickDeadZone = stick.at("deadZone").vec2(0.0, 0.95);
   m.joystickNormalize = stick.at("normalize").flag();
   const Reader teams = root.at("teams");

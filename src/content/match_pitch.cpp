@@ -170,12 +170,16 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
   const float halfLength = setup.pitchLength * 0.5f;
   const float reach = kPitchMargin;
 
-  // Touchlines: the ball is out once it is wholly over the line.
+  // The ball is out (or in) once it is wholly over the line: its near side past the line's
+  // outer edge. A volume fires as the ball's far side reaches it, so each one starts a
+  // ball's width (and a hair) beyond that edge.
+  const float over = kLineHalfWidth + 2.0f * r + 0.02f;
+
   SceneObject& lines = engine.world().create("Touchlines", parts.root);
   lines.transform().setPosition({0.0f, setup.groundHeight, 0.0f});
   for (float side : {-1.0f, 1.0f}) {
-    const float inner = side * (halfWidth + r);
-    const float outer = side * (halfWidth + r + 3.0f);
+    const float inner = side * (halfWidth + over);
+    const float outer = side * (halfWidth + over + 3.0f);
     volume(engine, "Touchline", lines, {std::min(inner, outer), -1.0f, -halfLength},
            {std::max(inner, outer), 10.0f, halfLength})
         .addComponent<game::Banda_Script>();
@@ -186,9 +190,9 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
     const float w = setup.goalWidth * 0.5f;
     const float h = setup.goalHeight;
     const Vec3 beside[][2] = {
-        {{-halfWidth - reach, -1.0f, r}, {-w - kBarThickness, 10.0f, r + 3.0f}},
-        {{w + kBarThickness, -1.0f, r}, {halfWidth + reach, 10.0f, r + 3.0f}},
-        {{-w - kBarThickness, h + kBarThickness, r}, {w + kBarThickness, 12.0f, r + 3.0f}}};
+        {{-halfWidth - reach, -1.0f, over}, {-w - kBarThickness, 10.0f, over + 3.0f}},
+        {{w + kBarThickness, -1.0f, over}, {halfWidth + reach, 10.0f, over + 3.0f}},
+        {{-w - kBarThickness, h + kBarThickness, over}, {w + kBarThickness, 12.0f, over + 3.0f}}};
     for (const auto& span : beside) {
       SceneObject& line = volume(engine, "Goal Line", frame, span[0], span[1]);
       line.setTag(end->awayKeepersEnd ? "Corner_Oponent" : "Corner");
@@ -200,9 +204,8 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
       corner.goalKeeper = end->keeper;
     }
 
-    SceneObject& goalVolume =
-        volume(engine, "Goal Mouth", *end->goal, {-w + 0.05f, 0.0f, r + 0.03f},
-               {w - 0.05f, h - 0.05f, setup.goalDepth});
+    SceneObject& goalVolume = volume(engine, "Goal Mouth", *end->goal, {-w + 0.05f, 0.0f, over},
+                                     {w - 0.05f, h - 0.05f, setup.goalDepth});
     auto& goal = goalVolume.addComponent<game::Goal_Script>();
     goal.goalKeeper = end->keeper;
     goal.Goal_Image = parts.goalBanner;
@@ -213,10 +216,13 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
     end->area->addComponent<game::Area_Script>();
 
     // Dive volumes in front of the goal: low and high, on the keeper's left (+x) and right.
+    // They stand a ball's radius (and a hair) off the middle, so that a ball reaches only
+    // the one on the side its centre is on; one dead straight at him reaches neither.
     auto* keeper = end->keeper ? end->keeper->getComponent<game::GoalKeeper_Script>() : nullptr;
+    const float middle = r + 0.02f;
     for (bool left : {true, false}) {
-      const float near = left ? 0.0f : -(w + 1.0f);
-      const float far = left ? w + 1.0f : 0.0f;
+      const float near = left ? middle : -(w + 1.0f);
+      const float far = left ? w + 1.0f : -middle;
       SceneObject& low = volume(engine, "Dive Low", frame, {near, 0.0f, -7.0f}, {far, 1.0f, -1.8f});
       low.setTag(left ? "GoalKeeper_Jump_Left" : "GoalKeeper_Jump_Right");
       low.addComponent<game::GoalKeeperJump_Down>().goalKeeper = keeper;

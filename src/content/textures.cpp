@@ -64,7 +64,7 @@ TexturePtr pitchTexture(float length, float width, float margin) {
   return paint("pitch", w, h, [=](float u, float v) {
     const float x = (u - 0.5f) * fullWidth;
     const float z = (v - 0.5f) * fullLength;
-    const float line = 0.12f;
+    const float line = kLineHalfWidth;
     const float halfW = width * 0.5f;
     const float halfL = length * 0.5f;
     const bool touch = std::abs(std::abs(x) - halfW) < line && std::abs(z) <= halfL;

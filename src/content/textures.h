@@ -15,6 +15,9 @@ TexturePtr solidTexture(const char* name, platform::Vec4 colour);
 TexturePtr kitTexture(platform::Vec3 shirt, platform::Vec3 trim);
 // A flag of three upright stripes.
 TexturePtr flagTexture(const platform::Vec3 (&stripes)[3]);
+// Half the width of the pitch's painted lines, which are centred on the pitch's edges.
+inline constexpr float kLineHalfWidth = 0.12f;
+
 // Mown stripes across the long axis and the white markings of a pitch, with a plain
 // grass margin around it.
 TexturePtr pitchTexture(float length, float width, float margin);

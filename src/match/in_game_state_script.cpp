@@ -13,6 +13,18 @@
 
 namespace game {
 
+namespace {
+// Restarts put the ball down free and still: a frozen ball would stay on its spot for good,
+// a rolling one would leave it at once.
+void freeAndStill(Sphere& ball) {
+  if (platform::RigidBody* body = ball.body()) {
+    body->setKinematic(false);
+    body->setVelocity(platform::Vec3(0.0f));
+    body->setAngularVelocity(platform::Vec3(0.0f));
+  }
+}
+}  // namespace
+
 InGameState_Script* referee(platform::Engine& engine) {
   platform::SceneObject* camera = engine.world().findWithTag(kMainCameraTag);
   return camera ? camera->getComponent<InGameState_Script>() : nullptr;
@@ -72,6 +84,7 @@ void InGameState_Script::kickOff() {
   if (Sphere* ball = sphere.get()) {
     ball->owner.reset();
     if (center) ball->transform().setPosition(center->transform().position());
+    freeAndStill(*ball);
     if (platform::RigidBody* body = ball->body()) body->setDrag(0.5f);
   }
   state = InGameState::PLAYING;
@@ -102,13 +115,26 @@ void InGameState_Script::goalPause() {
   }
 }
 
+// The set piece parked everybody; with the ball back in play they all play positionally
+// again, the home side included (the ball only ever recalls the away side).
+void InGameState_Script::releaseRestingPlayers() {
+  for (const auto* team : {&players, &oponents}) {
+    for (const platform::ObjectRef& member : *team) {
+      Player_Script* player = footballer(member);
+      if (player && player->state == Player_State::RESTING)
+        player->state = Player_State::MOVE_AUTOMATIC;
+    }
+  }
+}
+
 void InGameState_Script::resumeWithoutTaker(platform::Vec3 spot) {
   if (Sphere* ball = sphere.get()) {
     ball->owner.reset();
     ball->transform().setPosition(spot);
-    if (platform::RigidBody* body = ball->body()) body->setKinematic(false);
+    freeAndStill(*ball);
   }
   candidateTosaqueBanda.reset();
+  releaseRestingPlayers();
   state = InGameState::PLAYING;
 }
 

@@ -45,8 +45,8 @@ class InGameState_Script : public platform::Component {
   void PutPlayersInCornerArea(const std::vector<platform::ObjectRef>& arrayPlayers,
                               TypePlayer type);
 
-  // A set piece that finds nobody to take it is skipped: the ball is left free on the
-  // restart spot and open play resumes at once.
+  // A set piece that finds nobody to take it is skipped: the ball is left free and still
+  // on the restart spot and open play resumes at once.
   void resumeWithoutTaker(platform::Vec3 spot);
 
   const std::vector<platform::ObjectRef>& homePlayers() const { return players; }
@@ -62,12 +62,15 @@ class InGameState_Script : public platform::Component {
   void goalPause();
   void setKeepersResting();
   void restAll(Player_State state);
+  void releaseRestingPlayers();
 
   // Throw-in.
   void throwInSetUp();
   void throwInAiming();
   void throwInThrowing();
   void finishSetPiece();
+  // The taker is gone mid-way: a ball he still holds goes back inside the pitch by `spot`.
+  void abandonSetPiece(platform::Vec3 spot);
   // Corner and goal kick.
   void goalLineDecision();
   void cornerAiming();
@@ -80,6 +83,8 @@ class InGameState_Script : public platform::Component {
   // The taker stands on `spot`, keeping his height, and faces where he will play it.
   void placeTaker(platform::SceneObject& taker, platform::Vec3 spot);
   bool awayTakerWaitIsOver();
+  // Where a restart spot is; the ball's place when there is none.
+  platform::Vec3 spotOr(const platform::ObjectRef& spot) const;
   // A point 1.5 units from `spot` toward the centre spot, across the ground.
   platform::Vec3 insidePitch(platform::Vec3 spot) const;
   platform::SceneObject* taker() const { return candidateTosaqueBanda.get(); }

@@ -11,6 +11,7 @@
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 #include "shell/game_manager.h"
+#include "shell/timer.h"
 #include "shell/ui_manager.h"
 
 namespace game {
@@ -29,6 +30,15 @@ void turnBack(platform::SceneObject& runner, const Sphere& ball) {
     player->timeToBeSelectable = 0.5f;
     player->state = Player_State::GO_ORIGIN;
   }
+}
+
+// A finished match is final: once the clock has run out or the game status has left
+// GAME_PLAY, whatever still rolls into a goal behind the end screen counts for nothing.
+bool matchStillOn(platform::Engine& engine) {
+  const GameManager* manager = GameManager::Instance(engine);
+  if (manager && manager->gameStatus != GAME_STATUS::GAME_PLAY) return false;
+  const Timer* clock = GameManager::shared(engine).TIMER.get();
+  return !clock || clock->RemainingTime > 0.0f;
 }
 
 }  // namespace
@@ -118,10 +128,13 @@ void Goal_Script::onTriggerEnter(platform::Collider& other) {
       clips->playQueued("reposo");
   }
   InGameState_Script* score = ingame.get();
-  const bool counts = ref->state != InGameState::GOAL && score;
-  if (counts && goalKeeper && goalKeeper->hasTag(kAwayKeeperTag)) countGoal(score->score_Player);
-  if (counts && goalKeeper && goalKeeper->hasTag(kHomeKeeperTag)) countGoal(score->score_Opponent);
-  endMatchAtThree();
+  if (matchStillOn(engine())) {
+    const bool counts = ref->state != InGameState::GOAL && score;
+    if (counts && goalKeeper && goalKeeper->hasTag(kAwayKeeperTag)) countGoal(score->score_Player);
+    if (counts && goalKeeper && goalKeeper->hasTag(kHomeKeeperTag))
+      countGoal(score->score_Opponent);
+    endMatchAtThree();
+  }
   ref->timeToChangeState = 2.0f;
   ref->state = InGameState::GOAL;
 }

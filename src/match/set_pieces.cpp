@@ -95,6 +95,23 @@ bool InGameState_Script::awayTakerWaitIsOver() {
 
 void InGameState_Script::finishSetPiece() {
   setFootballerState(taker(), Player_State::MOVE_AUTOMATIC);
+  releaseRestingPlayers();
+  state = InGameState::PLAYING;
+}
+
+Vec3 InGameState_Script::spotOr(const platform::ObjectRef& spot) const {
+  if (spot) return spot->transform().position();
+  return sphere ? sphere->transform().position() : Vec3(0.0f);
+}
+
+void InGameState_Script::abandonSetPiece(Vec3 spot) {
+  Sphere* ball = sphere.get();
+  if (ball && held(*ball)) {
+    resumeWithoutTaker(insidePitch(spot));
+    return;
+  }
+  candidateTosaqueBanda.reset();
+  releaseRestingPlayers();
   state = InGameState::PLAYING;
 }
 
@@ -132,7 +149,7 @@ void InGameState_Script::throwInAiming() {
   platform::SceneObject* thrower = taker();
   Sphere* ball = sphere.get();
   if (!thrower || !ball) {
-    resumeWithoutTaker(insidePitch(postionBanda));
+    abandonSetPiece(postionBanda);
     return;
   }
   platform::Transform& t = thrower->transform();
@@ -157,7 +174,7 @@ void InGameState_Script::throwInThrowing() {
   platform::SceneObject* thrower = taker();
   Sphere* ball = sphere.get();
   if (!thrower || !ball) {
-    resumeWithoutTaker(insidePitch(postionBanda));
+    abandonSetPiece(postionBanda);
     return;
   }
   platform::Animation* clips = clipsOf(thrower);
@@ -207,8 +224,7 @@ void InGameState_Script::goalLineDecision() {
   PutPlayersInCornerArea(attacking, TypePlayer::ATTACKER);
   candidateTosaqueBanda = SearchPlayerNearBall(attacking);
   platform::SceneObject* kicker = taker();
-  const Vec3 spot =
-      cornerSource ? cornerSource->transform().position() : ball->transform().position();
+  const Vec3 spot = spotOr(cornerSource);
   if (!kicker) {
     resumeWithoutTaker(insidePitch(spot));
     return;
@@ -226,8 +242,7 @@ void InGameState_Script::cornerAiming() {
   platform::SceneObject* kicker = taker();
   Sphere* ball = sphere.get();
   if (!kicker || !ball) {
-    resumeWithoutTaker(
-        insidePitch(cornerSource ? cornerSource->transform().position() : Vec3(0.0f)));
+    abandonSetPiece(spotOr(cornerSource));
     return;
   }
   kicker->transform().lookAt(target_saque_banda);
@@ -247,7 +262,7 @@ void InGameState_Script::cornerAiming() {
 void InGameState_Script::cornerSteppingBack() {
   platform::SceneObject* kicker = taker();
   if (!kicker) {
-    finishSetPiece();
+    abandonSetPiece(spotOr(cornerSource));
     return;
   }
   platform::Transform& t = kicker->transform();
@@ -261,7 +276,7 @@ void InGameState_Script::cornerKicking() {
   platform::SceneObject* kicker = taker();
   Sphere* ball = sphere.get();
   if (!kicker || !ball) {
-    finishSetPiece();
+    abandonSetPiece(spotOr(cornerSource));
     return;
   }
   if (normalizedTime(kicker, "saque_esquina") >= 0.5f)
@@ -276,9 +291,7 @@ void InGameState_Script::goalKickSetUp() {
   platform::SceneObject* keeperObject = goalKeeper.get();
   if (!ball) return;
   if (!keeperObject || !saque_porteria) {
-    ball->owner.reset();
-    resumeWithoutTaker(insidePitch(saque_porteria ? saque_porteria->transform().position()
-                                                  : ball->transform().position()));
+    resumeWithoutTaker(insidePitch(spotOr(saque_porteria)));
     return;
   }
   const platform::Transform& spot = saque_porteria->transform();
@@ -298,7 +311,7 @@ void InGameState_Script::goalKickSetUp() {
 void InGameState_Script::goalKickRunUp() {
   platform::SceneObject* keeperObject = goalKeeper.get();
   if (!keeperObject) {
-    state = InGameState::PLAYING;
+    abandonSetPiece(spotOr(saque_porteria));
     return;
   }
   platform::Transform& t = keeperObject->transform();
@@ -312,7 +325,7 @@ void InGameState_Script::goalKickKicking() {
   platform::SceneObject* keeperObject = goalKeeper.get();
   Sphere* ball = sphere.get();
   if (!keeperObject || !ball) {
-    state = InGameState::PLAYING;
+    abandonSetPiece(spotOr(saque_porteria));
     return;
   }
   platform::Transform& t = keeperObject->transform();

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "players/steering.h"
 
 namespace game {
 
@@ -70,8 +71,24 @@ void GoalKeeper_Script::onFirstFrame() {
   }
 }
 
+bool GoalKeeper_Script::holdsBall() const {
+  if (state == GoalKeeper_State::GET_BALL_DOWN || state == GoalKeeper_State::UP_WITH_BALL)
+    return true;
+  const platform::RigidBody* body = sphere ? sphere->body() : nullptr;
+  return state == GoalKeeper_State::PASS_HAND && body && body->isKinematic();
+}
+
+// Sent elsewhere with the ball still in his hands (by his area, say): he drops it in open
+// play rather than leave it hanging. Stops and set pieces hold or free it themselves.
+void GoalKeeper_Script::letGoIfStillHeld() {
+  const InGameState_Script* ref = referee(engine());
+  platform::RigidBody* body = sphere->body();
+  if (ref && ref->state == InGameState::PLAYING && body) body->setKinematic(false);
+}
+
 void GoalKeeper_Script::onFrame() {
   if (!sphere) return;
+  if (hadBall_ && !holdsBall()) letGoIfStillHeld();
   switch (state) {
     case GoalKeeper_State::RESTING: caseResting(); break;
     case GoalKeeper_State::GO_ORIGIN: caseGoOrigin(); break;
@@ -85,12 +102,13 @@ void GoalKeeper_Script::onFrame() {
     case GoalKeeper_State::JUMP_LEFT_RASO: caseDive(kDiveLeftLow, -4.0f); break;
     case GoalKeeper_State::JUMP_RIGHT_RASO: caseDive(kDiveRightLow, 4.0f); break;
   }
+  hadBall_ = holdsBall();
 }
 
+// With the point behind him (his spot, after a goal kick) he comes about, as footballers do.
 void GoalKeeper_Script::steerTowards(Vec3 point) {
-  const Vec3 local = transform().inverseTransformPoint(point);
-  const float distance = platform::length(local);
-  if (distance > 0.0f) transform().rotate(platform::kWorldUp, local.x / distance * 10.0f);
+  transform().rotate(platform::kWorldUp,
+                     steerRatio(transform().inverseTransformPoint(point), true) * 10.0f);
 }
 
 void GoalKeeper_Script::run() {
@@ -161,6 +179,7 @@ void GoalKeeper_Script::casePassHand() {
   const bool held = body && body->isKinematic();
   if (thrown < 0.65f && held) holdBallInHand();
   if (thrown > 0.65f && held) {
+    sphere->owner.reset();  // nobody's dribble takes the throw back
     body->setKinematic(false);
     body->addForce(transform().forward() * 5000.0f + Vec3(0.0f, 1300.0f, 0.0f));
   }
@@ -189,6 +208,7 @@ void GoalKeeper_Script::onContactStay(const platform::Contact& contact) {
   if (!ball) return;
   if (transform().inverseTransformPoint(ball->transform().position()).y < 0.35f) {
     ball->owner.reset();
+    if (platform::RigidBody* body = ball->body()) body->setKinematic(true);
     play(kLowSave);
     state = GoalKeeper_State::GET_BALL_DOWN;
   }

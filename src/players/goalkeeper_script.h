@@ -42,7 +42,11 @@ class GoalKeeper_Script : public platform::Component {
  private:
   void steerTowards(platform::Vec3 point);
   void run();
+  // From the catch until the throw leaves his hand the ball is his: held still (kinematic)
+  // at the hand, so out of everybody's reach, and no dive volume sends him off with it.
+  bool holdsBall() const;
   void holdBallInHand();
+  void letGoIfStillHeld();
   void setCapsuleAxis(int direction);
   void caseResting();
   void caseGoOrigin();
@@ -55,6 +59,8 @@ class GoalKeeper_Script : public platform::Component {
   bool clipPlaying(const char* clip) const;
   float clipNormalizedTime(const char* clip) const;
   platform::Animation* animation() const;
+
+  bool hadBall_ = false;
 };
 
 GoalKeeper_Script* goalkeeper(const platform::ObjectRef& object);

@@ -3,6 +3,7 @@
 #include "ball/sphere.h"
 #include "platform/engine.h"
 #include "players/player_script.h"
+#include "players/steering.h"
 
 namespace game {
 
@@ -51,12 +52,10 @@ void Player_Script::caseMoveAutomatic() {
   const Vec3 support =
       initialPosition + platform::safeNormalize(ball - here) * maxDistanceFromPosition;
   const Vec3 local = transform().inverseTransformPoint(support);
-  const float distance = platform::length(local);
-  inputSteer = distance > 0.0f ? local.x / distance : 0.0f;
-  if (inputSteer == 0.0f && local.z < 0.0f) inputSteer = 10.0f;
+  inputSteer = steerRatio(local, true);
   if (inputSteer > 0.0f) transform().rotate(platform::kWorldUp, inputSteer * 20.0f);
 
-  if (distance < 1.5f) {
+  if (platform::length(local) < 1.5f) {
     faceBall();
     play("reposo");
     timeToRemove = 0.0f;

@@ -19,6 +19,8 @@ void Player_Script::onContactStay(const platform::Contact& contact) {
   if (!contact.otherObject.hasTag(kBallTag) || temporallyUnselectable) return;
   Sphere* ball = sphere.get();
   if (!ball) return;
+  // A held ball (in a keeper's hands, or a taker's) is nobody else's to touch.
+  if (const platform::RigidBody* body = ball->body(); body && body->isKinematic()) return;
   if (InGameState_Script* ref = inGame.get()) ref->lastTouched = &object();
 
   Player_Script* owner = footballer(ball->owner);

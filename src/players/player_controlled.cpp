@@ -106,7 +106,8 @@ void Player_Script::releasePass() {
     if (body) body->setVelocity(transform().forward() * 20.0f * KickPower);
     return;
   }
-  ball.inputPlayer = &receiver->object();
+  // Only the user's own passes hand him the receiver; an opponent's leaves his footballer.
+  if (isHome()) ball.inputPlayer = &receiver->object();
   const Vec3 toReceiver = receiver->transform().position() - transform().position();
   const Vec3 direction = platform::safeNormalize(toReceiver);
   const float speed = std::clamp(platform::length(toReceiver) * 1.4f, 15.0f, 40.0f) * KickPower;

@@ -7,6 +7,7 @@
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
+#include "players/steering.h"
 
 namespace game {
 
@@ -71,6 +72,8 @@ void Player_Script::onFirstFrame() {
 }
 
 void Player_Script::onFrame() {
+  // A turn cut short from outside (a stop, a tackle) still gives him his body back.
+  if (capsuleOff_ && state != Player_State::CHANGE_DIRECTION) setCapsuleEnabled(true);
   stamina = std::clamp(stamina + 2.0f * engine().time().frameTime(), 1.0f, 64.0f);
   if (sphere) runStateHandler();
   countDownSelectionLock();
@@ -105,10 +108,7 @@ void Player_Script::countDownSelectionLock() {
 }
 
 void Player_Script::steerTowards(Vec3 point, float gain, bool behindRule) {
-  const Vec3 local = transform().inverseTransformPoint(point);
-  const float distance = platform::length(local);
-  inputSteer = distance > 0.0f ? local.x / distance : 0.0f;
-  if (behindRule && inputSteer == 0.0f && local.z < 0.0f) inputSteer = 10.0f;
+  inputSteer = steerRatio(transform().inverseTransformPoint(point), behindRule);
   transform().rotate(platform::kWorldUp, inputSteer * gain);
 }
 
@@ -146,6 +146,7 @@ float Player_Script::clipNormalizedTime(const char* clip) const {
 void Player_Script::setCapsuleEnabled(bool enabled) {
   if (auto* capsule = object().getComponent<platform::CapsuleCollider>())
     capsule->setEnabled(enabled);
+  capsuleOff_ = !enabled;
 }
 
 }  // namespace game

@@ -117,6 +117,8 @@ class Player_Script : public platform::Component {
   void drawBars();
 
   platform::Animation* animation() const;
+
+  bool capsuleOff_ = false;  // switched off for a change of direction
 };
 
 // The footballer component of a scene object, or null.

@@ -97,6 +97,23 @@ TEST_F(JoystickTest, TheDeadZoneCutsSmallValuesAndNormalisingRescalesTheRest) {
   }
 }
 
+TEST_F(JoystickTest, ADeadZoneOfOneLeavesNothingLiveAndANegativeOneNoDrift) {
+  game::Joystick_Script& pad = makeJoystick({0.5f, 0.5f}, true);
+  pad.normalize = true;
+  pad.deadZone = {1.0f, 1.0f};
+  input().fingerDown(0, {630.0f, 350.0f});
+  step();
+  input().fingerMove(0, {900.0f, 350.0f});  // full deflection: exactly 1 before the zone
+  step();
+  EXPECT_EQ(pad.position, Vec2(0.0f));
+  input().fingerUp(0, {900.0f, 350.0f});
+  step();
+  pad.deadZone = {-0.2f, -0.2f};
+  step();  // at rest
+  EXPECT_EQ(pad.position, Vec2(0.0f));
+  EXPECT_EQ(input().virtualAxis("Horizontal"), 0.0f);
+}
+
 TEST_F(JoystickTest, TapsWithinTheWindowCountUpThenTheCountFalls) {
   game::Joystick_Script& stick = makeJoystick({0.25f, 0.5f});
   EXPECT_EQ(stick.tapCount, -1);
@@ -126,6 +143,25 @@ TEST_F(JoystickTest, AFingerMovedOntoASecondJoystickIsHandedOver) {
   step();
   EXPECT_TRUE(right.isFingerDown());
   EXPECT_FALSE(left.isFingerDown());
+}
+
+TEST_F(JoystickTest, SeveralJoysticksAddUpAndAnIdleOneOverwritesNothing) {
+  game::Joystick_Script& left = makeJoystick({0.25f, 0.5f});
+  game::Joystick_Script& right = makeJoystick({0.75f, 0.5f});
+  input().fingerDown(0, {320.0f, 360.0f});
+  step();
+  input().fingerMove(0, {345.0f, 335.0f});  // the first half right and half down
+  step();
+  EXPECT_NEAR(input().virtualAxis("Horizontal"), 0.5f, 1e-5f);
+  EXPECT_NEAR(input().virtualAxis("Vertical"), -0.5f, 1e-5f);
+  input().fingerDown(1, {960.0f, 360.0f});
+  step();
+  input().fingerMove(1, {985.0f, 360.0f});  // and the second half right too
+  step();
+  EXPECT_NEAR(input().virtualAxis("Horizontal"), 1.0f, 1e-5f);
+  EXPECT_NEAR(input().virtualAxis("Vertical"), -0.5f, 1e-5f);
+  (void)left;
+  (void)right;
 }
 
 TEST_F(JoystickTest, AJoystickOfAReloadedSceneJoinsTheSharedListAndDeadOnesDrop) {

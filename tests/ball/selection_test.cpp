@@ -58,6 +58,23 @@ TEST_F(SelectionTest, TheNearestUnlockedFootballerWinsAndTiesGoToTheEarlierOne) 
   EXPECT_NE(b.state, Player_State::CONTROLLING);
 }
 
+TEST_F(SelectionTest, TheMarkerPointsWhereTheControlledFootballerRuns) {
+  game::Player_Script& only = addPlayer("only", true, {0.0f, 0.0f, -3.0f});
+  kickOffWithoutLocks();
+  stepSeconds(0.6);
+  ASSERT_EQ(ball().inputPlayer, &only.object());
+  // The camera looks along -x: right on the stick is +z, up on it is -x.
+  for (auto [h, v] : {std::pair{1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}, {0.6f, -0.6f}}) {
+    input().setAxis("Horizontal", h);
+    input().setAxis("Vertical", v);
+    step(3);
+    const Vec3 points = marker().transform().forward();
+    const Vec3 runs = only.transform().forward();
+    EXPECT_NEAR(points.x, runs.x, 1e-3f) << h << ", " << v;
+    EXPECT_NEAR(points.z, runs.z, 1e-3f) << h << ", " << v;
+  }
+}
+
 TEST_F(SelectionTest, WithEveryoneLockedTheSelectionClearsAndTheMarkerStays) {
   game::Player_Script& only = addPlayer("only", true, {0.0f, 0.0f, -3.0f});
   kickOffWithoutLocks();

@@ -2,8 +2,10 @@
 // with points, a level chosen, loading, kick-off, the match won, the result stored.
 #include <gtest/gtest.h>
 
+#include "ball/sphere.h"
 #include "content/game_fixture.h"
 #include "match/in_game_state_script.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
@@ -22,6 +24,17 @@ class GameFlowTest : public testing_support::GameFixture {
   std::string screenText(platform::Ref<platform::Text> T::*label) {
     T* shown = world().findComponent<T>();
     return shown && (shown->*label) ? (shown->*label)->text : std::string("(none)");
+  }
+  // The ball dropped into the goal at z = +-50 (the away keeper's at +50), then back out.
+  void ballIntoGoal(float end) {
+    auto* ball = world().findComponent<game::Sphere>();
+    ASSERT_NE(ball, nullptr);
+    for (float z : {end * 51.2f, 0.0f}) {
+      ball->owner.reset();
+      ball->transform().setPosition({0.0f, 1.0f, z});
+      ball->body()->setVelocity(platform::Vec3(0.0f));
+      step(3);
+    }
   }
 };
 
@@ -138,6 +151,34 @@ TEST_F(GameFlowTest, FromLevelSelectionThroughLoadingToAWonMatchAndItsStoredStar
   EXPECT_EQ(gm.currentLevel, 2);
   EXPECT_EQ(screen(), SCREEN_NAME::LOADING);
   EXPECT_EQ(engine().time().timeScale(), 1.0f);  // no instructions after level 1
+}
+
+TEST_F(GameFlowTest, AWonMatchKeepsItsResultStoredOnceWhateverHappensBehindTheEndScreen) {
+  content::startAt(engine(), "match");
+  stepSeconds(3.0);
+  game::InGameState_Script& referee = *game::referee(engine());
+  referee.score_Player = 2;
+  ballIntoGoal(1.0f);
+  ASSERT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
+  stepSeconds(1.0);
+  waitForAdverts();
+  const int total = engine().store().getInt(game::AppConstants::TOTAL_SCORE);
+  const int adverts = engine().adverts().shownCount();
+  EXPECT_EQ(total, 500);
+
+  for (int goal = 0; goal < 4; ++goal) {
+    referee.state = game::InGameState::PLAYING;
+    ballIntoGoal(-1.0f);
+    stepSeconds(2.0);
+    waitForAdverts();
+  }
+  EXPECT_EQ(referee.score_Player, 3);
+  EXPECT_EQ(referee.score_Opponent, 0);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
+  EXPECT_EQ(screen(), SCREEN_NAME::LEVEL_COMPLETE);
+  EXPECT_EQ(engine().store().getInt(game::AppConstants::TOTAL_SCORE), total);
+  EXPECT_EQ(engine().store().getInt("LEVEL_STARS1"), 3);
+  EXPECT_EQ(engine().adverts().shownCount(), adverts);
 }
 
 TEST_F(GameFlowTest, PausingFreezesTheMatchAndResumingRunsItAgain) {

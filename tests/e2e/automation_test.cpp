@@ -58,7 +58,7 @@ TEST_F(AutomationTest, BallsLaunchedIntoEitherGoalScoreAndPlayRestartsFromTheCen
   const std::string file = script("goal.txt",
                                   "# past the keeper, into the far side of the net\n"
                                   "frames 30\n"
-                                  "ball 2.5 1 48.5 0 0 10\n"
+                                  "ball 2.5 1.2 50.1 0 0 5\n"
                                   "wait 1\n"
                                   "expect /referee/score_Player == 1\n"
                                   "expect /referee/state == GOAL\n"
@@ -66,7 +66,7 @@ TEST_F(AutomationTest, BallsLaunchedIntoEitherGoalScoreAndPlayRestartsFromTheCen
                                   "expect /referee/state == PLAYING\n"
                                   "expect /statistics/kickOffs == 2\n"
                                   "# and one into the home side's own goal\n"
-                                  "ball -2.5 1 -48.5 0 0 -10\n"
+                                  "ball -2.5 1.2 -50.1 0 0 -5\n"
                                   "wait 1\n"
                                   "expect /referee/score_Opponent == 1\n");
   const auto result = run({"--headless", "--start", "match", "--seed", "1", "--script", file,

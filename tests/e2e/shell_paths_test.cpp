@@ -29,7 +29,7 @@ class ShellPathsTest : public ::testing::Test {
                              "--script", (folder / "script.txt").string()});
     return e2e::runProcess(args);
   }
-  static std::string goal() { return "ball 2.5 1 48.5 0 0 10\nwait 8\n"; }
+  static std::string goal() { return "ball 2.5 1.2 50.1 0 0 5\nwait 8\n"; }
   // Nobody can play a ball high in the sky: the clock runs on with the score as it is.
   static std::string ballInTheSkyFor(int seconds) {
     std::ostringstream text;

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"
 #include "shell/game_manager.h"
+#include "shell/timer.h"
 #include "shell/ui_manager.h"
 #include "support/match_fixture.h"
 
@@ -15,20 +16,38 @@ namespace {
 
 using game::InGameState;
 using game::Player_State;
+using game::SCREEN_NAME;
 using platform::Vec3;
+
+// An end screen that counts its showings: each one stores the result and asks for an advert.
+class CountedScreen : public game::UIScreen {
+ public:
+  int shown = 0;
+
+ protected:
+  void onEnabled() override { ++shown; }
+};
 
 class PitchTriggersTest : public testing_support::MatchFixture {
  protected:
   PitchTriggersTest() {
-    spawn("manager").addComponent<game::GameManager>();
+    spawn("manager").addComponent<game::GameManager>().gameStatus = game::GAME_STATUS::GAME_PLAY;
     ui = &spawn("ui").addComponent<game::UIManager>();
-    for (game::SCREEN_NAME name : {game::SCREEN_NAME::GAME_OVER, game::SCREEN_NAME::LEVEL_COMPLETE,
-                                   game::SCREEN_NAME::SELECTION_MENU}) {
+    for (SCREEN_NAME name :
+         {SCREEN_NAME::GAME_OVER, SCREEN_NAME::LEVEL_COMPLETE, SCREEN_NAME::SELECTION_MENU}) {
       platform::SceneObject& screen = spawn(game::toString(name));
-      auto& component = screen.addComponent<game::UIScreen>();
+      screen.setActive(false);
+      auto& component = screen.addComponent<CountedScreen>();
       component.Name = name;
       ui->UI_LIST.emplace_back(&component);
-      screen.setActive(false);
+    }
+  }
+  int showings(SCREEN_NAME name) { return static_cast<CountedScreen*>(ui->screen(name))->shown; }
+  // The ball rolls into `goal` in open play, as often as asked.
+  void score(game::Goal_Script& goal, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      referee().state = InGameState::PLAYING;
+      enter(goal, ballCollider());
     }
   }
   platform::Collider& ballCollider() {
@@ -164,6 +183,54 @@ TEST_F(PitchTriggersTest, TheHomeTeamsThirdGoalCompletesTheLevel) {
   EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
   EXPECT_EQ(ui->CurrentScreen(), game::SCREEN_NAME::LEVEL_COMPLETE);
   EXPECT_TRUE(ui->screen(game::SCREEN_NAME::LEVEL_COMPLETE)->object().activeSelf());
+}
+
+TEST_F(PitchTriggersTest, AWonMatchStaysWonWhateverRollsIntoAGoalBehindTheEndScreen) {
+  game::Goal_Script& awayGoal = makeGoal("GoalKeeper_Oponent");
+  game::Goal_Script& homeGoal = makeGoal("GoalKeeper");
+  kickOffWithoutLocks();
+  referee().score_Player = 2;
+  score(awayGoal);
+  ASSERT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
+  ASSERT_EQ(showings(SCREEN_NAME::LEVEL_COMPLETE), 1);
+  const int soundsBefore = homeGoal.GoalSound->timesPlayed();
+
+  score(homeGoal, 3);
+  score(awayGoal, 2);
+  EXPECT_EQ(referee().score_Player, 3);
+  EXPECT_EQ(referee().score_Opponent, 0);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
+  EXPECT_EQ(ui->CurrentScreen(), SCREEN_NAME::LEVEL_COMPLETE);
+  EXPECT_EQ(showings(SCREEN_NAME::LEVEL_COMPLETE), 1);
+  EXPECT_EQ(showings(SCREEN_NAME::GAME_OVER), 0);
+  EXPECT_EQ(homeGoal.GoalSound->timesPlayed(), soundsBefore);
+  EXPECT_EQ(referee().state, InGameState::GOAL);  // play behind the screen still restarts
+}
+
+TEST_F(PitchTriggersTest, ALostMatchStaysLostAndShowsItsScreenOnce) {
+  game::Goal_Script& homeGoal = makeGoal("GoalKeeper");
+  kickOffWithoutLocks();
+  referee().score_Opponent = 2;
+  score(homeGoal, 5);
+  EXPECT_EQ(referee().score_Opponent, 3);
+  EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::GAME_OVER);
+  EXPECT_EQ(showings(SCREEN_NAME::GAME_OVER), 1);
+}
+
+TEST_F(PitchTriggersTest, NoGoalCountsOnceTheClockHasRunOutOrOutsideAMatch) {
+  game::Goal_Script& awayGoal = makeGoal("GoalKeeper_Oponent");
+  auto& clock = spawn("clock").addComponent<game::Timer>();
+  kickOffWithoutLocks();
+  clock.RemainingTime = 1.0f;
+  score(awayGoal);
+  EXPECT_EQ(referee().score_Player, 1);
+  clock.RemainingTime = 0.0f;  // the final whistle: the result is being settled
+  score(awayGoal);
+  EXPECT_EQ(referee().score_Player, 1);
+  clock.RemainingTime = 120.0f;                     // extra time bought with a video
+  manager().gameStatus = game::GAME_STATUS::BEGIN;  // the menus
+  score(awayGoal);
+  EXPECT_EQ(referee().score_Player, 1);
 }
 
 TEST_F(PitchTriggersTest, TheNetBulgesTowardANearBallOnItsSideAndSnapsBackElsewhere) {

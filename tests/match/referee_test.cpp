@@ -76,6 +76,28 @@ TEST_F(RefereeTest, AfterAGoalPlayGoesOnTwoSecondsThenEveryoneStandsFourThenKick
   EXPECT_NEAR(away.transform().position().z, away.initialPosition.z, 0.1f);
 }
 
+TEST_F(RefereeTest, TheKickOffPutsAFrozenOrRollingBallDownFreeAndStill) {
+  kickOffWithoutLocks();
+  for (bool frozen : {true, false}) {
+    ballBody().setKinematic(false);
+    ballBody().setVelocity({4.0f, 0.0f, 3.0f});
+    ballBody().setAngularVelocity({0.0f, 9.0f, 0.0f});
+    ballBody().setKinematic(frozen);
+    referee().state = InGameState::KICK_OFF;
+    referee().timeToChangeState = -1.0f;
+    step();
+    EXPECT_EQ(referee().state, InGameState::PLAYING);
+    EXPECT_FALSE(ballBody().isKinematic()) << frozen;
+    EXPECT_EQ(ballBody().velocity(), Vec3(0.0f)) << frozen;
+    EXPECT_EQ(ballBody().angularVelocity(), Vec3(0.0f)) << frozen;
+    // A push moves it: the ball is in play, not stuck on the spot.
+    ballBody().addForce({600.0f, 0.0f, 0.0f});
+    step(2);
+    EXPECT_GT(ball().transform().position().x, 0.01f) << frozen;
+    placeBall({0.0f, 0.22f, 0.0f});
+  }
+}
+
 TEST_F(RefereeTest, TimeScaleZeroHoldsEveryCountdown) {
   addPlayer("home", true, {5.0f, 0.0f, -30.0f});
   kickOffWithoutLocks();
@@ -157,10 +179,12 @@ class NoTakerTest : public testing_support::MatchFixture {};
 TEST_F(NoTakerTest, ASetPieceWithNobodyToTakeItLeavesTheBallFreeOnTheSpot) {
   kickOffWithoutLocks();
   referee().state = InGameState::SAQUE_BANDA_APUNTANDO;
+  ballBody().setVelocity({7.0f, 0.0f, 0.0f});
   ballBody().setKinematic(true);
   referee().resumeWithoutTaker({32.0f, 0.22f, 10.0f});
   EXPECT_EQ(referee().state, InGameState::PLAYING);
   EXPECT_FALSE(ballBody().isKinematic());
+  EXPECT_EQ(ballBody().velocity(), Vec3(0.0f));
   EXPECT_EQ(ball().transform().position(), platform::Vec3(32.0f, 0.22f, 10.0f));
 }
 

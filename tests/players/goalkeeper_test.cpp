@@ -2,6 +2,9 @@
 // hold and the throw, and the dive test of the dive volumes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "platform/animation/animation.h"
 #include "platform/component_hooks.h"
 #include "platform/physics/collider.h"
@@ -23,6 +26,12 @@ class GoalkeeperTest : public testing_support::MatchFixture {
   }
   bool playing(const char* clip) {
     return keeper.object().getComponent<platform::Animation>()->isPlaying(clip);
+  }
+  // Steps while `going` holds, for at most ten seconds.
+  template <class F>
+  void stepWhile(F going) {
+    for (int frame = 0; frame < 600 && going(); ++frame)
+      step();
   }
 
   game::GoalKeeper_Script& keeper;
@@ -102,11 +111,44 @@ TEST_F(GoalkeeperTest, TheFirstThrowComesASecondAfterTheLiftAndLaterOnesTwoToFiv
 
   // Released once past 65 % of the 1.2 s throw, forward and up; then back to the spot.
   EXPECT_NEAR(stepUntil([&] { return !ballBody().isKinematic(); }), 0.78, 0.05);
-  step(2);
-  EXPECT_GT(ballBody().velocity().z, 5.0f);
-  EXPECT_GT(ballBody().velocity().y, 1.0f);
+  stepUntil([&] { return ballBody().velocity() != Vec3(0.0f); });
+  // The push over one step, less a step of gravity: 5000 along his facing, 1300 up.
+  const Vec3 expected = keeper.transform().forward() * (5000.0f * 0.02f / 6.0f) +
+                        Vec3(0.0f, 1300.0f * 0.02f / 6.0f - 9.81f * 0.02f, 0.0f);
+  EXPECT_NEAR(platform::distance(ballBody().velocity(), expected), 0.0f, 0.05f);
   stepUntil([&] { return keeper.state != GoalKeeper_State::PASS_HAND; });
   EXPECT_EQ(keeper.state, GoalKeeper_State::GO_ORIGIN);
+}
+
+TEST_F(GoalkeeperTest, AKeeperWithHisSpotBehindHimComesAboutAndRunsStraightBack) {
+  game::GoalKeeper_Script& away = addKeeper(false, {0.0f, 0.0f, 48.0f});
+  placeBall({0.0f, 0.22f, 0.0f});
+  ballBody().setKinematic(true);
+  step();
+  // After a goal kick: out in front of his spot and facing the field, the spot behind him.
+  for (game::GoalKeeper_Script* k : {&keeper, &away}) {
+    const Vec3 out = k->initial_Position + k->transform().forward() * 6.0f;
+    k->transform().setPosition(out);
+    k->state = GoalKeeper_State::GO_ORIGIN;
+  }
+  float farthest = 0.0f;
+  std::map<game::GoalKeeper_Script*, float> stoppedAt;  // how far from his spot each stops
+  for (int frame = 0; frame < 120; ++frame) {
+    step();
+    for (game::GoalKeeper_Script* k : {&keeper, &away}) {
+      const float d = platform::distance(k->transform().position(), k->initial_Position);
+      farthest = std::max(farthest, d);
+      if (k->state == GoalKeeper_State::RESTING) stoppedAt.try_emplace(k, d);
+    }
+  }
+  EXPECT_LT(farthest, 6.5f);
+  EXPECT_EQ(keeper.state, GoalKeeper_State::RESTING);
+  EXPECT_EQ(away.state, GoalKeeper_State::RESTING);
+  // Within a unit of it, one running step (a tenth of a unit) short of that.
+  for (const auto& [k, d] : stoppedAt) {
+    EXPECT_LT(d, 1.0f) << k->object().name();
+    EXPECT_GT(d, 0.8f) << k->object().name();
+  }
 }
 
 class DiveTest : public GoalkeeperTest {
@@ -148,6 +190,48 @@ TEST_F(DiveTest, AFastShotComingAtTheKeeperSendsHimDivingToTheVolumesSide) {
   ballEnters(*highRight, {1.0f, 2.0f, -15.0f});
   EXPECT_EQ(keeper.state, GoalKeeper_State::JUMP_RIGHT);
   EXPECT_TRUE(log.contains(platform::LogLevel::Info, "Right"));
+}
+
+TEST_F(DiveTest, ACaughtBallStaysInTheKeepersHandsUntilHisThrowLeaves) {
+  game::Player_Script& striker = addPlayer("striker", false, {3.0f, 0.0f, -39.0f});
+  kickOffWithoutLocks();
+  catchLowBall();
+  ASSERT_EQ(keeper.state, GoalKeeper_State::GET_BALL_DOWN);
+  auto expectStillHis = [&](const char* when) {
+    ballEnters(*lowLeft, {0.0f, 0.0f, -20.0f});  // a shot-like entry into his dive volume
+    touchBall(striker);
+    EXPECT_LT(keeper.state, GoalKeeper_State::JUMP_LEFT) << when;  // no dive
+    EXPECT_FALSE(ball().owner) << when;
+    EXPECT_TRUE(ballBody().isKinematic()) << when;
+    EXPECT_EQ(referee().lastTouched, &keeper.object()) << when;
+  };
+  expectStillHis("saving");
+  step(10);
+  EXPECT_EQ(ball().transform().position(), keeper.hand_bone->transform().position());
+  stepWhile([&] { return keeper.state == GoalKeeper_State::GET_BALL_DOWN; });
+  expectStillHis("lifting");
+  stepWhile([&] { return keeper.state != GoalKeeper_State::PASS_HAND; });
+  expectStillHis("about to throw");
+
+  // Whoever had the ball at his feet meanwhile, the throw leaves the keeper's hand for good.
+  ball().owner = &striker.object();
+  striker.state = game::Player_State::RESTING;
+  stepWhile([&] { return ballBody().isKinematic(); });
+  EXPECT_FALSE(ball().owner);
+  step(3);
+  EXPECT_GT(ballBody().velocity().z, 5.0f);
+  EXPECT_GT(platform::distance(ball().transform().position(), striker.transform().position()),
+            1.0f);
+}
+
+TEST_F(GoalkeeperTest, AKeeperSentHomeWithTheBallInHisHandsDropsIt) {
+  step();
+  catchLowBall();
+  stepWhile([&] { return keeper.state != GoalKeeper_State::UP_WITH_BALL; });
+  ASSERT_TRUE(ballBody().isKinematic());
+  keeper.state = GoalKeeper_State::GO_ORIGIN;  // as leaving his area does
+  step();
+  EXPECT_FALSE(ballBody().isKinematic());
 }
 
 TEST_F(DiveTest, SlowBallsBallsGoingAwayAndHeldBallsStartNoDive) {

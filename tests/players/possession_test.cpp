@@ -57,10 +57,20 @@ TEST_F(PossessionTest, AHomeFootballerTacklesOnlyWithThePassButtonHeld) {
   game::Player_Script& home = addPlayer("home", true, {0.0f, 0.0f, -1.0f});
   game::Player_Script& away = addPlayer("away", false, {0.0f, 0.0f, 1.0f});
   kickOffWithoutLocks();
+  home.Strong = 5.0f;  // he wins any tackle he makes
   ball().owner = &away.object();
   touchBall(home);
   EXPECT_EQ(ball().owner, &away.object());
   EXPECT_EQ(referee().lastTouched, &home.object());
+
+  input().pressKey(platform::Key::Space);
+  step();
+  ASSERT_TRUE(ball().bPassButton);
+  ball().owner = &away.object();
+  touchBall(home);
+  EXPECT_EQ(ball().owner, &home.object());
+  EXPECT_EQ(home.state, Player_State::PICK_BALL);
+  EXPECT_EQ(away.state, Player_State::ONE_STEP_BACK);
 }
 
 struct TackleCase {

@@ -89,11 +89,14 @@ game::Player_Script& MatchFixture::addPlayer(const char* name, bool home, Vec3 a
     content::addFootballerBody(root);
     platform::SceneObject& head = spawn("head", "", &root);
     head.transform().setLocalPosition({0.0f, 1.7f, 0.0f});
+    // Hands that hold the ball clear of the body, so that a throw leaves them untouched.
+    platform::SceneObject& hand = spawn("hand", "", &root);
+    hand.transform().setLocalPosition({0.0f, 2.1f, 0.3f});
     player = &root.addComponent<game::Player_Script>();
     player->sphere = ball_;
     player->inGame = referee_;
     player->headTransform = &head;
-    player->hand_bone = &head;
+    player->hand_bone = &hand;
     player->goalPosition = goal_;
   });
   return *player;
@@ -109,7 +112,7 @@ game::GoalKeeper_Script& MatchFixture::addKeeper(bool home, Vec3 at) {
     addClips(root);
     platform::CapsuleCollider& capsule = content::addFootballerBody(root);
     platform::SceneObject& hand = spawn("hand", "", &root);
-    hand.transform().setLocalPosition({0.3f, 1.2f, 0.3f});
+    hand.transform().setLocalPosition({0.3f, 1.2f, 0.75f});
     keeper = &root.addComponent<game::GoalKeeper_Script>();
     keeper->sphere = ball_;
     keeper->centro_campo = referee_->center;

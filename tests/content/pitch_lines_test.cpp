@@ -1,0 +1,147 @@
+// The real pitch's volumes: the ball is out, or in the goal, only once it is wholly over
+// the painted line, on every side of the pitch; a shot at the middle of a goal sends its
+// keeper diving to the side the ball is on.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "ball/sphere.h"
+#include "content/content_config.h"
+#include "content/game_content.h"
+#include "content/textures.h"
+#include "match/in_game_state_script.h"
+#include "platform/physics/rigid_body.h"
+#include "players/goalkeeper_script.h"
+#include "players/player_script.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using game::InGameState;
+using platform::Vec3;
+
+constexpr float kHalfWidth = 32.0f;
+constexpr float kHalfLength = 50.0f;
+constexpr float kGroundHeight = 0.34f;
+constexpr float kBallRadius = 0.22f;
+// How far past a line's middle the ball's centre is when the ball has just wholly crossed it.
+constexpr float kOver = content::kLineHalfWidth + kBallRadius;
+
+std::string testName(std::string what) {
+  for (char& ch : what)
+    ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return what;
+}
+
+// A match in open play on the real pitch, with everybody back on his spot.
+class RealPitch : public testing_support::EngineFixture {
+ protected:
+  RealPitch() : EngineFixture(testing_support::withAssets(4)) {
+    engine().screen() = {1280, 720};
+    EXPECT_TRUE(content::registerGameContent(engine()));
+    content::startAt(engine(), "match");
+    stepSeconds(3.0);  // past the loading wait, into open play
+    for (auto* player : world().findComponents<game::Player_Script>())
+      player->transform().setPosition(player->initialPosition);
+  }
+  game::Sphere& ball() { return *world().findComponent<game::Sphere>(); }
+  void putBall(Vec3 at, Vec3 velocity) {
+    ball().owner.reset();
+    ball().transform().setPosition(at);
+    ball().body()->setVelocity(velocity);
+  }
+};
+
+struct LineCase {
+  const char* what;
+  float x;
+  float z;
+  InGameState expected;
+};
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class PitchLines : public RealPitch, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(PitchLines, TheBallCountsOutOrInOnlyWhollyOverTheLine) {
+  const LineCase c = GetParam();
+  // Keepers out of the way, the ball still on the grass.
+  for (auto* keeper : world().findComponents<game::GoalKeeper_Script>()) {
+    const Vec3 at = keeper->transform().position();
+    keeper->transform().setPosition({12.0f, at.y, at.z});
+  }
+  putBall({c.x, kGroundHeight + kBallRadius, c.z}, Vec3(0.0f));
+  game::InGameState_Script& referee = *game::referee(engine());
+  ASSERT_EQ(referee.state, InGameState::PLAYING);
+  step(3);
+  EXPECT_EQ(referee.state, c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PitchLines,
+    ::testing::Values(
+        LineCase{"right touchline, short", kHalfWidth + kOver - 0.03f, 20.0f, InGameState::PLAYING},
+        LineCase{"right touchline, over", kHalfWidth + kOver + 0.03f, 20.0f,
+                 InGameState::SAQUE_BANDA},
+        LineCase{"left touchline, short", -kHalfWidth - kOver + 0.03f, -20.0f,
+                 InGameState::PLAYING},
+        LineCase{"left touchline, over", -kHalfWidth - kOver - 0.03f, -20.0f,
+                 InGameState::SAQUE_BANDA},
+        LineCase{"away goal line, short", 20.0f, kHalfLength + kOver - 0.03f, InGameState::PLAYING},
+        LineCase{"away goal line, over", 20.0f, kHalfLength + kOver + 0.03f, InGameState::CORNER},
+        LineCase{"home goal line, short", -20.0f, -kHalfLength - kOver + 0.03f,
+                 InGameState::PLAYING},
+        LineCase{"home goal line, over", -20.0f, -kHalfLength - kOver - 0.03f, InGameState::CORNER},
+        LineCase{"away goal, short", 0.0f, kHalfLength + kOver - 0.03f, InGameState::PLAYING},
+        LineCase{"away goal, in", 0.0f, kHalfLength + kOver + 0.03f, InGameState::GOAL},
+        LineCase{"home goal, short", 1.0f, -kHalfLength - kOver + 0.03f, InGameState::PLAYING},
+        LineCase{"home goal, in", 1.0f, -kHalfLength - kOver - 0.03f, InGameState::GOAL}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
+
+struct DiveCase {
+  const char* what;
+  float x;
+  float end;  // the goal at z = 50 × end
+  game::GoalKeeper_State expected;
+};
+void PrintTo(const DiveCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class DiveSide : public RealPitch, public ::testing::WithParamInterface<DiveCase> {};
+
+// Seen from the field the away keeper's left is +x, the home keeper's -x.
+TEST_P(DiveSide, AShotAtTheMiddleSendsTheKeeperToTheSideTheBallIsOn) {
+  const DiveCase c = GetParam();
+  putBall({c.x, kGroundHeight + kBallRadius, c.end * 38.0f}, {0.0f, 0.0f, c.end * 25.0f});
+  game::GoalKeeper_Script* keeper = nullptr;
+  for (auto* k : world().findComponents<game::GoalKeeper_Script>()) {
+    if (k->transform().position().z * c.end > 0.0f) keeper = k;
+  }
+  ASSERT_NE(keeper, nullptr);
+  ASSERT_EQ(keeper->state, game::GoalKeeper_State::RESTING);
+  for (int frame = 0; frame < 30 && keeper->state < game::GoalKeeper_State::JUMP_LEFT; ++frame)
+    step();
+  EXPECT_EQ(keeper->state, c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, DiveSide,
+                         ::testing::Values(DiveCase{"away keeper, ball left of the middle", 0.1f,
+                                                    1.0f, game::GoalKeeper_State::JUMP_LEFT_RASO},
+                                           DiveCase{"away keeper, ball right of the middle", -0.1f,
+                                                    1.0f, game::GoalKeeper_State::JUMP_RIGHT_RASO},
+                                           DiveCase{"home keeper, ball left of the middle", -0.1f,
+                                                    -1.0f, game::GoalKeeper_State::JUMP_LEFT_RASO},
+                                           DiveCase{"home keeper, ball right of the middle", 0.1f,
+                                                    -1.0f,
+                                                    game::GoalKeeper_State::JUMP_RIGHT_RASO}),
+                         [](const auto& info) { return testName(info.param.what); });
+
+}  // namespace
