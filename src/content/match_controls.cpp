@@ -7,6 +7,7 @@
 #include "content/sounds.h"
 #include "content/textures.h"
 #include "content/ui_parts.h"
+#include "match/goal_banner.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/gui/screen_texture.h"
@@ -71,17 +72,25 @@ void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, Match
   parts.opponentScore->color = Vec4(1.0f, 0.6f, 0.55f, 1.0f);
 
   auto& banner =
-      uiElement(engine, "Goal Banner", hud, {0.5f, 0.5f}, {0.0f, 120.0f}, {520.0f, 140.0f});
-  banner.object().addComponent<platform::Image>().color = Vec4(0.05f, 0.1f, 0.3f, 0.75f);
-  banner.object().getComponent<platform::Image>()->raycastTarget = false;
-  uiLabel(engine, "Goal Text", banner.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 140.0f},
-          "GOAL!", 96.0f)
-      .color = Vec4(1.0f, 0.85f, 0.2f, 1.0f);
+      uiElement(engine, "Goal Banner", hud, {0.5f, 0.5f}, {0.0f, 120.0f}, {760.0f, 120.0f});
+  auto& plate = banner.object().addComponent<platform::Image>();
+  plate.color = Vec4(0.05f, 0.1f, 0.3f, 0.8f);
+  plate.raycastTarget = false;
+  platform::Text& words = uiLabel(engine, "Goal Text", banner.object(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                  {740.0f, 120.0f}, "GOAL!", 52.0f);
+  words.color = Vec4(1.0f, 0.85f, 0.2f, 1.0f);
   parts.goalBanner = &banner.object();
-  parts.goalBanner->setActive(false);
   auto& sound = hud.addComponent<platform::AudioSource>();
   sound.clip = goalSound();
   parts.goalSound = &sound;
+  auto& groan = hud.addComponent<platform::AudioSource>();
+  groan.clip = goalAgainstSound();
+  auto& announcer = banner.object().addComponent<game::GoalBanner>();
+  announcer.label = &words;
+  announcer.plate = &plate;
+  announcer.cheer = &sound;
+  announcer.groan = &groan;
+  parts.goalBanner->setActive(false);
 
   parts.pass = &actionButton<game::Pass_Script>(engine, "Pass", hud, {-260.0f, 110.0f}, 0);
   parts.shoot = &actionButton<game::Shoot_Script>(engine, "Shoot", hud, {-100.0f, 190.0f}, 1);

@@ -9,6 +9,7 @@
 #include "content/scene_check.h"
 #include "content/sounds.h"
 #include "content/textures.h"
+#include "match/goal_banner.h"
 #include "match/in_game_state_script.h"
 #include "match/match_statistics.h"
 #include "match/pitch_triggers.h"
@@ -148,6 +149,21 @@ void buildMatch(platform::Engine& engine, const GameData& data, MatchParts& part
   buildPitchVolumes(engine, setup, parts);
 
   auto& referee = *parts.camera->getComponent<game::InGameState_Script>();
+  auto& whistle = parts.camera->addComponent<platform::AudioSource>();
+  whistle.clip = whistleSound();
+  auto& finalWhistle = parts.camera->addComponent<platform::AudioSource>();
+  finalWhistle.clip = finalWhistleSound();
+  referee.whistle = &whistle;
+  referee.finalWhistle = &finalWhistle;
+  // The crowd murmurs through the match.
+  auto& crowd = parts.root->addComponent<platform::AudioSource>();
+  crowd.clip = crowdLoop();
+  crowd.loop = true;
+  crowd.volume = 0.35f;
+  crowd.playOnEnable = true;
+  auto& announcer = *parts.goalBanner->getComponent<game::GoalBanner>();
+  for (const TeamLook& team : data.shell.teams)
+    announcer.teamNames.push_back(team.name);
   referee.sphere = parts.ball->getComponent<game::Sphere>();
   referee.center = parts.center;
   referee.PlayerScore = parts.playerScore;

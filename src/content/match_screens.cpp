@@ -182,7 +182,9 @@ void buildGameOver(platform::Engine& engine, ShellParts& shell, MatchParts& matc
   over.Name = game::SCREEN_NAME::GAME_OVER;
   SceneObject& screen = over.object();
   uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 420.0f});
-  heading(engine, screen, "Game over", 120.0f);
+  heading(engine, screen, "Game over", 140.0f);
+  over.resultText =
+      &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {0.0f, 62.0f}, {600.0f, 40.0f}, "", 32.0f);
   uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 72.0f},
            call<game::UIScreen>(over, &game::UIScreen::OnRestartButton));
   uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {0.0f, -100.0f}, {300.0f, 64.0f},
@@ -199,6 +201,15 @@ void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts&
   SceneObject& screen = done.object();
   uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 500.0f});
   heading(engine, screen, "Level complete!", 170.0f);
+  done.resultText =
+      &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {0.0f, 2.0f}, {640.0f, 36.0f}, "", 30.0f);
+  // The empty row under the stars: a result of no stars still shows where they would be.
+  for (int star = 0; star < 3; ++star) {
+    uiPanel(engine, "Star Slot", screen, {0.5f, 0.5f},
+            {-110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f},
+            Vec4(1.0f, 1.0f, 1.0f, 0.18f))
+        .raycastTarget = false;
+  }
   for (int star = 0; star < 3; ++star) {
     platform::Image& icon =
         uiPanel(engine, "Star", screen, {0.5f, 0.5f},
@@ -207,7 +218,7 @@ void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts&
     icon.object().setActive(false);
     done.stars.emplace_back(&icon.object());
   }
-  uiButton(engine, "Next", screen, {0.5f, 0.5f}, {0.0f, -50.0f}, {300.0f, 72.0f},
+  uiButton(engine, "Next", screen, {0.5f, 0.5f}, {0.0f, -60.0f}, {300.0f, 72.0f},
            call(done, &game::LevelComplete::OnNextButton));
   uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {-85.0f, -140.0f}, {160.0f, 64.0f},
            call<game::UIScreen>(done, &game::UIScreen::OnRestartButton), kQuietButtonColour);

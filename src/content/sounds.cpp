@@ -54,6 +54,36 @@ SoundPtr goalSound() {
   });
 }
 
+SoundPtr goalAgainstSound() {
+  Noise noise;
+  float low = 0.0f;
+  return synthesise("goal against", 2.5f, [noise, low](float t) mutable {
+    low += 0.04f * (noise.next() - low);  // lower and duller than a cheer
+    const float groan = std::min(1.0f, t / 0.3f) * std::exp(-t * 1.5f);
+    const float sigh = 0.12f * groan * std::sin(kTau * (220.0f - 60.0f * t) * t);
+    return 0.7f * groan * low + sigh + whistle(t, 0.05f, 0.35f);
+  });
+}
+
+SoundPtr crowdLoop() {
+  Noise noise;
+  float low = 0.0f;
+  constexpr float kSeconds = 6.0f;
+  return synthesise("crowd", kSeconds, [noise, low](float t) mutable {
+    low += 0.05f * (noise.next() - low);
+    // Swells a little and falls back; the ends meet so the loop does not click.
+    const float swell = 0.75f + 0.25f * std::sin(kTau * t / kSeconds);
+    const float edge = std::min(1.0f, std::min(t, kSeconds - t) * 20.0f);
+    return 0.5f * swell * edge * low;
+  });
+}
+
+SoundPtr finalWhistleSound() {
+  return synthesise("final whistle", 1.9f, [](float t) {
+    return whistle(t, 0.0f, 0.25f) + whistle(t, 0.4f, 0.25f) + whistle(t, 0.8f, 1.0f);
+  });
+}
+
 SoundPtr clickSound() {
   return synthesise("click", 0.05f, [](float t) {
     return 0.5f * std::exp(-t * 120.0f) * std::sin(kTau * 1200.0f * t);

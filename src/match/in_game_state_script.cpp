@@ -4,6 +4,7 @@
 
 #include "ball/sphere.h"
 #include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/graphic.h"
@@ -71,7 +72,16 @@ void InGameState_Script::setKeepersResting() {
   if (GoalKeeper_Script* away = goalkeeper(keeper_oponent)) away->state = GoalKeeper_State::RESTING;
 }
 
+void InGameState_Script::Whistle() {
+  if (platform::AudioSource* sound = whistle.get()) sound->play();
+}
+
+void InGameState_Script::FinalWhistle() {
+  if (platform::AudioSource* sound = finalWhistle.get()) sound->play();
+}
+
 void InGameState_Script::kickOff() {
+  Whistle();
   for (const auto* team : {&players, &oponents}) {
     for (const platform::ObjectRef& member : *team) {
       if (Player_Script* player = footballer(member)) {

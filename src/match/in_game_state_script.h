@@ -11,8 +11,9 @@
 #include "players/footballer_types.h"
 
 namespace platform {
+class AudioSource;
 class Text;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -37,6 +38,12 @@ class InGameState_Script : public platform::Component {
   int score_Opponent = 0;
   platform::Ref<platform::Text> PlayerScore;
   platform::Ref<platform::Text> OpponentScore;
+  // The referee's whistle at every kick-off, and the one that ends the match.
+  platform::Ref<platform::AudioSource> whistle;
+  platform::Ref<platform::AudioSource> finalWhistle;
+
+  void Whistle();
+  void FinalWhistle();
 
   // The selectable member nearest the ball (as the ball's frame measures), or null.
   platform::SceneObject* SearchPlayerNearBall(

@@ -1,6 +1,7 @@
 #include "match/pitch_triggers.h"
 
 #include "ball/sphere.h"
+#include "match/goal_banner.h"
 #include "match/in_game_state_script.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
@@ -91,10 +92,16 @@ void Goal_Script::onFirstFrame() {
   if (platform::MeshFilter* net = red.get()) arrayOriginalVertices = net->mesh().vertices;
 }
 
-void Goal_Script::countGoal(int& score) {
-  ++score;
-  if (platform::AudioSource* sound = GoalSound.get()) sound->play();
-  if (platform::SceneObject* banner = Goal_Image.get()) banner->setActive(true);
+void Goal_Script::countGoal(InGameState_Script& score, bool home) {
+  ++(home ? score.score_Player : score.score_Opponent);
+  platform::SceneObject* banner = Goal_Image.get();
+  GoalBanner* words = banner ? banner->getComponent<GoalBanner>() : nullptr;
+  if (words) {
+    words->announce(home, score.score_Player, score.score_Opponent);
+  } else if (platform::AudioSource* sound = GoalSound.get()) {
+    sound->play();
+  }
+  if (banner) banner->setActive(true);
   callAfter("Off", 3.0f, [this] { Off(); });
 }
 
@@ -106,14 +113,15 @@ void Goal_Script::endMatchAtThree() {
   InGameState_Script* score = ingame.get();
   GameManager* manager = GameManager::Instance(engine());
   if (!score || !manager) return;
-  UIManager* ui = screens(engine());
-  if (score->score_Opponent >= 3) {
-    manager->gameStatus = GAME_STATUS::GAME_OVER;
-    if (ui) ui->Show(SCREEN_NAME::GAME_OVER);
-  } else if (score->score_Player >= 3) {
-    manager->gameStatus = GAME_STATUS::SUCCESS;
-    if (ui) ui->Show(SCREEN_NAME::LEVEL_COMPLETE);
-  }
+  const bool lost = score->score_Opponent >= 3;
+  if (!lost && score->score_Player < 3) return;
+  manager->gameStatus = lost ? GAME_STATUS::GAME_OVER : GAME_STATUS::SUCCESS;
+  score->FinalWhistle();
+  // The deciding goal has its banner and its sound before the result takes the screen.
+  const SCREEN_NAME result = lost ? SCREEN_NAME::GAME_OVER : SCREEN_NAME::LEVEL_COMPLETE;
+  callAfter("ShowResult", kResultDelay, [this, result] {
+    if (UIManager* ui = screens(engine())) ui->Show(result);
+  });
 }
 
 void Goal_Script::onTriggerEnter(platform::Collider& other) {
@@ -130,9 +138,8 @@ void Goal_Script::onTriggerEnter(platform::Collider& other) {
   InGameState_Script* score = ingame.get();
   if (matchStillOn(engine())) {
     const bool counts = ref->state != InGameState::GOAL && score;
-    if (counts && goalKeeper && goalKeeper->hasTag(kAwayKeeperTag)) countGoal(score->score_Player);
-    if (counts && goalKeeper && goalKeeper->hasTag(kHomeKeeperTag))
-      countGoal(score->score_Opponent);
+    if (counts && goalKeeper && goalKeeper->hasTag(kAwayKeeperTag)) countGoal(*score, true);
+    if (counts && goalKeeper && goalKeeper->hasTag(kHomeKeeperTag)) countGoal(*score, false);
     endMatchAtThree();
   }
   ref->timeToChangeState = 2.0f;

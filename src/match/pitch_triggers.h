@@ -46,6 +46,9 @@ class Corner_Script : public platform::Component {
 
 class Goal_Script : public platform::Component {
  public:
+  // Seconds from the deciding goal to the end screen.
+  static constexpr float kResultDelay = 2.5f;
+
   platform::Ref<Sphere> sphere;
   platform::ObjectRef goalKeeper;
   platform::ObjectRef Goal_Image;
@@ -63,7 +66,7 @@ class Goal_Script : public platform::Component {
   void onTriggerStay(platform::Collider& other) override;
 
  private:
-  void countGoal(int& score);
+  void countGoal(InGameState_Script& score, bool home);
   void endMatchAtThree();
   void bulgeNet();
 

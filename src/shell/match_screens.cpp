@@ -25,6 +25,21 @@ void showMatchStatistics(platform::Engine& engine, const platform::Ref<platform:
   text->text = lines;
 }
 
+std::string resultLine(bool won, int homeGoals, int awayGoals, int points) {
+  std::string line = std::string(won ? "You won " : "You lost ") + std::to_string(homeGoals) +
+                     " - " + std::to_string(awayGoals);
+  if (points > 0) line += "   +" + std::to_string(points) + " points";
+  return line;
+}
+
+namespace {
+void showResult(platform::Engine& engine, const platform::Ref<platform::Text>& label, bool won,
+                int points) {
+  const InGameState_Script* ref = game::referee(engine);
+  if (ref) setText(label, resultLine(won, ref->score_Player, ref->score_Opponent, points));
+}
+}  // namespace
+
 int GamePlayUI::teamIndex(int selectedTeam) {
   switch (selectedTeam) {
     case 1: return 0;
@@ -53,6 +68,8 @@ void GamePlayUI::onFirstFrame() {
 
 void GamePlayUI::Ins() {
   engine().time().setTimeScale(1.0f);
+  // The opening kick-off.
+  if (InGameState_Script* ref = game::referee(engine())) ref->Whistle();
 }
 
 void GamePlayUI::OnPauseButton() {
@@ -76,6 +93,7 @@ void GameOver::onEnabled() {
   setActive(Joystick, false);
   setActive(TimeOver, false);
   showMatchStatistics(engine(), statisticsText);
+  showResult(engine(), resultText, false, 0);
   if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
 }
 
@@ -101,6 +119,7 @@ void LevelComplete::onFirstFrame() {
   result(clock ? clock->RemainingTime : 0.0f, game->levelStars, game->levelScore);
   for (int i = 0; i < game->levelStars && i < static_cast<int>(stars.size()); ++i)
     setActive(stars[static_cast<std::size_t>(i)], true);
+  showResult(engine(), resultText, true, game->levelScore);
   storeProgress(*game);
   if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd();
 }

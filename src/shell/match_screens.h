@@ -19,6 +19,8 @@ class GameManager;
 
 // The match's figures on an end screen: the score, then the statistics, home side first.
 void showMatchStatistics(platform::Engine& engine, const platform::Ref<platform::Text>& label);
+// The end screen's headline: "You won 3 - 1", and what it earned.
+std::string resultLine(bool won, int homeGoals, int awayGoals, int points);
 
 class GamePlayUI : public UIScreen {
  public:
@@ -48,6 +50,7 @@ class GameOver : public UIScreen {
   platform::ObjectRef Joystick;
   platform::ObjectRef TimeOver;
   platform::Ref<platform::Text> statisticsText;
+  platform::Ref<platform::Text> resultText;
 
  protected:
   void onEnabled() override;
@@ -58,6 +61,7 @@ class LevelComplete : public UIScreen {
   std::vector<platform::ObjectRef> stars;
   platform::ObjectRef Joystick;
   platform::Ref<platform::Text> statisticsText;
+  platform::Ref<platform::Text> resultText;
   int totalStars = 0;
 
   void OnNextButton();

@@ -47,6 +47,11 @@ std::string Timer::clockText(float seconds) {
 platform::Routine Timer::StartTime() {
   while (RemainingTime > 0.0f) {
     co_await platform::waitSeconds(1.0);
+    // The clock stops at the final whistle: the time left is the time the match took.
+    if (const GameManager* manager = GameManager::Instance(engine());
+        manager && (manager->gameStatus == GAME_STATUS::GAME_OVER ||
+                    manager->gameStatus == GAME_STATUS::SUCCESS))
+      co_return;
     RemainingTime -= 1.0f;
     if (platform::Text* label = GUITimer.get()) label->text = clockText(RemainingTime);
     if (RemainingTime == 0.0f) zeroRule();
@@ -138,6 +143,7 @@ void Timer::endMatch(GAME_STATUS status, SCREEN_NAME result) {
   engine().time().setTimeScale(1.0f);
   if (platform::SceneObject* panel = TimesUp.get()) panel->setActive(false);
   if (GameManager* manager = GameManager::Instance(engine())) manager->gameStatus = status;
+  if (InGameState_Script* ref = ingame.get()) ref->FinalWhistle();
   if (UIManager* ui = screens(engine())) ui->Show(result);
 }
 

@@ -5,6 +5,7 @@
 #include "ball/sphere.h"
 #include "content/game_fixture.h"
 #include "match/in_game_state_script.h"
+#include "match/pitch_triggers.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/graphic.h"
@@ -160,7 +161,7 @@ TEST_F(GameFlowTest, AWonMatchKeepsItsResultStoredOnceWhateverHappensBehindTheEn
   referee.score_Player = 2;
   ballIntoGoal(1.0f);
   ASSERT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
-  stepSeconds(1.0);
+  stepSeconds(game::Goal_Script::kResultDelay + 1.0);
   waitForAdverts();
   const int total = engine().store().getInt(game::AppConstants::TOTAL_SCORE);
   const int adverts = engine().adverts().shownCount();

@@ -1,5 +1,7 @@
 #include "content/match_runner.h"
 
+#include "shell/ui_manager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -163,8 +165,12 @@ void MatchRunner::watch(MatchFaults& faults) {
     faults.goals = endScoreHome_ + endScoreAway_;
     faults.endedAt = now;
   } else if (ended_) {
-    ++sinceEnd_;
-    // The end screen stores the result and asks for its advert in its first frames.
+    // The end screen comes once the deciding goal has had its moment; it stores the result
+    // and asks for its advert in its first frames.
+    const game::UIManager* ui = game::screens(engine_);
+    const bool endScreen = ui && (ui->CurrentScreen() == game::SCREEN_NAME::GAME_OVER ||
+                                  ui->CurrentScreen() == game::SCREEN_NAME::LEVEL_COMPLETE);
+    if (endScreen || sinceEnd_ > 0) ++sinceEnd_;
     if (sinceEnd_ == 30) {
       endStore_ = progress(engine_.store());
       endAdverts_ = engine_.adverts().shownCount();

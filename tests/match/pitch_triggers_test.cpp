@@ -2,11 +2,13 @@
 // count once, the match ends at three, the net bulges, a keeper leaving his area goes home.
 #include <gtest/gtest.h>
 
+#include "match/goal_banner.h"
 #include "match/pitch_triggers.h"
 #include "platform/audio/audio.h"
 #include "platform/component_hooks.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"
+#include "platform/ui/graphic.h"
 #include "shell/game_manager.h"
 #include "shell/timer.h"
 #include "shell/ui_manager.h"
@@ -171,6 +173,7 @@ TEST_F(PitchTriggersTest, TheThirdGoalEndsTheMatchAndTheAwayCountIsTestedFirst) 
   enter(homeGoal, ballCollider());
   EXPECT_EQ(referee().score_Opponent, 3);
   EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::GAME_OVER);
+  stepSeconds(game::Goal_Script::kResultDelay + 0.1);
   EXPECT_EQ(ui->CurrentScreen(), game::SCREEN_NAME::GAME_OVER);
 }
 
@@ -181,6 +184,10 @@ TEST_F(PitchTriggersTest, TheHomeTeamsThirdGoalCompletesTheLevel) {
   referee().score_Opponent = 2;
   enter(awayGoal, ballCollider());
   EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
+  // The deciding goal's banner first, then the result.
+  EXPECT_TRUE(awayGoal.Goal_Image->activeSelf());
+  EXPECT_NE(ui->CurrentScreen(), game::SCREEN_NAME::LEVEL_COMPLETE);
+  stepSeconds(game::Goal_Script::kResultDelay + 0.1);
   EXPECT_EQ(ui->CurrentScreen(), game::SCREEN_NAME::LEVEL_COMPLETE);
   EXPECT_TRUE(ui->screen(game::SCREEN_NAME::LEVEL_COMPLETE)->object().activeSelf());
 }
@@ -192,11 +199,13 @@ TEST_F(PitchTriggersTest, AWonMatchStaysWonWhateverRollsIntoAGoalBehindTheEndScr
   referee().score_Player = 2;
   score(awayGoal);
   ASSERT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
+  stepSeconds(game::Goal_Script::kResultDelay + 0.1);
   ASSERT_EQ(showings(SCREEN_NAME::LEVEL_COMPLETE), 1);
   const int soundsBefore = homeGoal.GoalSound->timesPlayed();
 
   score(homeGoal, 3);
   score(awayGoal, 2);
+  stepSeconds(game::Goal_Script::kResultDelay + 0.1);
   EXPECT_EQ(referee().score_Player, 3);
   EXPECT_EQ(referee().score_Opponent, 0);
   EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::SUCCESS);
@@ -212,6 +221,7 @@ TEST_F(PitchTriggersTest, ALostMatchStaysLostAndShowsItsScreenOnce) {
   kickOffWithoutLocks();
   referee().score_Opponent = 2;
   score(homeGoal, 5);
+  stepSeconds(game::Goal_Script::kResultDelay + 0.1);
   EXPECT_EQ(referee().score_Opponent, 3);
   EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::GAME_OVER);
   EXPECT_EQ(showings(SCREEN_NAME::GAME_OVER), 1);
@@ -271,6 +281,51 @@ TEST_F(PitchTriggersTest, AKeeperLeavingHisAreaGoesBackToHisSpot) {
   platform::ComponentHooks::triggerExit(area, colliderOf(runner));
   EXPECT_EQ(keeper.state, game::GoalKeeper_State::GO_ORIGIN);
   EXPECT_NE(runner.state, Player_State::GO_ORIGIN);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GoalBannerText, NamesTheSideThatScoredAndTheScore) {
+  EXPECT_EQ(game::GoalBanner::text(true, "Harbour Blues", 2, 1), "GOAL! Harbour Blues 2 - 1");
+  EXPECT_EQ(game::GoalBanner::text(true, "", 1, 0), "GOAL! 1 - 0");
+  EXPECT_EQ(game::GoalBanner::text(false, "Harbour Blues", 2, 2), "Goal against: 2 - 2");
+}
+
+TEST_F(PitchTriggersTest, AGoalAnnouncesItsSideWithACheerOrAGroanAndTheDecidingOneTheFinalWhistle) {
+  game::Goal_Script& awayGoal = makeGoal("GoalKeeper_Oponent");
+  game::Goal_Script& homeGoal = makeGoal("GoalKeeper");
+  game::GoalBanner* banner = nullptr;
+  platform::AudioSource* groan = nullptr;
+  build([&] {
+    platform::SceneObject& holder = spawn("banner holder");
+    banner = &holder.addComponent<game::GoalBanner>();
+    banner->label = &holder.addComponent<platform::Text>();
+    banner->cheer = &holder.addComponent<platform::AudioSource>();
+    groan = &holder.addComponent<platform::AudioSource>();
+    banner->groan = groan;
+    banner->teamNames = {"Harbour Blues", "Copper Town"};
+    referee().finalWhistle = &holder.addComponent<platform::AudioSource>();
+  });
+  for (auto* clipped : {banner->cheer.get(), groan, referee().finalWhistle.get()})
+    clipped->clip = std::make_shared<platform::AudioClip>();
+  awayGoal.Goal_Image = &banner->object();
+  homeGoal.Goal_Image = &banner->object();
+  manager().selectedTeam = 2;
+  kickOffWithoutLocks();
+
+  score(awayGoal);
+  EXPECT_EQ(banner->label->text, "GOAL! Copper Town 1 - 0");
+  EXPECT_EQ(banner->cheer->timesPlayed(), 1);
+  score(homeGoal);
+  EXPECT_EQ(banner->label->text, "Goal against: 1 - 1");
+  EXPECT_EQ(groan->timesPlayed(), 1);
+  EXPECT_EQ(referee().finalWhistle->timesPlayed(), 0);
+  referee().score_Player = 2;
+  score(awayGoal);
+  EXPECT_EQ(referee().finalWhistle->timesPlayed(), 1);
+  EXPECT_EQ(banner->label->text, "GOAL! Copper Town 3 - 1");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // for the footballer nearest the ball.
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio.h"
+
 #include "match/restart_rules.h"
 #include "platform/animation/animation.h"
 #include "platform/ui/graphic.h"
@@ -42,6 +44,9 @@ TEST_F(RefereeTest, AfterAGoalPlayGoesOnTwoSecondsThenEveryoneStandsFourThenKick
   game::Player_Script& away = addPlayer("away", false, {-5.0f, 0.0f, 30.0f});
   platform::SceneObject& keeper = spawn("keeper", "GoalKeeper");
   auto& keeperScript = keeper.addComponent<game::GoalKeeper_Script>();
+  auto& whistle = keeper.addComponent<platform::AudioSource>();
+  whistle.clip = std::make_shared<platform::AudioClip>();
+  referee().whistle = &whistle;
   kickOffWithoutLocks();
   stepSeconds(1.0);
   ball().owner = &away.object();
@@ -61,6 +66,7 @@ TEST_F(RefereeTest, AfterAGoalPlayGoesOnTwoSecondsThenEveryoneStandsFourThenKick
   stepSeconds(3.8);
   EXPECT_EQ(referee().state, InGameState::GOAL);
   EXPECT_EQ(home.transform().position(), frozenAt);
+  const int whistled = whistle.timesPlayed();
 
   int frames = 0;
   while (referee().state != InGameState::PLAYING && frames < 30) {
@@ -69,6 +75,7 @@ TEST_F(RefereeTest, AfterAGoalPlayGoesOnTwoSecondsThenEveryoneStandsFourThenKick
   }
   // 2 s of play, 4 s frozen, one frame of kick-off: about 361 frames since the goal.
   EXPECT_NEAR(114 + 12 + 228 + frames, 361, 2);
+  EXPECT_EQ(whistle.timesPlayed(), whistled + 1);  // the referee whistles the kick-off
   EXPECT_FALSE(ball().owner);
   EXPECT_FLOAT_EQ(ballBody().drag(), 0.5f);
   EXPECT_NEAR(ball().transform().position().x, 0.0f, 0.05f);

@@ -166,7 +166,7 @@ TEST_F(ClockTest, AtZeroALeadWinsThreeSecondsLaterAndALevelScoreSlowsPlayAndOffe
   EXPECT_EQ(clock->RemainingTime, 120.0f);
   EXPECT_EQ(label->text, "02:00");
   stepSeconds(1.05);
-  EXPECT_EQ(label->text, "01:59");  // the extra time counts down
+  EXPECT_EQ(label->text, "01:59");       // the extra time counts down
   clock->OnRewardedVideoCompleteTime();  // more time is given once an offer
   EXPECT_EQ(clock->RemainingTime, 119.0f);
 }
@@ -374,3 +374,14 @@ TEST(TeamIndex, SelectedTeamsOneToThreeMapDownAndAnythingElseIsTheFourth) {
 }
 
 }  // namespace
+
+TEST_F(ClockTest, TheClockStopsAtTheFinalWhistle) {
+  run(90.0f);
+  stepSeconds(10.05);
+  ASSERT_EQ(clock->RemainingTime, 80.0f);
+  for (const auto end : {game::GAME_STATUS::SUCCESS, game::GAME_STATUS::GAME_OVER}) {
+    manager().gameStatus = end;
+    stepSeconds(5.0);
+    EXPECT_EQ(clock->RemainingTime, 80.0f) << game::toString(end);
+  }
+}
