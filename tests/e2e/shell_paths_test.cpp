@@ -1,6 +1,6 @@
 // The screens' paths that once trapped a player, driven through their real buttons by
 // scripts of the real executable: the clock's endings across a pause, the way on after the
-// last level, and settings that hold from one run to the next.
+// last level, and settings and the camera view that hold from one run to the next.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,6 +99,20 @@ TEST_F(ShellPathsTest, ASettingMadeInOneRunHoldsInTheNextAndSoundOffLeavesTheMus
       "expect /audio/effectsMuted == true\nexpect /audio/musicMuted == false\n"
       "click \"Settings\"\nframes 5\nexpect \"/elements/Sound Choice/text\" == OFF\n",
       {"--start", "menu"});
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+}
+
+TEST_F(ShellPathsTest, TheCameraViewChosenWithCIsTheOneTheNextRunOpensWith) {
+  const auto first = play(
+      "frames 30\nexpect \"/elements/Camera View/text\" == \"Camera: Wide\"\n"
+      "key down C\nframes 1\nkey up C\nframes 2\n"
+      "expect \"/elements/Camera View/text\" == \"Camera: Close\"\n",
+      {"--start", "match"});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const auto second = play(
+      "frames 30\nexpect /store/CAMERA_VIEW == 1\n"
+      "expect \"/elements/Camera View/text\" == \"Camera: Close\"\n",
+      {"--start", "match"});
   EXPECT_EQ(second.exitCode, 0) << second.err;
 }
 
