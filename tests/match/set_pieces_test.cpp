@@ -73,15 +73,15 @@ class SetPiecesTest : public testing_support::MatchFixture {
     input().setAxis("Horizontal", 0.0f);
     engine().runFrame(frameTime);
   }
-  // A home throw-in from the near touchline at z = 2, the thrower facing the centre spot
-  // and the home side's `mate` nearest the ball after him.
-  game::Player_Script& homeThrowIn() {
-    game::Player_Script& thrower = addPlayer("thrower", true, {28.0f, 0.0f, 0.0f});
-    mate = &addPlayer("mate", true, {20.0f, 0.0f, 12.0f});
-    addPlayer("far", true, {-20.0f, 0.0f, -30.0f});
+  // A home throw-in at z = 2 from the near touchline (or the far one, `side` -1), the
+  // thrower facing the centre spot and the home side's `mate` nearest the ball after him.
+  game::Player_Script& homeThrowIn(float side = 1.0f) {
+    game::Player_Script& thrower = addPlayer("thrower", true, {28.0f * side, 0.0f, 0.0f});
+    mate = &addPlayer("mate", true, {20.0f * side, 0.0f, 12.0f});
+    addPlayer("far", true, {-20.0f * side, 0.0f, -30.0f});
     kickOffWithoutLocks();
     referee().lastTouched = &addPlayer("toucher", false, {-20.0f, 0.0f, 20.0f}).object();
-    referee().postionBanda = Vec3(32.5f, 0.22f, 2.0f);
+    referee().postionBanda = Vec3(32.5f * side, 0.22f, 2.0f);
     placeBall(referee().postionBanda);
     stop(InGameState::SAQUE_BANDA);
     step();
@@ -159,6 +159,15 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, AimRate, ::testing::Values(1.0 / 60.0, 1.0 
                          [](const auto& info) {
                            return std::to_string(std::lround(1.0 / info.param)) + "fps";
                          });
+
+TEST_F(SetPiecesTest, OnTheFarTouchlineRightStillSwingsTheThrowToTheScreensRight) {
+  game::Player_Script& thrower = homeThrowIn(-1.0f);
+  const Vec3 before = thrower.transform().forward();
+  holdStick(1.0f, 0.5);
+  const Vec3 after = thrower.transform().forward();
+  EXPECT_NEAR(yawBetween(before, after), -30.0f, 0.1f);  // from facing +x towards +z
+  EXPECT_GT(after.z, before.z);
+}
 
 TEST_F(SetPiecesTest, LeftAloneFiveSecondsTheHomeThrowerThrowsToTheNearestMate) {
   game::Player_Script& thrower = homeThrowIn();
