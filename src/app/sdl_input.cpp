@@ -33,6 +33,7 @@ std::optional<Key> keyFor(SDL_Scancode code) {
     case SDL_SCANCODE_LEFT: return Key::Left;
     case SDL_SCANCODE_RIGHT: return Key::Right;
     case SDL_SCANCODE_A: return Key::A;
+    case SDL_SCANCODE_C: return Key::C;
     case SDL_SCANCODE_D: return Key::D;
     case SDL_SCANCODE_M: return Key::M;
     case SDL_SCANCODE_P: return Key::P;
@@ -48,6 +49,7 @@ std::optional<Key> keyFor(SDL_GameControllerButton button) {
     case SDL_CONTROLLER_BUTTON_A: return Key::Space;
     case SDL_CONTROLLER_BUTTON_X:
     case SDL_CONTROLLER_BUTTON_B: return Key::LeftControl;
+    case SDL_CONTROLLER_BUTTON_Y: return Key::C;
     case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
@@ -134,6 +136,7 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
       if (event.key.repeat) break;
       if (const auto key = keyFor(event.key.keysym.scancode)) {
         event.type == SDL_KEYDOWN ? input.pressKey(*key) : input.releaseKey(*key);
+        if (event.type == SDL_KEYDOWN) input.setDeviceInUse(platform::InputDevice::Keyboard);
       }
       break;
     case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
@@ -142,7 +145,13 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
     case SDL_CONTROLLERBUTTONUP:
       if (const auto key = keyFor(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
         event.type == SDL_CONTROLLERBUTTONDOWN ? input.pressKey(*key) : input.releaseKey(*key);
+        if (event.type == SDL_CONTROLLERBUTTONDOWN)
+          input.setDeviceInUse(platform::InputDevice::Gamepad);
       }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (std::abs(event.caxis.value / 32767.0f) >= kStickDeadZone)
+        input.setDeviceInUse(platform::InputDevice::Gamepad);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -159,8 +168,10 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
       }
       break;
     case SDL_FINGERDOWN:
+      // The mouse as finger 0 presses the same on-screen buttons as a real finger.
       input.fingerDown(fingerIdFor(event.tfinger.touchId, event.tfinger.fingerId, true),
                        fingerPixels(event.tfinger, screen));
+      input.setDeviceInUse(platform::InputDevice::Touch);
       break;
     case SDL_FINGERMOTION: {
       const int id = fingerIdFor(event.tfinger.touchId, event.tfinger.fingerId, false);

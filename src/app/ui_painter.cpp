@@ -49,9 +49,12 @@ void paintText(ImDrawList& draw, const std::string& text, float size, ImVec2 min
 
 void loadInterfaceFont() {
   ImGuiIO& io = ImGui::GetIO();
+  // Latin-1 and the dashes and quotes of General Punctuation ("Corner — ...").
+  static const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0};
   for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
-    if (std::filesystem::exists(path) && io.Fonts->AddFontFromFileTTF(path, kFontBakeSize)) {
+    if (std::filesystem::exists(path) &&
+        io.Fonts->AddFontFromFileTTF(path, kFontBakeSize, nullptr, kGlyphs)) {
       io.FontGlobalScale = 18.0f / kFontBakeSize;
       return;
     }

@@ -279,6 +279,7 @@ std::optional<platform::Key> keyNamed(std::string_view name) {
       {"left", Key::Left},
       {"right", Key::Right},
       {"a", Key::A},
+      {"c", Key::C},
       {"d", Key::D},
       {"m", Key::M},
       {"p", Key::P},

@@ -50,9 +50,13 @@ bool ScriptRunner::run(platform::Engine& engine, const ScriptCommand& c) {
       secondsLeft_ = 0.0;
       waiting_ = true;
       return false;
-    case Kind::Key: c.down ? input.pressKey(c.key) : input.releaseKey(c.key); return true;
+    case Kind::Key:
+      c.down ? input.pressKey(c.key) : input.releaseKey(c.key);
+      input.setDeviceInUse(platform::InputDevice::Keyboard);
+      return true;
     case Kind::Touch: {
       const platform::Vec2 at(c.at.x, screenHeight - c.at.y);
+      input.setDeviceInUse(platform::InputDevice::Touch);
       if (c.touch == ScriptCommand::Touch::Down) input.fingerDown(c.finger, at);
       if (c.touch == ScriptCommand::Touch::Move) input.fingerMove(c.finger, at);
       if (c.touch == ScriptCommand::Touch::Up) input.fingerUp(c.finger, at);
@@ -83,6 +87,7 @@ void ScriptRunner::click(platform::Engine& engine, const ScriptCommand& c) {
     return;
   }
   tap_.start(engine.input(), tapPoint(engine, found.front()));
+  engine.input().setDeviceInUse(platform::InputDevice::Touch);
 }
 
 void ScriptRunner::placeBall(platform::Engine& engine, const ScriptCommand& c) {

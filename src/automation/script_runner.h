@@ -32,7 +32,7 @@ class ScriptRunner {
 
   // Before each frame: carries on with the script until a command waits for frames.
   void beforeFrame(platform::Engine& engine);
-  bool done() const { return next_ >= script_.commands.size() && !tap_.busy(); }
+  bool done() const { return next_ >= script_.commands.size() && !waiting_ && !tap_.busy(); }
   // Why the script stopped the run, as one line naming its file and line.
   const std::optional<std::string>& failure() const { return failure_; }
 

@@ -154,6 +154,7 @@ MatchSetup readMatch(const Reader& root) {
   m.ballAngularDrag = ball.at("angularDrag").number(0.0, 100.0);
   const Reader camera = root.at("camera");
   m.cameraOffset = camera.at("offset").vec3(-500.0, 500.0);
+  m.cameraLookAhead = camera.at("lookAhead").vec3(-100.0, 100.0);
   m.cameraFieldOfView = camera.at("fieldOfView").number(10.0, 150.0);
   const Reader stick = root.at("joystick");
   m.joystickAnchor = stick.at("anchor").vec2(0.0, 1.0);
@@ -164,6 +165,7 @@ MatchSetup readMatch(const Reader& root) {
   const Reader teams = root.at("teams");
   m.home = readTeam(teams.at("home"));
   m.away = readTeam(teams.at("away"));
+  m.awayName = teams.at("away").at("name").text();
   return m;
 }
 

@@ -55,7 +55,8 @@ struct MatchSetup {
   float ballMass = 6.0f;
   float ballDrag = 0.5f;
   float ballAngularDrag = 0.5f;
-  platform::Vec3 cameraOffset{20.0f, 14.0f, 0.0f};
+  platform::Vec3 cameraOffset{20.0f, 14.0f, 0.0f};  // of the view a match opens with
+  platform::Vec3 cameraLookAhead{0.0f};
   float cameraFieldOfView = 50.0f;
   platform::Vec2 joystickAnchor{0.14f, 0.22f};
   float joystickSize = 180.0f;
@@ -63,6 +64,7 @@ struct MatchSetup {
   bool joystickNormalize = true;
   TeamSetup home;
   TeamSetup away;
+  std::string awayName;  // the home side is named after the team the player chose
 };
 
 struct TeamLook {

@@ -1,19 +1,24 @@
 // The match's own controls and signs: the score, the goal banner, the pass and shoot
-// buttons on the match screen, and the touch joystick.
+// buttons on the match screen, the touch joystick, the set pieces' prompt and restart
+// line, and the camera button.
 #include "ball/action_buttons.h"
 #include "ball/joystick_script.h"
+#include "content/bind.h"
 #include "content/game_data.h"
 #include "content/match_parts.h"
 #include "content/sounds.h"
 #include "content/textures.h"
 #include "content/ui_parts.h"
 #include "match/goal_banner.h"
+#include "match/in_game_state_script.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/gui/screen_texture.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "shell/camera_view_choice.h"
+#include "shell/set_piece_signs.h"
 
 namespace content {
 
@@ -57,7 +62,39 @@ SceneObject& buildJoystick(platform::Engine& engine, const MatchSetup& setup) {
   return stick;
 }
 
+// A line of text on a dark strip, hidden until there is something to say.
+platform::Text& sign(platform::Engine& engine, const char* name, SceneObject& hud, float fromTop,
+                     Vec2 size, float fontSize) {
+  platform::Image& strip =
+      uiPanel(engine, (std::string(name) + " Strip").c_str(), hud, {0.5f, 1.0f}, {0.0f, fromTop},
+              size, Vec4(0.0f, 0.0f, 0.0f, 0.55f));
+  strip.raycastTarget = false;
+  platform::Text& text =
+      uiLabel(engine, name, strip.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, size, "", fontSize);
+  strip.object().setActive(false);
+  return text;
+}
+
 }  // namespace
+
+void buildSetPieceSigns(platform::Engine& engine, const GameData& data, MatchParts& parts) {
+  SceneObject& hud = *parts.hud;
+  auto& signs = hud.addComponent<game::SetPieceSigns>();
+  signs.referee = parts.camera->getComponent<game::InGameState_Script>();
+  signs.reason = &sign(engine, "Restart Reason", hud, -112.0f, {440.0f, 48.0f}, 28.0f);
+  signs.reason->color = kGold;
+  signs.prompt = &sign(engine, "Set Piece Prompt", hud, -166.0f, {700.0f, 48.0f}, 24.0f);
+  for (const TeamLook& team : data.shell.teams)
+    signs.homeNames.push_back(team.name);
+  signs.awayName = data.match.awayName;
+
+  auto& choice = *parts.camera->getComponent<game::CameraViewChoice>();
+  platform::Button& button =
+      uiButton(engine, "Camera View", hud, {1.0f, 1.0f}, {-105.0f, -112.0f}, {170.0f, 50.0f},
+               call(choice, &game::CameraViewChoice::Next), kQuietButtonColour, 22.0f);
+  if (SceneObject* label = button.object().findChild("Label"))
+    choice.label = label->getComponent<platform::Text>();
+}
 
 void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts) {
   SceneObject& hud = *parts.hud;

@@ -57,6 +57,9 @@ struct MatchParts {
 void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
 // The match's controls and signs on the match screen `parts.hud`, and the joystick.
 void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
+// The set pieces' prompt and restart line and the camera button, on `parts.hud`; after the
+// camera.
+void buildSetPieceSigns(platform::Engine& engine, const GameData& data, MatchParts& parts);
 void buildTeams(platform::Engine& engine, const GameData& data, MatchParts& parts);
 // The volumes that watch the ball and the keepers; after the keepers exist.
 void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);

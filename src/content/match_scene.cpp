@@ -21,6 +21,7 @@
 #include "platform/render/primitives.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
+#include "shell/camera_view_choice.h"
 
 namespace content {
 
@@ -34,13 +35,17 @@ namespace {
 SceneObject& buildCamera(platform::Engine& engine, const MatchSetup& setup, SceneObject* root) {
   SceneObject& camera = engine.world().create("Main Camera", root);
   camera.setTag(std::string(game::kMainCameraTag));
-  const Vec3 ballStart(0.0f, setup.groundHeight + setup.ballRadius, 0.0f);
-  camera.transform().setPosition(ballStart + setup.cameraOffset);
-  camera.transform().lookAt(ballStart);
+  const Vec3 lookedAt =
+      Vec3(0.0f, setup.groundHeight + setup.ballRadius, 0.0f) + setup.cameraLookAhead;
+  camera.transform().setPosition(lookedAt + setup.cameraOffset);
+  camera.transform().lookAt(lookedAt);
   camera.addComponent<platform::Camera>().fieldOfView = setup.cameraFieldOfView;
   camera.addComponent<game::InGameState_Script>();
   camera.addComponent<game::MatchStatistics>();
-  camera.addComponent<game::Camera_Script>().targetOffsetPos = setup.cameraOffset;
+  auto& view = camera.addComponent<game::Camera_Script>();
+  view.openingOffset = view.targetOffsetPos = setup.cameraOffset;
+  view.openingLookAhead = view.lookAhead = setup.cameraLookAhead;
+  camera.addComponent<game::CameraViewChoice>().camera = &view;
   return camera;
 }
 
@@ -141,6 +146,7 @@ void buildMatch(platform::Engine& engine, const GameData& data, MatchParts& part
   parts.camera = &buildCamera(engine, setup, parts.root);
   buildPitch(engine, setup, parts);
   buildMatchControls(engine, setup, parts);
+  buildSetPieceSigns(engine, data, parts);
   parts.ball = &buildBall(engine, setup, parts.root);
   parts.pass->sphere = parts.ball;
   parts.shoot->sphere = parts.ball;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/in_game_state.h"
+#include "match/set_piece_aim.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -90,6 +91,11 @@ class InGameState_Script : public platform::Component {
   // The taker stands on `spot`, keeping his height, and faces where he will play it.
   void placeTaker(platform::SceneObject& taker, platform::Vec3 spot);
   bool awayTakerWaitIsOver();
+  // The user's throw-in or corner: he aims from where the taker faces, within the pitch.
+  void startHomeAim(platform::SceneObject& taker, bool corner);
+  // Aims by the stick; true once the user passes, or has left it alone long enough for
+  // the taker to take it as the computer's would.
+  bool homeTakerIsReady(platform::SceneObject& taker, const Sphere& ball);
   // Where a restart spot is; the ball's place when there is none.
   platform::Vec3 spotOr(const platform::ObjectRef& spot) const;
   // A point 1.5 units from `spot` toward the centre spot, across the ground.
@@ -104,6 +110,7 @@ class InGameState_Script : public platform::Component {
   float timeToSaqueOponent = 3.0f;
   float timeToKickOff = 4.0f;
   bool homeRestart_ = false;  // the current set piece is the home team's
+  SetPieceAim homeAim_;
 };
 
 // The referee on the object tagged "MainCamera", or null.

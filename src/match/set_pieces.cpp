@@ -1,5 +1,7 @@
 // The referee's set pieces: the throw-in, the corner and the goal kick, each timed on its
 // taker's animation, and the scatter of players over the penalty area for a corner.
+#include <cmath>
+
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
 #include "match/restart_rules.h"
@@ -15,6 +17,12 @@ namespace game {
 using platform::Vec3;
 
 namespace {
+
+// Seconds a user's throw-in or corner waits for him before the taker takes it himself.
+constexpr float kHomeTakerWait = 5.0f;
+// How far either side of straight into the pitch the user may aim.
+constexpr float kThrowInAimLimit = 80.0f;
+constexpr float kCornerAimLimit = 40.0f;
 
 platform::Animation* clipsOf(platform::SceneObject* object) {
   return object ? object->getComponent<platform::Animation>() : nullptr;
@@ -48,6 +56,15 @@ void kickHeldBall(Sphere& ball, Vec3 force) {
   body->addForce(force);
 }
 
+// A taker steps out of the selection for a second, so that a search for the team-mate he
+// plays to finds somebody else.
+void stepOutOfSelection(platform::SceneObject& taker) {
+  if (Player_Script* player = taker.getComponent<Player_Script>()) {
+    player->temporallyUnselectable = true;
+    player->timeToBeSelectable = 1.0f;
+  }
+}
+
 bool held(const Sphere& ball) {
   const platform::RigidBody* body = ball.body();
   return body && body->isKinematic();
@@ -70,12 +87,7 @@ void InGameState_Script::placeTaker(platform::SceneObject& taker, Vec3 spot) {
   platform::Transform& t = taker.transform();
   t.setPosition({spot.x, t.position().y, spot.z});
   if (!homeRestart_) {
-    // The away taker steps out of the selection for a second, so the search below
-    // finds the team-mate he will play to.
-    if (Player_Script* player = taker.getComponent<Player_Script>()) {
-      player->temporallyUnselectable = true;
-      player->timeToBeSelectable = 1.0f;
-    }
+    stepOutOfSelection(taker);
     platform::SceneObject* mate = SearchPlayerNearBall(oponents);
     t.lookAt(mate ? mate->transform().position()
                   : (center ? center->transform().position() : spot));
@@ -91,6 +103,34 @@ bool InGameState_Script::awayTakerWaitIsOver() {
   timeToSaqueOponent = 3.0f;
   hold(*sphere);
   return true;
+}
+
+void InGameState_Script::startHomeAim(platform::SceneObject& taker, bool corner) {
+  platform::Transform& t = taker.transform();
+  const Vec3 at = t.position();
+  const Vec3 middle = center ? center->transform().position() : Vec3(0.0f);
+  // Touchlines run along z: a throw-in goes in across x, a corner also back along z.
+  const float acrossX = middle.x >= at.x ? 1.0f : -1.0f;
+  const float alongZ = middle.z >= at.z ? 1.0f : -1.0f;
+  homeAim_.start(t.forward(), Vec3(acrossX, 0.0f, corner ? alongZ : 0.0f),
+                 corner ? kCornerAimLimit : kThrowInAimLimit);
+  t.lookAt(at + homeAim_.facing());
+}
+
+bool InGameState_Script::homeTakerIsReady(platform::SceneObject& taker, const Sphere& ball) {
+  const bool handsOn =
+      ball.bPassButton || std::abs(ball.fHorizontal) > 0.05f || std::abs(ball.fVertical) > 0.05f;
+  homeAim_.update(ball.fHorizontal, handsOn, transform().right(), engine().time().frameTime());
+  target_saque_banda = taker.transform().position() + homeAim_.facing();
+  const bool leftAlone = !ball.bPassButton && homeAim_.idle() >= kHomeTakerWait;
+  if (leftAlone && !homeAim_.turned()) {
+    // He plays it as the computer's taker does: to the team-mate nearest the ball.
+    stepOutOfSelection(taker);
+    if (platform::SceneObject* mate = SearchPlayerNearBall(players))
+      target_saque_banda = mate->transform().position();
+  }
+  taker.transform().lookAt(target_saque_banda);
+  return ball.bPassButton || leftAlone;
 }
 
 void InGameState_Script::finishSetPiece() {
@@ -131,6 +171,7 @@ void InGameState_Script::throwInSetUp() {
     return;
   }
   placeTaker(*thrower, postionBanda);
+  if (homeRestart_) startHomeAim(*thrower, false);
   setFootballerState(thrower, Player_State::SAQUE_BANDA);
   hold(*ball);
   const Player_Script* player = thrower->getComponent<Player_Script>();
@@ -160,12 +201,7 @@ void InGameState_Script::throwInAiming() {
   const Player_Script* player = thrower->getComponent<Player_Script>();
   if (player && player->hand_bone)
     ball->transform().setPosition(player->hand_bone->transform().position());
-  if (homeRestart_) {
-    target_saque_banda += Vec3(0.0f, 0.0f, ball->fHorizontal / 10.0f);
-    if (!ball->bPassButton) return;
-  } else if (!awayTakerWaitIsOver()) {
-    return;
-  }
+  if (homeRestart_ ? !homeTakerIsReady(*thrower, *ball) : !awayTakerWaitIsOver()) return;
   play(thrower, "saque_banda");
   state = InGameState::SAQUE_BANDA_SACANDO;
 }
@@ -230,6 +266,7 @@ void InGameState_Script::goalLineDecision() {
     return;
   }
   placeTaker(*kicker, spot);
+  if (homeRestart_) startHomeAim(*kicker, true);
   setFootballerState(kicker, Player_State::SAQUE_CORNER);
   hold(*ball);
   ball->transform().setPosition(spot);
@@ -248,13 +285,7 @@ void InGameState_Script::cornerAiming() {
   kicker->transform().lookAt(target_saque_banda);
   setFootballerState(kicker, Player_State::SAQUE_CORNER);
   hold(*ball);
-  if (homeRestart_) {
-    // Swung sideways as the user sees it: along the main camera's right.
-    target_saque_banda += transform().right() * (ball->fHorizontal / 10.0f);
-    if (!ball->bPassButton) return;
-  } else if (!awayTakerWaitIsOver()) {
-    return;
-  }
+  if (homeRestart_ ? !homeTakerIsReady(*kicker, *ball) : !awayTakerWaitIsOver()) return;
   play(kicker, "pasos_atras");
   state = InGameState::CORNER_SACANDO;
 }

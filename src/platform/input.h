@@ -30,6 +30,7 @@ enum class Key {
   Left,
   Right,
   A,
+  C,
   D,
   M,
   P,
@@ -39,6 +40,9 @@ enum class Key {
 };
 
 enum class MouseButton { Left, Right, Middle, Count };
+
+// What the player last played with, so that the game can name the right key or button.
+enum class InputDevice { Keyboard, Gamepad, Touch };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -81,6 +85,11 @@ class Input {
   bool mousePressed(MouseButton button) const { return mouse_[index(button)].pressed; }
   bool mouseReleased(MouseButton button) const { return mouse_[index(button)].released; }
   Vec2 mousePosition() const { return mousePosition_; }
+
+  // Told by whoever feeds the input (the window, a script): the on-screen controls count
+  // as touch, with a finger or the mouse.
+  InputDevice deviceInUse() const { return deviceInUse_; }
+  void setDeviceInUse(InputDevice device) { deviceInUse_ = device; }
 
   // ---- feeding -------------------------------------------------------------------------
   void setAxis(std::string_view name, float value);
@@ -132,6 +141,7 @@ class Input {
   std::array<Button, static_cast<std::size_t>(Key::Count)> keys_{};
   std::array<Button, static_cast<std::size_t>(MouseButton::Count)> mouse_{};
   Vec2 mousePosition_{0.0f};
+  InputDevice deviceInUse_ = InputDevice::Keyboard;
   std::map<std::string, float, std::less<>> axes_;
   std::map<std::string, float, std::less<>> virtualAxes_;
   mutable std::set<std::string, std::less<>> reportedUnknownAxes_;

@@ -5,13 +5,13 @@
 
 namespace game {
 
-namespace {
-
 int readChoice(const platform::SettingsStore& store, const char* key, int lowest, int highest,
                int fallback) {
   const int value = store.getInt(key, fallback);
   return value >= lowest && value <= highest ? value : fallback;
 }
+
+namespace {
 
 void applySound(const GameManager& manager, platform::Audio& audio) {
   audio.setMuted(platform::AudioChannel::Effects, !manager.isSound);

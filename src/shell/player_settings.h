@@ -18,6 +18,8 @@ struct SettingsKeys {
   static constexpr const char* MUSIC = "MUSIC";            // 1 on, 0 off
   static constexpr const char* CONTROLS = "CONTROLS";      // 1 Easy, 2 Normal, 3 Hard
   static constexpr const char* DIFFICULTY = "DIFFICULTY";  // 1 Easy, 2 Normal, 3 Hard
+  // The match camera's view: how many changes from the one a match opens with, 0 to 3.
+  static constexpr const char* CAMERA_VIEW = "CAMERA_VIEW";
 };
 
 // Normal controls are the game as it stands, with no help; Easy difficulty is each
@@ -30,6 +32,9 @@ inline constexpr int kDefaultDifficulty = 1;
 void loadSettings(GameManager& manager, platform::Engine& engine);
 // Stores the manager's choices and sets the sound channels to match.
 void saveSettings(const GameManager& manager, platform::Engine& engine);
+// The stored value of `key` when it lies in `lowest`..`highest`, else `fallback`.
+int readChoice(const platform::SettingsStore& store, const char* key, int lowest, int highest,
+               int fallback);
 // 1 Easy, 2 Normal, 3 Hard: the next choice after `choice`, after Hard Easy again.
 int nextChoice(int choice);
 

@@ -1,7 +1,7 @@
 // The gamepad rows of the controls table, through SDL's virtual joystick and the desktop's
 // input feeder, headless: a pad plugged in mid-game is taken up, runs with the left stick
 // and the d-pad, passes with A, shoots with X or B, pauses and resumes with Start, and is
-// let go (with what it held) when pulled out.
+// let go (with what it held) when pulled out; and which device the player uses last.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -151,6 +151,40 @@ TEST_F(GamepadTest, APadPulledOutIsLetGoWithWhatItHeldAndTheNextIsTakenUp) {
   ASSERT_NE(feeder_->gamepad(), nullptr);
   button(SDL_CONTROLLER_BUTTON_X, true);
   EXPECT_TRUE(input().keyHeld(Key::LeftControl));
+}
+
+TEST_F(GamepadTest, TheInputInUseIsTheDeviceTheLastPressOrStickCameFrom) {
+  content::startAt(engine(), "match");
+  frame();
+  plugIn();
+  auto send = [&](SDL_Event event) {
+    feeder_->handle(event, input(), engine().screen());
+    return input().deviceInUse();
+  };
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_LEFT;
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.touchId = 1;
+  finger.tfinger.x = finger.tfinger.y = 0.5f;
+  SDL_Event stick{};
+  stick.type = SDL_CONTROLLERAXISMOTION;
+  stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  stick.caxis.value = 30000;
+  SDL_Event resting = stick;
+  resting.caxis.value = 2000;  // inside the dead zone: not a use
+  EXPECT_EQ(send(finger), platform::InputDevice::Touch);
+  EXPECT_EQ(send(stick), platform::InputDevice::Gamepad);
+  EXPECT_EQ(send(key), platform::InputDevice::Keyboard);
+  EXPECT_EQ(send(resting), platform::InputDevice::Keyboard);
+  button(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_EQ(input().deviceInUse(), platform::InputDevice::Gamepad);
+  button(SDL_CONTROLLER_BUTTON_A, false);
+  // The gamepad's Y cycles the camera, as C does.
+  EXPECT_EQ(send(finger), platform::InputDevice::Touch);
+  button(SDL_CONTROLLER_BUTTON_Y, true);
+  EXPECT_TRUE(input().keyHeld(Key::C));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The match camera (easing after the ball, behind a corner taker, still through other
-// stops, the three views) and the ball's shadow lying flat under the ball.
+// stops, the four views) and the ball's shadow lying flat under the ball.
 #include <gtest/gtest.h>
 
 #include "ball/camera_script.h"
@@ -86,15 +86,43 @@ TEST_F(CameraTest, ThroughAGoalAThrowInAndTheRestOfACornerItHoldsStill) {
   }
 }
 
-TEST_F(CameraTest, ChangingTheViewCyclesThreeOffsetsAndAnOddOneGoesToTheFirst) {
-  const Vec3 expected[] = {{35.0f, 14.0f, 0.0f}, {45.0f, 61.0f, 0.0f}, {20.0f, 14.0f, 0.0f}};
-  for (const Vec3& next : expected) {
+TEST_F(CameraTest, ChangingTheViewCyclesTheOpeningViewAndThreeOffsetsAndAnOddOneGoesToTheFirst) {
+  view->openingOffset = Vec3(28.0f, 24.0f, 0.0f);
+  view->openingLookAhead = Vec3(0.0f, 0.0f, 8.0f);
+  view->showView(0);
+  struct Expected {
+    Vec3 offset;
+    Vec3 lookAhead;
+  };
+  const Expected cycle[] = {{{20.0f, 14.0f, 0.0f}, Vec3(0.0f)},
+                            {{35.0f, 14.0f, 0.0f}, Vec3(0.0f)},
+                            {{45.0f, 61.0f, 0.0f}, Vec3(0.0f)},
+                            {{28.0f, 24.0f, 0.0f}, {0.0f, 0.0f, 8.0f}},
+                            {{20.0f, 14.0f, 0.0f}, Vec3(0.0f)}};
+  int index = 0;
+  for (const Expected& next : cycle) {
     view->ChangeCamView();
-    EXPECT_EQ(view->targetOffsetPos, next);
+    EXPECT_EQ(view->targetOffsetPos, next.offset);
+    EXPECT_EQ(view->lookAhead, next.lookAhead);
+    EXPECT_EQ(view->viewIndex(), ++index % 4);
   }
   view->targetOffsetPos = Vec3(25.0f, 30.0f, -4.0f);
   view->ChangeCamView();
   EXPECT_EQ(view->targetOffsetPos, Vec3(20.0f, 14.0f, -4.0f));
+  view->showView(2);
+  EXPECT_EQ(view->targetOffsetPos, Vec3(35.0f, 14.0f, 0.0f));
+}
+
+TEST_F(CameraTest, TheOpeningViewLooksAheadOfTheBallAndFollowsThatPoint) {
+  view->openingOffset = Vec3(28.0f, 24.0f, 0.0f);
+  view->openingLookAhead = Vec3(0.0f, 0.0f, 8.0f);
+  view->showView(0);
+  step();
+  holdBall({-5.0f, 0.22f, 10.0f});
+  const Vec3 lookedAt = Vec3(-5.0f, 0.22f, 18.0f);
+  step(400);
+  EXPECT_NEAR(platform::distance(at(), lookedAt + view->openingOffset), 0.0f, 1e-3f);
+  EXPECT_TRUE(looksAt(lookedAt));
 }
 
 TEST_F(CameraTest, TheShadowLiesFlatUnderTheBallAtAFixedHeight) {

@@ -133,6 +133,53 @@ TEST_F(AutomationTest, TheAutoplayTakesItsThrowInsAndCorners) {
   }
 }
 
+TEST_F(AutomationTest, AHomeThrowInLeftAloneShowsItsPromptAndIsTakenAfterFiveSeconds) {
+  // Out over the touchline in the home half before anyone touched it: the home side's.
+  const std::string file = script(
+      "throw.txt",
+      "frames 2\n"
+      "ball 31 0.5 -5 10 0 0\n"
+      "wait 2.5\n"
+      "expect /referee/state == SAQUE_BANDA_APUNTANDO\n"
+      "expect \"/elements/Set Piece Prompt/text\" == "
+      "\"Your throw-in: aim with the arrow keys, Space to throw\"\n"
+      "expect \"/elements/Restart Reason/text\" == \"Throw-in \u2014 Harbour Blues\"\n"
+      "# a finger on the pitch: the prompt names the on-screen button, and the wait goes on\n"
+      "touch down 3 640 300\n"
+      "frames 2\n"
+      "touch up 3 640 300\n"
+      "frames 2\n"
+      "expect \"/elements/Set Piece Prompt/text\" == "
+      "\"Your throw-in: aim with the stick, the pass button to throw\"\n"
+      "wait 3\n"
+      "state " +
+          path("before.json") +
+          "\n"
+          "wait 3\n");
+  const auto result = run({"--headless", "--start", "match", "--seed", "1", "--script", file,
+                           "--events", path("events.jsonl"), "--state-out", path("after.json")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  double aimed = -1.0;
+  double thrown = -1.0;
+  for (const json& change : refereeChanges(events("events.jsonl"))) {
+    if (change["to"] == "SAQUE_BANDA_APUNTANDO") {
+      aimed = change["time"];
+      EXPECT_EQ(change["restartsTeam"], "home");
+    }
+    if (change["from"] == "SAQUE_BANDA_APUNTANDO" && change["to"] == "SAQUE_BANDA_SACANDO")
+      thrown = change["time"];
+  }
+  ASSERT_GE(aimed, 0.0);
+  EXPECT_NEAR(thrown - aimed, 5.0, 0.05);
+  auto prompts = [](const json& state) {
+    return std::count_if(state["elements"].begin(), state["elements"].end(),
+                         [](const json& e) { return e["name"] == "Set Piece Prompt"; });
+  };
+  EXPECT_EQ(prompts(report("before.json")), 1);  // still waiting, still saying so
+  EXPECT_EQ(prompts(report("after.json")), 0);
+  EXPECT_EQ(report("after.json")["statistics"]["home"]["throwIns"], 1);
+}
+
 TEST_F(AutomationTest, AnAutoplayGameFromTheSplashReachesAnEndScreenTheSameWayTwice) {
   for (const char* name : {"first", "second"}) {
     const auto result = run({"--headless", "--autoplay", "--until", "end", "--seed", "4",
@@ -157,6 +204,16 @@ TEST_F(AutomationTest, AnAutoplayGameFromTheSplashReachesAnEndScreenTheSameWayTw
                                         "GAME_PLAY"};
   EXPECT_NE(std::search(screens.begin(), screens.end(), way.begin(), way.end()), screens.end());
   EXPECT_EQ(adverts, 0);
+}
+
+TEST_F(AutomationTest, AScriptsLastWaitLetsItsFramesRunBeforeTheRunEnds) {
+  for (const char* last : {"wait 1.5\n", "frames 90\n"}) {
+    const auto result = run({"--headless", "--start", "match", "--seed", "1", "--script",
+                             script("last.txt", std::string("frames 3\n") + last), "--state-out",
+                             path("state.json")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NEAR(report("state.json")["frames"].get<double>(), 93.0, 1.0) << last;
+  }
 }
 
 TEST_F(AutomationTest, AScriptThatCannotGoOnStopsWithStatusTwoAndSaysWhy) {

@@ -1,6 +1,6 @@
 // The screens' paths that once trapped a player, driven through their real buttons by
 // scripts of the real executable: the clock's endings across a pause, the way on after the
-// last level, and settings that hold from one run to the next.
+// last level, and settings and the camera view that hold from one run to the next.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +28,14 @@ class ShellPathsTest : public ::testing::Test {
     args.insert(args.end(), {"--headless", "--seed", "1", "--data-dir", (folder / "data").string(),
                              "--script", (folder / "script.txt").string()});
     return e2e::runProcess(args);
+  }
+  // Two runs on one store: what the first leaves, the second finds.
+  void playTwice(const std::string& first, const std::string& second,
+                 const std::vector<std::string>& args) {
+    const auto one = play(first, args);
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    const auto two = play(second, args);
+    EXPECT_EQ(two.exitCode, 0) << two.err;
   }
   static std::string goal() { return "ball 2.5 1.2 50.1 0 0 5\nwait 8\n"; }
   // Nobody can play a ball high in the sky: the clock runs on with the score as it is.
@@ -88,18 +96,24 @@ TEST_F(ShellPathsTest, NextAfterTheLastLevelLeadsToMenusThatRun) {
 }
 
 TEST_F(ShellPathsTest, ASettingMadeInOneRunHoldsInTheNextAndSoundOffLeavesTheMusic) {
-  const auto first = play(
+  playTwice(
       "frames 5\nclick \"Settings\"\nframes 5\nclick \"Sound Choice\"\nframes 5\n"
       "click \"Difficulty Choice\"\nframes 5\n"
       "expect /settings/sound == false\nexpect /settings/difficulty == Normal\n",
-      {"--start", "menu"});
-  ASSERT_EQ(first.exitCode, 0) << first.err;
-  const auto second = play(
       "frames 5\nexpect /settings/sound == false\nexpect /settings/difficulty == Normal\n"
       "expect /audio/effectsMuted == true\nexpect /audio/musicMuted == false\n"
       "click \"Settings\"\nframes 5\nexpect \"/elements/Sound Choice/text\" == OFF\n",
       {"--start", "menu"});
-  EXPECT_EQ(second.exitCode, 0) << second.err;
+}
+
+TEST_F(ShellPathsTest, TheCameraViewChosenWithCIsTheOneTheNextRunOpensWith) {
+  playTwice(
+      "frames 30\nexpect \"/elements/Camera View/text\" == \"Camera: Wide\"\n"
+      "key down C\nframes 1\nkey up C\nframes 2\n"
+      "expect \"/elements/Camera View/text\" == \"Camera: Close\"\n",
+      "frames 30\nexpect /store/CAMERA_VIEW == 1\n"
+      "expect \"/elements/Camera View/text\" == \"Camera: Close\"\n",
+      {"--start", "match"});
 }
 
 }  // namespace

@@ -64,6 +64,42 @@ class SetPiecesTest : public testing_support::MatchFixture {
       step();
     return frames / 60.0;
   }
+  // Holds the stick over for that long at that frame rate. The referee acts before the
+  // ball samples the controls, so it sees them from a frame later to a frame after.
+  void holdStick(float horizontal, double seconds, double frameTime = kFrameTime) {
+    input().setAxis("Horizontal", horizontal);
+    for (int frame = 0; frame < std::lround(seconds / frameTime); ++frame)
+      engine().runFrame(frameTime);
+    input().setAxis("Horizontal", 0.0f);
+    engine().runFrame(frameTime);
+  }
+  // A home throw-in at z = 2 from the near touchline (or the far one, `side` -1), the
+  // thrower facing the centre spot and the home side's `mate` nearest the ball after him.
+  game::Player_Script& homeThrowIn(float side = 1.0f) {
+    game::Player_Script& thrower = addPlayer("thrower", true, {28.0f * side, 0.0f, 0.0f});
+    mate = &addPlayer("mate", true, {20.0f * side, 0.0f, 12.0f});
+    addPlayer("far", true, {-20.0f * side, 0.0f, -30.0f});
+    kickOffWithoutLocks();
+    referee().lastTouched = &addPlayer("toucher", false, {-20.0f, 0.0f, 20.0f}).object();
+    referee().postionBanda = Vec3(32.5f * side, 0.22f, 2.0f);
+    placeBall(referee().postionBanda);
+    stop(InGameState::SAQUE_BANDA);
+    step();
+    EXPECT_EQ(referee().candidateTosaqueBanda, &thrower.object());
+    return thrower;
+  }
+  static float yaw(Vec3 facing) { return platform::degrees(std::atan2(facing.x, facing.z)); }
+  static float yawBetween(Vec3 from, Vec3 to) {
+    return std::remainder(yaw(to) - yaw(from), 360.0f);
+  }
+  static bool faces(const game::Player_Script& who, Vec3 point) {
+    const Vec3 to = point - who.transform().position();
+    return glm::dot(platform::safeNormalize(Vec3(to.x, 0.0f, to.z)), who.transform().forward()) >
+           0.9999f;
+  }
+
+  game::Player_Script* mate = nullptr;
+
   // Back in open play for a second, nobody is left standing by the set piece.
   void expectNobodyLeftResting() {
     for (int frame = 0; frame < 60; ++frame) {
@@ -91,16 +127,8 @@ TEST_F(SetPiecesTest, AHomeThrowInWaitsForPassThenReleasesAtHalfTheThrow) {
   EXPECT_TRUE(ballBody().isKinematic());
   EXPECT_EQ(ball().transform().position(), near.hand_bone->transform().position());
 
-  stepSeconds(5.0);
+  stepSeconds(4.5);  // left alone, but not yet long enough for him to take it himself
   EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_APUNTANDO);
-  const float aimZ = referee().target_saque_banda.z;
-  // A tenth of a unit a frame; the referee acts before the ball samples the controls, so
-  // it sees them a frame later.
-  input().setAxis("Horizontal", 1.0f);
-  step(11);
-  EXPECT_NEAR(referee().target_saque_banda.z - aimZ, 1.0f, 1e-4f);
-  input().setAxis("Horizontal", 0.0f);
-
   pressPass();
   EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_SACANDO);
   const double released =
@@ -111,6 +139,53 @@ TEST_F(SetPiecesTest, AHomeThrowInWaitsForPassThenReleasesAtHalfTheThrow) {
   EXPECT_EQ(referee().state, InGameState::PLAYING);
   EXPECT_EQ(near.state, Player_State::MOVE_AUTOMATIC);
   expectNobodyLeftResting();
+}
+
+// Right on the stick swings the aim to the right of the screen (+z here), at the same
+// rate a second whatever the frame rate.
+class AimRate : public SetPiecesTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AimRate, TheStickTurnsTheThrowerSixtyDegreesASecond) {
+  game::Player_Script& thrower = homeThrowIn();
+  const Vec3 before = thrower.transform().forward();
+  holdStick(1.0f, 0.5, GetParam());
+  const Vec3 after = thrower.transform().forward();
+  EXPECT_NEAR(yawBetween(before, after), 30.0f, 0.1f);  // from facing -x towards +z
+  EXPECT_GT(after.z, before.z);
+  EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_APUNTANDO);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, AimRate, ::testing::Values(1.0 / 60.0, 1.0 / 30.0),
+                         [](const auto& info) {
+                           return std::to_string(std::lround(1.0 / info.param)) + "fps";
+                         });
+
+TEST_F(SetPiecesTest, OnTheFarTouchlineRightStillSwingsTheThrowToTheScreensRight) {
+  game::Player_Script& thrower = homeThrowIn(-1.0f);
+  const Vec3 before = thrower.transform().forward();
+  holdStick(1.0f, 0.5);
+  const Vec3 after = thrower.transform().forward();
+  EXPECT_NEAR(yawBetween(before, after), -30.0f, 0.1f);  // from facing +x towards +z
+  EXPECT_GT(after.z, before.z);
+}
+
+TEST_F(SetPiecesTest, LeftAloneFiveSecondsTheHomeThrowerThrowsToTheNearestMate) {
+  game::Player_Script& thrower = homeThrowIn();
+  EXPECT_NEAR(stepWhile(InGameState::SAQUE_BANDA_APUNTANDO), 5.0, 0.05);
+  EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_SACANDO);
+  EXPECT_TRUE(faces(thrower, mate->transform().position()));
+  EXPECT_TRUE(thrower.temporallyUnselectable);  // as the computer's thrower, out of reach
+  expectLaunchedBy(thrower.transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f));
+}
+
+TEST_F(SetPiecesTest, AnAimedThrowIsThrownWhereAimedFiveSecondsAfterTheLastTouch) {
+  game::Player_Script& thrower = homeThrowIn();
+  stepSeconds(3.0);
+  holdStick(-1.0f, 0.25);
+  const Vec3 aimed = thrower.transform().forward();
+  EXPECT_NEAR(stepWhile(InGameState::SAQUE_BANDA_APUNTANDO), 5.0, 0.05);
+  EXPECT_GT(glm::dot(thrower.transform().forward(), aimed), 0.9999f);
+  EXPECT_FALSE(thrower.temporallyUnselectable);
 }
 
 TEST_F(SetPiecesTest, AnAwayThrowComesThreeSecondsAfterTheThrowerIsInPlace) {
@@ -240,20 +315,9 @@ TEST_F(CornerTest, AHomeCornerScattersAttackersAndDefendersThenWaitsForPassAndKi
   EXPECT_EQ(ball().transform().position(), corner->transform().position());
   EXPECT_TRUE(ballBody().isKinematic());
 
-  stepSeconds(4.0);
+  stepSeconds(4.5);
   EXPECT_EQ(referee().state, InGameState::CORNER_APUNTANDO);
-  // The aim swings along the camera's right, a tenth of a unit a frame, and he faces it.
-  camera().transform().setEulerAngles({0.0f, 30.0f, 0.0f});  // its right across his facing
-  const Vec3 aim = referee().target_saque_banda;
-  input().setAxis("Horizontal", 1.0f);
-  step(11);  // the ball samples the stick a frame after the referee acts
-  input().setAxis("Horizontal", 0.0f);
-  const Vec3 swungTo = referee().target_saque_banda;
-  EXPECT_NEAR(platform::distance(swungTo - aim, camera().transform().right()), 0.0f, 1e-3f);
-  step();
   const platform::Transform& t = taker->transform();
-  const Vec3 toAim = swungTo - t.position();
-  EXPECT_GT(glm::dot(platform::safeNormalize(Vec3(toAim.x, 0.0f, toAim.z)), t.forward()), 0.9999f);
 
   pressPass();
   EXPECT_EQ(referee().state, InGameState::CORNER_SACANDO);
@@ -329,6 +393,60 @@ TEST_F(CornerTest, AGoalKickerWhoVanishesLeavesTheBallFreeInsideThePitch) {
   EXPECT_FALSE(ballBody().isKinematic());
   EXPECT_LT(ball().transform().position().z, 44.0f);
 }
+
+TEST_F(CornerTest, TheHomeTakerTurnsTowardsTheCamerasRightAtTheSameRate) {
+  game::Player_Script& taker = addPlayer("taker", true, {20.0f, 0.0f, 40.0f});
+  game::Player_Script& other = addPlayer("other", false, {0.0f, 0.0f, 10.0f});
+  kickOffWithoutLocks();
+  placeBall({20.0f, 0.22f, 50.5f});
+  ballOutOverTheAwayEnd(&other.object());
+  const Vec3 before = taker.transform().forward();
+  holdStick(1.0f, 0.5);
+  // A positive turn: forward towards right, which the fixture's camera has on the right.
+  EXPECT_NEAR(yawBetween(before, taker.transform().forward()), 30.0f, 0.1f);
+  EXPECT_TRUE(faces(taker, referee().target_saque_banda));
+}
+
+// However long the stick is held, the aim stays inside the pitch.
+struct AimLimitCase {
+  const char* name;
+  bool corner;
+  float stick;
+};
+
+class AimLimit : public CornerTest, public ::testing::WithParamInterface<AimLimitCase> {};
+
+TEST_P(AimLimit, TheTakerNeverFacesOutOfPlay) {
+  const AimLimitCase& c = GetParam();
+  game::Player_Script* taker = nullptr;
+  if (c.corner) {
+    taker = &addPlayer("taker", true, {20.0f, 0.0f, 40.0f});
+    game::Player_Script& other = addPlayer("other", false, {0.0f, 0.0f, 10.0f});
+    kickOffWithoutLocks();
+    placeBall({20.0f, 0.22f, 50.5f});
+    ballOutOverTheAwayEnd(&other.object());
+  } else {
+    taker = &homeThrowIn();
+  }
+  input().setAxis("Horizontal", c.stick);
+  for (int frame = 0; frame < 60 * 4; ++frame) {
+    step();
+    const Vec3 f = taker->transform().forward();
+    ASSERT_LT(f.x, -0.05f) << frame;  // away from the near touchline
+    if (c.corner) {
+      ASSERT_LT(f.z, -0.05f) << frame;  // and from the goal line
+    }
+  }
+  EXPECT_EQ(referee().state,
+            c.corner ? InGameState::CORNER_APUNTANDO : InGameState::SAQUE_BANDA_APUNTANDO);
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, AimLimit,
+                         ::testing::Values(AimLimitCase{"ThrowInRight", false, 1.0f},
+                                           AimLimitCase{"ThrowInLeft", false, -1.0f},
+                                           AimLimitCase{"CornerRight", true, 1.0f},
+                                           AimLimitCase{"CornerLeft", true, -1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CornerTest, AnAwayCornerComesThreeSecondsAfterTheTakerIsInPlace) {
   game::Player_Script& homeDefender = addPlayer("home defender", true, {0.0f, 0.0f, 20.0f});
