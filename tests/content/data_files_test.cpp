@@ -63,7 +63,7 @@ TEST_F(DataFilesTest, ANumberTheGameCannotUseIsRefusedInOneLineNamingItsPlace) {
        "shell/shell.json: teams[0].pace should be from 1 to 5"},
       {"shell/shell.json", "\"pace\": 3", "\"pace\": 2.5",
        "shell/shell.json: teams[0].pace should be a whole number"},
-      {"shell/shell.json", "{\"time\": 300,", "{\"time\": 1e39,",
+      {"shell/shell.json", "{\"time\": 295,", "{\"time\": 1e39,",
        "shell/shell.json: levels[0].time should be from 10 to 3600"},
       {"animations/footballer.json", "\"length\": 2.0", "\"length\": -1",
        "animations/footballer.json: clips[0].length should be from 0.01 to 60"},

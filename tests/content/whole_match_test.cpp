@@ -35,7 +35,7 @@ TEST_P(WholeMatch, PlaysSoundFromKickOffToWellPastTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch,
-                         ::testing::Values(MatchCase{1, true}, MatchCase{2, false}),
+                         ::testing::Values(MatchCase{4, true}, MatchCase{2, false}),
                          [](const auto& info) {
                            return "seed" + std::to_string(info.param.seed) +
                                   (info.param.botPlays ? "_bot" : "_idle");

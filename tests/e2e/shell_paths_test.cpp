@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Level 10 lasts 240 s.
-constexpr int kLevelTenSeconds = 240;
+// Level 10 lasts 250 s.
+constexpr int kLevelTenSeconds = 250;
 
 class ShellPathsTest : public ::testing::Test {
  protected:
