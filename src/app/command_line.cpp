@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "app/options.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr double kMaxSeconds = 1e7;
 constexpr long long kMaxFrames = 1'000'000'000'000LL;
+constexpr double kLongestFrame = 0.25;
 
 std::string oneLine(std::string text) {
   for (char& c : text) {
@@ -42,18 +44,45 @@ CLI::Validator wholeNumber(long long low, long long high) {
 }
 
 CLI::Validator seconds(double high) {
+  char highest[32];
+  std::snprintf(highest, sizeof highest, "%.10g", high);
   return CLI::Validator(
-      [high](std::string& text) -> std::string {
+      [high, limit = std::string(highest)](std::string& text) -> std::string {
         char* end = nullptr;
         const double value = std::strtod(text.c_str(), &end);
         if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value <= 0.0 ||
             value > high)
-          return "must be a number of seconds above 0 and at most " +
-                 std::to_string(static_cast<long long>(high));
+          return "must be a number of seconds above 0 and at most " + limit;
         return {};
       },
       "SECONDS");
 }
+
+// "WIDTHxHEIGHT" in pixels, within what a window can be.
+std::optional<WindowSize> windowSizeFrom(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  WindowSize size;
+  const char* end = text.data() + text.size();
+  const auto [widthEnd, widthError] = std::from_chars(text.data(), text.data() + x, size.width);
+  const auto [heightEnd, heightError] = std::from_chars(text.data() + x + 1, end, size.height);
+  if (widthError != std::errc() || widthEnd != text.data() + x || heightError != std::errc() ||
+      heightEnd != end)
+    return std::nullopt;
+  if (size.width < kSmallestWindow.width || size.height < kSmallestWindow.height ||
+      size.width > kLargestWindowSide || size.height > kLargestWindowSide)
+    return std::nullopt;
+  return size;
+}
+
+const CLI::Validator kWindowSize(
+    [](std::string& text) -> std::string {
+      if (windowSizeFrom(text)) return {};
+      return "must be WIDTHxHEIGHT in pixels, like 1280x720, from " +
+             std::to_string(kSmallestWindow.width) + "x" + std::to_string(kSmallestWindow.height) +
+             " to " + std::to_string(kLargestWindowSide) + " a side";
+    },
+    "WxH");
 
 const CLI::Validator kNotEmpty(
     [](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; },
@@ -67,6 +96,10 @@ void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& start
       ->check(wholeNumber(1, kMaxFrames));
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of frames")
       ->check(seconds(kMaxSeconds));
+  cli.add_option("--frame-time", o.frameTime,
+                 "Seconds of game time a frame steps (headless default 1/60); a window run "
+                 "given it draws its frames as fast as it can, replaying as a headless run")
+      ->check(seconds(kLongestFrame));
   cli.add_option("--start", o.start, "Where the run begins: splash, menu, match or extras")
       ->check(CLI::IsMember(startPoints));
   cli.add_option("--level", o.level, "With --start match: the level to play, 1 to 10")
@@ -101,6 +134,11 @@ void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& start
       ->check(kNotEmpty);
   cli.add_option("--screenshot", o.screenshot, "Save the last frame of a window run as a PNG")
       ->check(kNotEmpty);
+  cli.add_option_function<std::string>(
+         "--window-size", [&o](const std::string& value) { o.windowSize = windowSizeFrom(value); },
+         "The window's size in pixels, like 1280x720 (headless runs lay their screens out for "
+         "it); by default the size the window had when last closed")
+      ->check(kWindowSize);
   cli.add_option("--data-dir", o.dataDir,
                  "Folder of the settings store (default: $POCKETPITCH_DATA_DIR, then "
                  "$XDG_DATA_HOME/pocketpitch; headless runs keep progress in memory unless "

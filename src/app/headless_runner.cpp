@@ -8,12 +8,16 @@
 
 namespace app {
 
+double fixedFrameTime(const Options& options) {
+  return options.frameTime.value_or(kHeadlessFrameTime);
+}
+
 long long frameLimit(const Options& options) {
   long long limit = -1;
   if (options.frames) limit = *options.frames;
   if (options.seconds) {
     const auto fromSeconds =
-        static_cast<long long>(std::ceil(*options.seconds / kHeadlessFrameTime - 1e-9));
+        static_cast<long long>(std::ceil(*options.seconds / fixedFrameTime(options) - 1e-9));
     limit = limit < 0 ? fromSeconds : std::min(limit, fromSeconds);
   }
   return limit;
@@ -22,12 +26,13 @@ long long frameLimit(const Options& options) {
 int runHeadless(platform::Engine& engine, const Options& options, Session& session) {
   const long long limit = frameLimit(options);
   endRunOnStopSignals();  // window runs get the same from SDL, as a quit
+  if (options.windowSize) engine.screen() = {options.windowSize->width, options.windowSize->height};
   startRun(engine, options);
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     if (engine.scenes().quitRequested() || stopRequested()) break;
     session.beforeFrame(engine);
     if (session.finished()) break;
-    engine.runFrame(kHeadlessFrameTime);
+    engine.runFrame(fixedFrameTime(options));
     session.afterFrame(engine);
     if (session.finished()) break;
   }

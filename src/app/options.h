@@ -8,11 +8,22 @@
 
 namespace app {
 
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+// Below this the screens cannot hold their layout; above it no display goes.
+inline constexpr WindowSize kSmallestWindow{640, 480};
+inline constexpr int kLargestWindowSide = 8192;
+
 struct Options {
   bool headless = false;
   std::optional<std::uint32_t> seed;
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
+  // Each frame's time: headless runs step 1/60 s unless told; a window run given one steps
+  // it and draws frames as fast as it can, so that its frames replay as a headless run's.
+  std::optional<double> frameTime;
   std::string dataDir;
   std::string start;         // where the run begins; empty for the first scene of the build
   std::optional<int> level;  // with --start match
@@ -28,6 +39,9 @@ struct Options {
   double traceEvery = 1.0;
   std::string log;
   bool adsOff = false;  // --ads off: no interstitials
+  // The window's size for this run (headless runs lay their screens out for it); when not
+  // given, a window opens at the size it had when last closed.
+  std::optional<WindowSize> windowSize;
 };
 
 struct ParsedCommandLine {

@@ -50,7 +50,9 @@ json elements(platform::Engine& engine) {
                     {"kind", element.kind},
                     {"text", element.text},
                     {"usable", element.usable},
-                    {"rect", rect(element.rect)}});
+                    {"rect", rect(element.rect)},
+                    {"alpha", rounded(element.alpha)},
+                    {"parent", element.parent}});
   }
   return list;
 }
@@ -99,6 +101,7 @@ void addShell(platform::Engine& engine, json& report) {
     report["clock"] = {{"remaining", clock->RemainingTime},
                        {"text", clock->GUITimer ? json(clock->GUITimer->text) : json(nullptr)}};
   }
+  report["screenSize"] = {{"width", engine.screen().width}, {"height", engine.screen().height}};
   report["elements"] = elements(engine);
   report["store"] = store(engine);
 }

@@ -13,6 +13,8 @@ class Session;
 
 inline constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
+// The time every frame steps in a headless run, or a window run given --frame-time.
+double fixedFrameTime(const Options& options);
 // The frame budget that --frames and --seconds set, or -1 for no limit.
 long long frameLimit(const Options& options);
 // Loads where the run begins (--start), or the first scene of the build.

@@ -37,7 +37,14 @@ Vec2 mix(Vec2 a, Vec2 b, float t) {
 void paintText(ImDrawList& draw, const std::string& text, float size, ImVec2 min, ImVec2 max,
                platform::Text::Align align, ImU32 colour) {
   ImFont* font = ImGui::GetFont();
-  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
+  ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
+  // Text never spills out of its rectangle: too long a line is drawn smaller.
+  const float fit = std::min((max.x - min.x) / std::max(extent.x, 1.0f),
+                             (max.y - min.y) / std::max(extent.y, 1.0f));
+  if (fit < 1.0f) {
+    size *= fit;
+    extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
+  }
   float x = min.x;
   if (align == platform::Text::Align::Center) x = (min.x + max.x - extent.x) * 0.5f;
   if (align == platform::Text::Align::Right) x = max.x - extent.x;
@@ -64,9 +71,10 @@ void loadInterfaceFont() {
 
 void UiPainter::paint(platform::Engine& engine) {
   ImDrawList& draw = *ImGui::GetBackgroundDrawList();
+  // What the game draws in the world's place (the bars over heads) goes under the screens.
   paintScreenTextures(engine, draw);
-  paintScreenUi(engine, draw);
   paintImmediateGui(engine, draw);
+  paintScreenUi(engine, draw);
   paintAdvert(engine, *ImGui::GetForegroundDrawList());
 }
 
@@ -102,13 +110,8 @@ void UiPainter::paintAdvert(platform::Engine& engine, ImDrawList& draw) {
 }
 
 void UiPainter::paintScreenTextures(platform::Engine& engine, ImDrawList& draw) {
-  std::vector<platform::ScreenTexture*> elements =
-      engine.world().findComponents<platform::ScreenTexture>();
-  std::stable_sort(elements.begin(), elements.end(), [](auto* a, auto* b) {
-    return a->transform().position().z < b->transform().position().z;
-  });
   const float height = static_cast<float>(engine.screen().height);
-  for (platform::ScreenTexture* element : elements) {
+  for (platform::ScreenTexture* element : platform::screenTexturesInDrawOrder(engine.world())) {
     if (!element->isActiveAndEnabled()) continue;
     const platform::Rect r = element->screenRect();
     draw.AddImage(idOf(textures_.get(element->texture)), toImGui({r.x, r.y + r.height}, height),

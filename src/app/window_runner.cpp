@@ -41,7 +41,7 @@ struct Window {
   }
 };
 
-bool openWindow(Window& w) {
+bool openWindow(Window& w, WindowSize size) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -50,7 +50,7 @@ bool openWindow(Window& w) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   w.window = SDL_CreateWindow("Pocket Pitch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kWindowWidth, kWindowHeight,
+                              size.width, size.height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w.window) return false;
   w.context = SDL_GL_CreateContext(w.window);
@@ -108,7 +108,7 @@ void takeScreenshot(platform::Engine& engine, Session& session, const std::strin
 
 int runWindow(platform::Engine& engine, const Options& options, Session& session) {
   Window w;
-  if (!openWindow(w)) {
+  if (!openWindow(w, options.windowSize.value_or(WindowSize{kWindowWidth, kWindowHeight}))) {
     std::fprintf(stderr, "pocketpitch: cannot open a window (%s); try --headless\n",
                  SDL_GetError());
     return 1;
@@ -154,14 +154,15 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
     if (session.finished()) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    engine.runFrame(static_cast<double>(now - last) / ticksPerSecond);
+    engine.runFrame(options.frameTime ? *options.frameTime
+                                      : static_cast<double>(now - last) / ticksPerSecond);
     last = now;
     session.afterFrame(engine);
     if (session.finished()) break;
 
     // Swap intervals do not throttle everywhere (Xvfb): keep to the target rate ourselves.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-    if (spent < kTargetFrameTime)
+    if (!options.frameTime && spent < kTargetFrameTime)
       SDL_Delay(static_cast<Uint32>((kTargetFrameTime - spent) * 1000.0));
   }
   if (!options.screenshot.empty()) {

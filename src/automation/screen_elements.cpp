@@ -1,6 +1,9 @@
 #include "automation/screen_elements.h"
 
+#include <map>
+
 #include "platform/engine.h"
+#include "platform/gui/screen_texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -29,23 +32,49 @@ platform::Rect topLeftRect(const platform::Rect& bottomLeft, int screenHeight) {
           bottomLeft.width, bottomLeft.height};
 }
 
-bool shows(const platform::Graphic& graphic) {
-  return graphic.color.a * platform::groupEffectOn(graphic.object()).alpha > 0.0f;
+float alphaOf(const platform::Graphic& graphic) {
+  return graphic.color.a * platform::groupEffectOn(graphic.object()).alpha;
+}
+
+// The nearest listed element that `object` sits under, or -1.
+int listedAncestor(const platform::SceneObject& object,
+                   const std::map<const platform::SceneObject*, int>& listed) {
+  for (const platform::SceneObject* at = object.parent(); at; at = at->parent()) {
+    if (const auto found = listed.find(at); found != listed.end()) return found->second;
+  }
+  return -1;
+}
+
+void addScreenTextures(platform::Engine& engine, std::vector<ScreenElement>& out) {
+  for (platform::ScreenTexture* texture : platform::screenTexturesInDrawOrder(engine.world())) {
+    if (!texture->isActiveAndEnabled() || texture->color.a <= 0.0f) continue;
+    ScreenElement element;
+    element.name = texture->object().name();
+    element.kind = "image";
+    element.rect = topLeftRect(texture->screenRect(), engine.screen().height);
+    element.alpha = texture->color.a;
+    element.object = &texture->object();
+    out.push_back(std::move(element));
+  }
 }
 
 void addScreenUi(platform::Engine& engine, std::vector<ScreenElement>& out) {
   platform::ScreenUi& ui = engine.screenUi();
   const bool covered = engine.adverts().showing();
+  std::map<const platform::SceneObject*, int> listed;
   for (platform::Graphic* graphic : ui.graphicsOnScreen()) {
     platform::SceneObject& object = graphic->object();
     platform::Selectable* control = controlOf(object);
     const auto* text = dynamic_cast<const platform::Text*>(graphic);
     // A button's face counts when it is drawn or when its label is.
-    if (!shows(*graphic) && !(control && !labelOf(object).empty())) continue;
+    if (alphaOf(*graphic) <= 0.0f && !(control && !labelOf(object).empty())) continue;
     ScreenElement element;
     element.name = object.name();
     element.object = &object;
     element.rect = topLeftRect(graphic->rectTransform()->screenBounds(), engine.screen().height);
+    element.alpha = alphaOf(*graphic);
+    element.parent = listedAncestor(object, listed);
+    listed.emplace(&object, static_cast<int>(out.size()));
     if (control) {
       element.kind = dynamic_cast<platform::Toggle*>(control) ? "toggle" : "button";
       element.text = labelOf(object);
@@ -74,6 +103,7 @@ void addImmediateGui(platform::Engine& engine, std::vector<ScreenElement>& out) 
       case Kind::Toggle: element.kind = "toggle"; break;
     }
     element.usable = !covered && (command.kind == Kind::Button || command.kind == Kind::Toggle);
+    element.alpha = command.color.a;
     out.push_back(std::move(element));
   }
 }
@@ -82,8 +112,9 @@ void addImmediateGui(platform::Engine& engine, std::vector<ScreenElement>& out) 
 
 std::vector<ScreenElement> visibleElements(platform::Engine& engine) {
   std::vector<ScreenElement> elements;
-  addScreenUi(engine, elements);
+  addScreenTextures(engine, elements);
   addImmediateGui(engine, elements);
+  addScreenUi(engine, elements);
   return elements;
 }
 

@@ -1,7 +1,8 @@
-// What a player sees on the screen and can tap: the screen UI's images, labels and
-// controls and the immediate GUI's, with their rectangles in pixels from the window's
-// top-left. Scripts and the autoplay press buttons by their label through it, and the
-// state report lists it.
+// What a player sees on the screen and can tap: the pixel-placed screen textures (the
+// joystick), the immediate GUI's images, labels and controls, and the screen UI's, in the
+// order they are drawn, with their rectangles in pixels from the window's top-left.
+// Scripts and the autoplay press buttons by their label through it, and the state report
+// lists it.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ struct ScreenElement {
   std::string text;            // a label's text, a control's label
   bool usable = false;         // a control a tap would reach and work now
   platform::Rect rect;         // pixels, origin at the window's top-left
+  float alpha = 1.0f;          // how opaque it is drawn, its canvas groups' fading included
+  int parent = -1;             // the listed element it is part of (a button's label), or -1
   platform::ObjectRef object;  // empty for the immediate GUI's
 };
 

@@ -68,6 +68,35 @@ TEST_F(UiTest, AnchorsPlaceElementsAndFollowTheScreenSize) {
   EXPECT_EQ(rect.anchoredPosition(), Vec2(-10.0f, -10.0f));
 }
 
+TEST_F(UiTest, TheCanvasKeepsItsReferenceSizeInViewOnNarrowAndTallScreens) {
+  // A row as wide as the reference canvas, at its top: whole on every screen.
+  platform::SceneObject& row = spawn("row", "", canvas);
+  auto& rect = row.addComponent<platform::RectTransform>();
+  rect.setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect.setPivot({0.5f, 1.0f});
+  rect.setSizeDelta({960.0f, 100.0f});
+  rect.setAnchoredPosition({0.0f, 0.0f});
+  struct Case {
+    int width, height;
+    Vec2 canvasSize;
+  };
+  const Case cases[] = {{1280, 720, {1280.0f, 720.0f}},
+                        {1920, 1080, {1280.0f, 720.0f}},
+                        {800, 600, {960.0f, 720.0f}},
+                        {720, 1280, {960.0f, 1280.0f / 0.75f}}};
+  for (const Case& c : cases) {
+    engine().screen() = {c.width, c.height};
+    engine().screenUi().layout();
+    const Vec2 size = canvas->getComponent<platform::Canvas>()->canvasSize();
+    EXPECT_NEAR(size.x, c.canvasSize.x, 0.01f) << c.width << "x" << c.height;
+    EXPECT_NEAR(size.y, c.canvasSize.y, 0.01f) << c.width << "x" << c.height;
+    const platform::Rect bounds = rect.screenBounds();
+    EXPECT_GE(bounds.x, -0.01f) << c.width << "x" << c.height;
+    EXPECT_LE(bounds.x + bounds.width, static_cast<float>(c.width) + 0.01f);
+    EXPECT_NEAR(bounds.y + bounds.height, static_cast<float>(c.height), 0.01f);
+  }
+}
+
 TEST_F(UiTest, AButtonClickComesThroughPointerDownUpAndClick) {
   platform::Button& button = makeButton("Play", {0.0f, 0.0f});
   std::vector<std::string> events;

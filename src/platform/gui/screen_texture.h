@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -22,5 +23,9 @@ class ScreenTexture : public Component {
   Rect screenRect() const;
   bool hitTest(Vec2 screenPoint) const { return screenRect().contains(screenPoint); }
 };
+
+class World;
+// Every screen texture, lowest depth first: the order they are drawn in.
+std::vector<ScreenTexture*> screenTexturesInDrawOrder(World& world);
 
 }  // namespace platform

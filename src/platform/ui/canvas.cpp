@@ -1,13 +1,18 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
 
 float Canvas::scaleFactor() const {
+  const float width = static_cast<float>(engine().screen().width);
   const float height = static_cast<float>(engine().screen().height);
-  return referenceHeight > 0.0f && height > 0.0f ? height / referenceHeight : 1.0f;
+  if (referenceWidth <= 0.0f || referenceHeight <= 0.0f || width <= 0.0f || height <= 0.0f)
+    return 1.0f;
+  return std::min(width / referenceWidth, height / referenceHeight);
 }
 
 Vec2 Canvas::canvasSize() const {

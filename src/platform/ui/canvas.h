@@ -1,6 +1,8 @@
 // A canvas: the root of a screen UI tree, covering the whole screen. Its elements are
-// laid out in canvas pixels, scaled so that the canvas is `referenceHeight` tall however
-// big the screen is. A canvas group fades and locks a subtree.
+// laid out in canvas pixels, scaled so that the canvas is at least `referenceWidth` wide
+// and `referenceHeight` tall, and exactly one of them on the screen's tighter side: a
+// layout that fits the reference size fits every screen, wide or tall. A canvas group
+// fades and locks a subtree.
 #pragma once
 
 #include "platform/component.h"
@@ -10,6 +12,7 @@ namespace platform {
 
 class Canvas : public Component {
  public:
+  float referenceWidth = 960.0f;
   float referenceHeight = 720.0f;
   int sortOrder = 0;  // higher draws later, on top
 
