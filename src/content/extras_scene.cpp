@@ -63,8 +63,10 @@ void buildStage(platform::Engine& engine, const ExtrasSetup& extras) {
   attachMesh(sky, platform::makeQuad({90.0f, 40.0f}), chooser.mats.front());
   chooser.models.emplace_back(&sky);
 
+  // The camera looks a little left of the footballer, so that he turns right of the
+  // panels, which keep to the left: about 10 degrees, which a tall window still shows.
   SceneObject& target = engine.world().create("Camera Target");
-  target.transform().setPosition({0.0f, 1.0f, 0.0f});
+  target.transform().setPosition({-1.0f, 1.0f, 0.0f});
   SceneObject& camera = engine.world().create("Extras Camera", nullptr);
   camera.setTag("MainCamera");
   camera.transform().setPosition({0.0f, 3.0f, -6.0f});
@@ -80,18 +82,20 @@ void buildOverlay(platform::Engine& engine, const ExtrasSetup& extras) {
   canvas.setTag("Parent");
   canvas.addComponent<platform::Canvas>();
 
+  // The coin counter keeps under the sky chooser's column of buttons (90 pixels, 135 of
+  // the canvas on the smallest window).
   SceneObject& coins = uiFill(engine, "Coins", canvas).object();
   platform::Image& purse =
-      uiPanel(engine, "Purse", canvas, {1.0f, 1.0f}, {-150.0f, -80.0f}, {40.0f, 40.0f}, kGold);
+      uiPanel(engine, "Purse", canvas, {1.0f, 1.0f}, {-150.0f, -165.0f}, {40.0f, 40.0f}, kGold);
   purse.raycastTarget = false;
-  platform::Text& score = uiLabel(engine, "Score", canvas, {1.0f, 1.0f}, {-80.0f, -80.0f},
+  platform::Text& score = uiLabel(engine, "Score", canvas, {1.0f, 1.0f}, {-80.0f, -165.0f},
                                   {100.0f, 44.0f}, "{5}", 30.0f);
   auto& counter = coins.addComponent<game::GenerateCoin>();
   counter.Target = &purse.object();
   counter.Score = &score;
 
-  platform::Text& line = uiLabel(engine, "Typewriter", canvas, {0.5f, 0.0f}, {0.0f, 110.0f},
-                                 {1100.0f, 50.0f}, extras.typewriterMessage, 28.0f);
+  platform::Text& line = uiLabel(engine, "Typewriter", canvas, {0.5f, 0.0f}, {0.0f, 130.0f},
+                                 {880.0f, 50.0f}, extras.typewriterMessage, 28.0f);
   auto& typer = line.object().addComponent<game::AutoType>();
   typer.Typer = &line;
   typer.AutoPlay = true;

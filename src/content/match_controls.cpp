@@ -102,9 +102,9 @@ void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, Match
       uiElement(engine, "Score Panel", hud, {0.5f, 1.0f}, {0.0f, -40.0f}, {260.0f, 64.0f});
   panel.object().addComponent<platform::Image>().color = Vec4(0.0f, 0.0f, 0.0f, 0.45f);
   parts.playerScore = &uiLabel(engine, "PlayerScore", panel.object(), {0.5f, 0.5f}, {-65.0f, 0.0f},
-                               {160.0f, 60.0f}, "0", 44.0f);
+                               {120.0f, 60.0f}, "0", 44.0f);
   parts.opponentScore = &uiLabel(engine, "OpponentScore", panel.object(), {0.5f, 0.5f},
-                                 {65.0f, 0.0f}, {160.0f, 60.0f}, "0", 44.0f);
+                                 {65.0f, 0.0f}, {120.0f, 60.0f}, "0", 44.0f);
   parts.playerScore->color = Vec4(0.55f, 0.75f, 1.0f, 1.0f);
   parts.opponentScore->color = Vec4(1.0f, 0.6f, 0.55f, 1.0f);
 

@@ -28,10 +28,15 @@ using platform::Vec4;
 
 namespace {
 
+// An end screen's own panel sits left of the centre, its match statistics right of it:
+// the pair fits a screen 960 wide.
+constexpr float kResultPanelX = -150.0f;
+constexpr float kStatisticsPanelX = 280.0f;
+
 platform::Text& heading(platform::Engine& engine, SceneObject& screen, const std::string& text,
-                        float y = 140.0f) {
+                        Vec2 at, float width) {
   platform::Text& label =
-      uiLabel(engine, "Heading", screen, {0.5f, 0.5f}, {0.0f, y}, {900.0f, 100.0f}, text, 72.0f);
+      uiLabel(engine, "Heading", screen, {0.5f, 0.5f}, at, {width, 90.0f}, text, 64.0f);
   label.color = kGold;
   return label;
 }
@@ -70,16 +75,17 @@ void buildClock(platform::Engine& engine, SceneObject& hud, ShellParts& shell, M
   shell.timer = &timer;
 
   // At zero: the panel and, for a player who is not ahead, the offer of more time with
-  // its decline (a leading player just waits for his win).
+  // its decline (a leading player just waits for his win). Narrow enough to keep clear of
+  // the joystick and the buttons on a 4:3 screen.
   platform::Image& panel =
-      uiPanel(engine, "Times Up", hud, {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 320.0f});
+      uiPanel(engine, "Times Up", hud, {0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 300.0f});
   SceneObject& timesUp = panel.object();
-  uiLabel(engine, "Text", timesUp, {0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 80.0f}, "Time's up!",
+  uiLabel(engine, "Text", timesUp, {0.5f, 1.0f}, {0.0f, -60.0f}, {450.0f, 80.0f}, "Time's up!",
           56.0f)
       .color = kGold;
   SceneObject& offer = uiFill(engine, "Extra Time Offer", timesUp).object();
   uiButton(engine, "Watch a video for 2 more minutes", offer, {0.5f, 0.5f}, {0.0f, -10.0f},
-           {520.0f, 70.0f}, call(timer, &game::Timer::WatchVideo), kButtonColour, 26.0f);
+           {440.0f, 70.0f}, call(timer, &game::Timer::WatchVideo), kButtonColour, 24.0f);
   uiButton(engine, "No thanks", offer, {0.5f, 0.0f}, {0.0f, 60.0f}, {240.0f, 64.0f},
            call(timer, &game::Timer::CancleMissionFail), kQuietButtonColour);
   offer.setActive(false);
@@ -133,9 +139,11 @@ void buildLoading(platform::Engine& engine, ShellParts& shell) {
 void buildInstructions(platform::Engine& engine, ShellParts& shell) {
   SceneObject& holder = uiFill(engine, "Instructions", *shell.canvas).object();
   auto& help = holder.addComponent<game::Ins>();
-  platform::Image& panel = uiPanel(engine, "How To Play", holder, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                   {760.0f, 470.0f}, Vec4(0.04f, 0.08f, 0.16f, 0.95f));
-  SceneObject& page = panel.object();
+  // The holder's first child is what opens and closes: the page over a shade.
+  SceneObject& shown = uiShade(engine, "How To Play", holder).object();
+  SceneObject& page = uiPanel(engine, "Page", shown, {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 470.0f},
+                              Vec4(0.04f, 0.08f, 0.16f, 0.95f))
+                          .object();
   uiLabel(engine, "Title", page, {0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 70.0f}, "How to play",
           48.0f)
       .color = kGold;
@@ -147,17 +155,18 @@ void buildInstructions(platform::Engine& engine, ShellParts& shell) {
           26.0f);
   uiButton(engine, "OK", page, {0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 64.0f},
            call(help, &game::Ins::Ok));
-  page.setActive(false);
+  shown.setActive(false);
   shell.instructions = &help;
-  shell.loading->Ins = &page;
+  shell.loading->Ins = &shown;
 }
 
 void buildPause(platform::Engine& engine, ShellParts& shell) {
   auto& pause = addScreen<game::GamePause>(engine, shell, "Pause");
   pause.Name = game::SCREEN_NAME::PAUSE;
   SceneObject& screen = pause.object();
-  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 470.0f});
-  heading(engine, screen, "Paused", 150.0f);
+  // Clear of the joystick, which stays on the screen, on a 4:3 one too.
+  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 430.0f});
+  heading(engine, screen, "Paused", {0.0f, 150.0f}, 400.0f);
   uiButton(engine, "Resume", screen, {0.5f, 0.5f}, {0.0f, 40.0f}, {300.0f, 72.0f},
            call(pause, &game::GamePause::OnResume));
   uiButton(engine, "Restart", screen, {0.5f, 0.5f}, {0.0f, -50.0f}, {300.0f, 64.0f},
@@ -169,8 +178,8 @@ void buildPause(platform::Engine& engine, ShellParts& shell) {
 
 // A panel beside an end screen's own with what happened in the match.
 platform::Text& statisticsPanel(platform::Engine& engine, SceneObject& screen) {
-  platform::Image& panel =
-      uiPanel(engine, "Match Statistics", screen, {0.5f, 0.5f}, {490.0f, 0.0f}, {280.0f, 320.0f});
+  platform::Image& panel = uiPanel(engine, "Match Statistics", screen, {0.5f, 0.5f},
+                                   {kStatisticsPanelX, 0.0f}, {280.0f, 320.0f});
   uiLabel(engine, "Title", panel.object(), {0.5f, 1.0f}, {0.0f, -30.0f}, {260.0f, 40.0f},
           "Match statistics", 26.0f);
   return uiLabel(engine, "Figures", panel.object(), {0.5f, 0.5f}, {0.0f, -20.0f}, {250.0f, 250.0f},
@@ -181,13 +190,14 @@ void buildGameOver(platform::Engine& engine, ShellParts& shell, MatchParts& matc
   auto& over = addScreen<game::GameOver>(engine, shell, "Game Over");
   over.Name = game::SCREEN_NAME::GAME_OVER;
   SceneObject& screen = over.object();
-  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 420.0f});
-  heading(engine, screen, "Game over", 140.0f);
+  const float x = kResultPanelX;
+  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {x, 0.0f}, {540.0f, 420.0f});
+  heading(engine, screen, "Game over", {x, 140.0f}, 500.0f);
   over.resultText =
-      &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {0.0f, 62.0f}, {600.0f, 40.0f}, "", 32.0f);
-  uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {0.0f, -10.0f}, {300.0f, 72.0f},
+      &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {x, 62.0f}, {500.0f, 40.0f}, "", 32.0f);
+  uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {x, -10.0f}, {300.0f, 72.0f},
            call<game::UIScreen>(over, &game::UIScreen::OnRestartButton));
-  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {0.0f, -100.0f}, {300.0f, 64.0f},
+  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {x, -100.0f}, {300.0f, 64.0f},
            call<game::UIScreen>(over, &game::UIScreen::OnMenuButton), kQuietButtonColour);
   over.statisticsText = &statisticsPanel(engine, screen);
   over.Joystick = match.joystick;
@@ -199,30 +209,31 @@ void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts&
   auto& done = addScreen<game::LevelComplete>(engine, shell, "Level Complete");
   done.Name = game::SCREEN_NAME::LEVEL_COMPLETE;
   SceneObject& screen = done.object();
-  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 500.0f});
-  heading(engine, screen, "Level complete!", 170.0f);
+  const float x = kResultPanelX;
+  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {x, 0.0f}, {540.0f, 500.0f});
+  heading(engine, screen, "Level complete!", {x, 170.0f}, 500.0f);
   done.resultText =
-      &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {0.0f, 2.0f}, {640.0f, 36.0f}, "", 30.0f);
+      &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {x, 2.0f}, {500.0f, 36.0f}, "", 30.0f);
   // The empty row under the stars: a result of no stars still shows where they would be.
   for (int star = 0; star < 3; ++star) {
     uiPanel(engine, "Star Slot", screen, {0.5f, 0.5f},
-            {-110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f},
+            {x - 110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f},
             Vec4(1.0f, 1.0f, 1.0f, 0.18f))
         .raycastTarget = false;
   }
   for (int star = 0; star < 3; ++star) {
     platform::Image& icon =
         uiPanel(engine, "Star", screen, {0.5f, 0.5f},
-                {-110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f}, kGold);
+                {x - 110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f}, kGold);
     icon.raycastTarget = false;
     icon.object().setActive(false);
     done.stars.emplace_back(&icon.object());
   }
-  uiButton(engine, "Next", screen, {0.5f, 0.5f}, {0.0f, -60.0f}, {300.0f, 72.0f},
+  uiButton(engine, "Next", screen, {0.5f, 0.5f}, {x, -60.0f}, {300.0f, 72.0f},
            call(done, &game::LevelComplete::OnNextButton));
-  uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {-85.0f, -140.0f}, {160.0f, 64.0f},
+  uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {x - 85.0f, -140.0f}, {160.0f, 64.0f},
            call<game::UIScreen>(done, &game::UIScreen::OnRestartButton), kQuietButtonColour);
-  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {85.0f, -140.0f}, {160.0f, 64.0f},
+  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {x + 85.0f, -140.0f}, {160.0f, 64.0f},
            call<game::UIScreen>(done, &game::UIScreen::OnMenuButton), kQuietButtonColour);
   done.statisticsText = &statisticsPanel(engine, screen);
   done.Joystick = match.joystick;

@@ -12,6 +12,7 @@
 #include "platform/render/primitives.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "shell/hide_while_shown.h"
 #include "shell/level_screens.h"
 #include "shell/settings_screens.h"
 
@@ -26,9 +27,12 @@ namespace {
 
 constexpr Vec3 kStage{0.0f, 0.0f, 1000.0f};
 
+// Every screen is laid out for a canvas of at least 960 × 720: a screen's title goes top
+// left, its totals top right, its own controls between them and a bottom row of buttons.
 platform::Text& title(platform::Engine& engine, SceneObject& screen, const std::string& text) {
-  platform::Text& label =
-      uiLabel(engine, "Title", screen, {0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 90.0f}, text, 64.0f);
+  platform::Text& label = uiLabel(engine, "Title", screen, {0.0f, 1.0f}, {340.0f, -55.0f},
+                                  {620.0f, 80.0f}, text, 52.0f);
+  label.align = platform::Text::Align::Left;
   label.color = kGold;
   return label;
 }
@@ -49,15 +53,16 @@ void totals(platform::Engine& engine, SceneObject& screen, platform::Ref<platfor
   stars->color = kGold;
 }
 
-// A message with a button that closes it.
+// A message over the screen with a button that closes it; the screen waits behind it.
 SceneObject& notice(platform::Engine& engine, SceneObject& screen, const char* name,
                     const std::string& text) {
-  platform::Image& panel = uiPanel(engine, name, screen, {0.5f, 0.5f}, {0.0f, 0.0f},
+  SceneObject& object = uiShade(engine, name, screen).object();
+  platform::Image& panel = uiPanel(engine, "Dialog", object, {0.5f, 0.5f}, {0.0f, 0.0f},
                                    {560.0f, 220.0f}, Vec4(0.08f, 0.1f, 0.2f, 0.96f));
-  SceneObject& object = panel.object();
-  uiLabel(engine, "Text", object, {0.5f, 0.5f}, {0.0f, 40.0f}, {520.0f, 80.0f}, text, 34.0f);
+  uiLabel(engine, "Text", panel.object(), {0.5f, 0.5f}, {0.0f, 40.0f}, {520.0f, 80.0f}, text,
+          34.0f);
   platform::ObjectRef self(object);
-  uiButton(engine, "OK", object, {0.5f, 0.0f}, {0.0f, 55.0f}, {180.0f, 64.0f}, [self] {
+  uiButton(engine, "OK", panel.object(), {0.5f, 0.0f}, {0.0f, 55.0f}, {180.0f, 64.0f}, [self] {
     if (SceneObject* o = self.get()) o->setActive(false);
   });
   object.setActive(false);
@@ -68,7 +73,10 @@ void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
   auto& menu = addScreen<game::MainMenu>(engine, shell, "Main Menu");
   menu.Name = game::SCREEN_NAME::MAIN_MENU;
   SceneObject& screen = menu.object();
-  title(engine, screen, "POCKET PITCH");
+  // The game's name in the middle, under the totals' row.
+  uiLabel(engine, "Title", screen, {0.5f, 1.0f}, {0.0f, -150.0f}, {700.0f, 100.0f},
+          "POCKET PITCH", 72.0f)
+      .color = kGold;
   totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
   struct Entry {
     const char* label;
@@ -127,27 +135,30 @@ SceneObject& buildStage(platform::Engine& engine, const GameData& data, ShellPar
 void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellParts& shell) {
   auto& menu = addScreen<game::SelectionMenu>(engine, shell, "Team Selection");
   menu.Name = game::SCREEN_NAME::SELECTION_MENU;
+  shell.selection = &menu;
   SceneObject& screen = menu.object();
   title(engine, screen, "Choose your team");
   totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
   menu.selectionMenuObject = &buildStage(engine, data, shell, menu.selectionPlayers);
 
+  // The team's ratings on the left of its figure, the lock on the right; the arrows that
+  // browse the teams flank the Play button below it.
   for (const TeamLook& team : data.shell.teams) {
     platform::Image& specs =
-        uiPanel(engine, team.name.c_str(), screen, {0.0f, 0.5f}, {200.0f, 40.0f}, {320.0f, 220.0f});
+        uiPanel(engine, team.name.c_str(), screen, {0.0f, 0.5f}, {160.0f, 20.0f}, {260.0f, 220.0f});
     SceneObject& panel = specs.object();
-    uiLabel(engine, "Name", panel, {0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 50.0f}, team.name, 32.0f)
+    uiLabel(engine, "Name", panel, {0.5f, 1.0f}, {0.0f, -40.0f}, {240.0f, 50.0f}, team.name, 32.0f)
         .color = kGold;
-    uiLabel(engine, "Pace", panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 40.0f},
+    uiLabel(engine, "Pace", panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 40.0f},
             "Pace " + std::to_string(team.pace) + " / 5", 26.0f);
-    uiLabel(engine, "Power", panel, {0.5f, 0.5f}, {0.0f, -45.0f}, {300.0f, 40.0f},
+    uiLabel(engine, "Power", panel, {0.5f, 0.5f}, {0.0f, -45.0f}, {240.0f, 40.0f},
             "Power " + std::to_string(team.power) + " / 5", 26.0f);
     panel.setActive(false);
     menu.PlayersSpecs.emplace_back(&panel);
   }
-  uiButton(engine, "<", screen, {0.5f, 0.5f}, {-230.0f, 60.0f}, {90.0f, 90.0f},
+  uiButton(engine, "<", screen, {0.5f, 0.0f}, {-215.0f, 80.0f}, {90.0f, 80.0f},
            call(menu, &game::SelectionMenu::OnNavigatePreviousButton), kQuietButtonColour, 48.0f);
-  uiButton(engine, ">", screen, {0.5f, 0.5f}, {230.0f, 60.0f}, {90.0f, 90.0f},
+  uiButton(engine, ">", screen, {0.5f, 0.0f}, {215.0f, 80.0f}, {90.0f, 80.0f},
            call(menu, &game::SelectionMenu::OnNavigateNextButton), kQuietButtonColour, 48.0f);
   uiButton(engine, "Play", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 80.0f},
            call(menu, &game::SelectionMenu::OnPlayButton), kButtonColour, 38.0f);
@@ -155,18 +166,17 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
            call(menu, &game::SelectionMenu::OnBackButton), kQuietButtonColour);
 
   // The lock over a team not yet bought, with the ways to unlock it.
-  // Below the browse arrows, so that it never covers them.
-  platform::Image& lock = uiPanel(engine, "Lock", screen, {1.0f, 0.5f}, {-230.0f, -140.0f},
-                                  {380.0f, 240.0f}, Vec4(0.2f, 0.05f, 0.05f, 0.88f));
+  platform::Image& lock = uiPanel(engine, "Lock", screen, {1.0f, 0.5f}, {-200.0f, 20.0f},
+                                  {340.0f, 240.0f}, Vec4(0.2f, 0.05f, 0.05f, 0.88f));
   SceneObject& lockPanel = lock.object();
-  uiLabel(engine, "Locked", lockPanel, {0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 50.0f}, "LOCKED",
+  uiLabel(engine, "Locked", lockPanel, {0.5f, 1.0f}, {0.0f, -38.0f}, {320.0f, 50.0f}, "LOCKED",
           40.0f)
       .color = Vec4(1.0f, 0.5f, 0.45f, 1.0f);
-  menu.Players_Price = &uiLabel(engine, "Price", lockPanel, {0.5f, 1.0f}, {0.0f, -80.0f},
-                                {360.0f, 40.0f}, "", 26.0f);
-  uiButton(engine, "Buy", lockPanel, {0.5f, 0.0f}, {-90.0f, 50.0f}, {160.0f, 60.0f},
+  menu.Players_Price = &uiLabel(engine, "Price", lockPanel, {0.5f, 1.0f}, {0.0f, -88.0f},
+                                {320.0f, 40.0f}, "", 26.0f);
+  uiButton(engine, "Buy", lockPanel, {0.5f, 0.0f}, {-80.0f, 50.0f}, {140.0f, 60.0f},
            call(menu, &game::SelectionMenu::Buy));
-  uiButton(engine, "Video +200", lockPanel, {0.5f, 0.0f}, {90.0f, 50.0f}, {160.0f, 60.0f},
+  uiButton(engine, "Video +200", lockPanel, {0.5f, 0.0f}, {80.0f, 50.0f}, {140.0f, 60.0f},
            call(menu, &game::SelectionMenu::WatchVideo), kQuietButtonColour, 24.0f);
   lockPanel.setActive(false);
   menu.Lock = &lockPanel;
@@ -175,7 +185,7 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
   menu.PurchaseFailed = &notice(engine, screen, "Purchase Failed", "Not saved: nothing was spent");
   SceneObject& locked = notice(engine, screen, "Team Locked", "");
   menu.TeamLocked = &locked;
-  menu.TeamLockedText = locked.findChild("Text")->getComponent<platform::Text>();
+  menu.TeamLockedText = locked.findChild("Dialog")->findChild("Text")->getComponent<platform::Text>();
   menu.TeamLockedText->fontSize = 26.0f;
 }
 
@@ -185,6 +195,8 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
   SceneObject& screen = menu.object();
   title(engine, screen, "Choose a level");
   totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
+  if (shell.selection)
+    screen.addComponent<game::HideWhileShown>().hidden = shell.selection->selectionMenuObject;
   for (int level = 1; level <= 10; ++level) {
     const int column = (level - 1) % 5;
     const int row = (level - 1) / 5;
@@ -195,6 +207,10 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
         uiButton(engine, label.c_str(), screen, {0.5f, 0.5f}, at, {150.0f, 150.0f},
                  call(menu, &game::LevelSelection::OnLevelButton, level), kButtonColour, 48.0f);
     SceneObject& face = button.object();
+    // The number above the row of stars.
+    auto* number = face.findChild("Label")->getComponent<platform::RectTransform>();
+    number->setSizeDelta({130.0f, 96.0f});
+    number->setAnchoredPosition({0.0f, 20.0f});
     // Children: 0 the label, 1 "Stars", 2 the lock icon.
     SceneObject& stars =
         uiElement(engine, "Stars", face, {0.5f, 0.0f}, {0.0f, 24.0f}, {120.0f, 30.0f}).object();
@@ -205,7 +221,7 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
           .setActive(false);
     }
     platform::Image& lock = uiPanel(engine, "Lock", face, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                    {150.0f, 150.0f}, Vec4(0.05f, 0.05f, 0.08f, 0.8f));
+                                    {150.0f, 150.0f}, Vec4(0.07f, 0.08f, 0.12f, 0.94f));
     lock.raycastTarget = false;
     uiLabel(engine, "Locked", lock.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 40.0f}, "locked",
             24.0f);
@@ -224,7 +240,7 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
   auto& menu = addScreen<game::SettingsMenu>(engine, shell, "Settings");
   menu.Name = game::SCREEN_NAME::SETTINGS;
   SceneObject& screen = menu.object();
-  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, -20.0f}, {620.0f, 480.0f});
+  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, -40.0f}, {620.0f, 560.0f});
   title(engine, screen, "Settings");
   struct Row {
     const char* label;

@@ -8,6 +8,7 @@
 namespace content {
 
 using platform::Vec2;
+using platform::Vec4;
 
 platform::RectTransform& uiElement(platform::Engine& engine, const char* name,
                                    platform::SceneObject& parent, Vec2 anchor, Vec2 offset,
@@ -48,6 +49,13 @@ platform::Text& uiLabel(platform::Engine& engine, const char* name, platform::Sc
   label.fontSize = fontSize;
   label.raycastTarget = false;
   return label;
+}
+
+platform::Image& uiShade(platform::Engine& engine, const char* name,
+                         platform::SceneObject& parent) {
+  auto& shade = uiFill(engine, name, parent).object().addComponent<platform::Image>();
+  shade.color = Vec4(0.0f, 0.0f, 0.0f, 0.55f);
+  return shade;
 }
 
 platform::Button& uiButton(platform::Engine& engine, const char* label,

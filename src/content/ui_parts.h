@@ -37,6 +37,9 @@ platform::Image& uiPanel(platform::Engine& engine, const char* name, platform::S
 platform::Text& uiLabel(platform::Engine& engine, const char* name, platform::SceneObject& parent,
                         platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                         const std::string& text, float fontSize);
+// A dim layer over the whole screen that takes every pointer: what a dialog stands on, so
+// that only the dialog answers while it shows.
+platform::Image& uiShade(platform::Engine& engine, const char* name, platform::SceneObject& parent);
 // A coloured button with a label that calls `onClick` when clicked.
 platform::Button& uiButton(platform::Engine& engine, const char* label,
                            platform::SceneObject& parent, platform::Vec2 anchor,

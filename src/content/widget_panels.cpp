@@ -39,11 +39,16 @@ W::Tweens popIn() {
   return tweens;
 }
 
+// The panels keep to a column left of the middle, clear of the footballer on his turntable.
+constexpr float kColumn = 0.28f;  // of the screen's width
+// The settings' sub-panels are as big as the settings panel, which they cover wholly.
+constexpr Vec2 kSettingsSize{460.0f, 400.0f};
+
 W::Tweens dropIn() {
   W::Tweens tweens;
   tweens.IsPosition = true;
-  tweens.sPosition = {0.6f, Vec3(0.5f, 0.5f, 0.0f), Vec3(0.5f, 1.5f, 0.0f)};
-  tweens.ePosition = Vec3(0.5f, 1.5f, 0.0f);
+  tweens.sPosition = {0.6f, Vec3(kColumn, 0.5f, 0.0f), Vec3(kColumn, 1.5f, 0.0f)};
+  tweens.ePosition = Vec3(kColumn, 1.5f, 0.0f);
   return tweens;  // bouncing in, as widgets are made
 }
 
@@ -52,7 +57,9 @@ T& panel(platform::Engine& engine, const char* name, Vec2 size, const char* head
          const W::Tweens& animation) {
   SceneObject& root = engine.world().create(name);
   auto& rect = root.addComponent<platform::RectTransform>();
+  rect.setAnchors({kColumn, 0.5f}, {kColumn, 0.5f});
   rect.setSizeDelta(size);
+  rect.setAnchoredPosition({0.0f, 0.0f});
   root.addComponent<platform::Image>().color = kGold;  // the rim
   platform::RectTransform& face = uiFill(engine, "Face", root);
   face.setSizeDelta({-8.0f, -8.0f});
@@ -61,7 +68,8 @@ T& panel(platform::Engine& engine, const char* name, Vec2 size, const char* head
   fill.raycastTarget = false;
   root.addComponent<platform::CanvasGroup>();
   root.addComponent<W::WidgetTween>().TweenData = animation;
-  uiLabel(engine, "Title", root, {0.5f, 1.0f}, {0.0f, -48.0f}, {size.x, 60.0f}, heading, 40.0f)
+  uiLabel(engine, "Title", root, {0.5f, 1.0f}, {0.0f, -48.0f}, {size.x - 40.0f, 60.0f}, heading,
+          40.0f)
       .color = kGold;
   return root.addComponent<T>();
 }
@@ -112,10 +120,10 @@ SceneObject& mainMenu(platform::Engine& engine) {
 
 SceneObject& settings(platform::Engine& engine) {
   auto& menu =
-      panel<W::wSetting>(engine, "Widget Settings", {520.0f, 520.0f}, "Settings", dropIn());
-  menu.m_audioButton = button(engine, menu.object(), "Audio", 110.0f);
-  menu.m_gameButton = button(engine, menu.object(), "Game", 30.0f);
-  menu.m_saveButton = button(engine, menu.object(), "Save", -50.0f);
+      panel<W::wSetting>(engine, "Widget Settings", kSettingsSize, "Settings", dropIn());
+  menu.m_audioButton = button(engine, menu.object(), "Audio", 90.0f);
+  menu.m_gameButton = button(engine, menu.object(), "Game", 15.0f);
+  menu.m_saveButton = button(engine, menu.object(), "Save", -60.0f);
   menu.m_closeButton = closeButton(engine, menu.object());
   return menu.object();
 }
@@ -124,7 +132,7 @@ SceneObject& settings(platform::Engine& engine) {
 template <class T>
 SceneObject& switches(platform::Engine& engine, const char* name, const char* heading,
                       const char* first, const char* second) {
-  auto& menu = panel<T>(engine, name, {460.0f, 380.0f}, heading, popIn());
+  auto& menu = panel<T>(engine, name, kSettingsSize, heading, popIn());
   settingSwitch(engine, menu.object(), first, 50.0f);
   settingSwitch(engine, menu.object(), second, -30.0f);
   menu.m_closeButton = closeButton(engine, menu.object());
@@ -141,7 +149,7 @@ SceneObject& game(platform::Engine& engine) {
 
 SceneObject& save(platform::Engine& engine) {
   auto& prompt =
-      panel<W::wSaveChanges>(engine, "Widget Save", {440.0f, 300.0f}, "Save changes?", popIn());
+      panel<W::wSaveChanges>(engine, "Widget Save", kSettingsSize, "Save changes?", popIn());
   prompt.m_yesButton = &uiButton(engine, "Yes", prompt.object(), {0.5f, 0.5f}, {-100.0f, -30.0f},
                                  {160.0f, 60.0f}, nullptr);
   prompt.m_noButton = &uiButton(engine, "No", prompt.object(), {0.5f, 0.5f}, {100.0f, -30.0f},
@@ -151,9 +159,9 @@ SceneObject& save(platform::Engine& engine) {
 
 SceneObject& miniGame(platform::Engine& engine) {
   auto& game =
-      panel<W::wMiniGame>(engine, "Widget Mini Game", {520.0f, 340.0f}, "Lucky Number", dropIn());
+      panel<W::wMiniGame>(engine, "Widget Mini Game", {460.0f, 340.0f}, "Lucky Number", dropIn());
   game.m_text = &uiLabel(engine, "Number", game.object(), {0.5f, 0.5f}, {0.0f, 10.0f},
-                         {480.0f, 80.0f}, "Press Space for your lucky number", 30.0f);
+                         {420.0f, 80.0f}, "Press Space for your lucky number", 30.0f);
   game.m_closeButton = closeButton(engine, game.object());
   return game.object();
 }

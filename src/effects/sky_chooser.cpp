@@ -36,7 +36,7 @@ void Gui::onGui() {
   const auto& sky = mats[static_cast<std::size_t>(currentSky)];
   gui.label({middle - 75.0f, 10.0f, 200.0f, 30.0f},
             "Skysphere : " + (sky ? sky->name : std::string()));
-  toggle = gui.toggle({middle - 50.0f, height - 30.0f, 200.0f, 30.0f}, toggle, "Toogle buttons");
+  toggle = gui.toggle({middle - 50.0f, height - 30.0f, 200.0f, 30.0f}, toggle, "Toggle buttons");
   if (!toggle) {
     if (gui.button({5.0f, 5.0f, 50.0f, 30.0f}, "Prev")) stepSky(-1);
     if (gui.button({width - 55.0f, 5.0f, 50.0f, 30.0f}, "Next")) stepSky(1);

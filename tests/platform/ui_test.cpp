@@ -205,7 +205,7 @@ class GuiUser : public platform::Component {
     gui.color = {1.0f, 0.75f, 0.5f, 1.0f};
     gui.label({10.0f, 10.0f, 200.0f, 30.0f}, "Skysphere : night");
     if (gui.button({5.0f, 5.0f, 50.0f, 30.0f}, "Prev")) ++clicks;
-    toggleValue = gui.toggle({100.0f, 100.0f, 200.0f, 30.0f}, toggleValue, "Toogle buttons");
+    toggleValue = gui.toggle({100.0f, 100.0f, 200.0f, 30.0f}, toggleValue, "Toggle buttons");
   }
 };
 

@@ -1,0 +1,60 @@
+#include "app/png_image.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+void appendBigEndian(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void appendChunk(std::string& out, const char* type, const std::string& data) {
+  appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+  std::string body(type, 4);
+  body += data;
+  out += body;
+  appendBigEndian(out, static_cast<std::uint32_t>(
+                           crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                 static_cast<uInt>(body.size()))));
+}
+
+}  // namespace
+
+std::string encodePng(int width, int height, const unsigned char* bottomUpRgba) {
+  if (width <= 0 || height <= 0 || !bottomUpRgba) return {};
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  // Rows top first, each after its filter byte: "sub", each byte less the pixel before it,
+  // which is quick and leaves the flat areas of a game screen as runs of zeros.
+  std::vector<Bytef> rows(static_cast<std::size_t>(height) * (stride + 1));
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* in = bottomUpRgba + static_cast<std::size_t>(height - 1 - y) * stride;
+    Bytef* out = &rows[static_cast<std::size_t>(y) * (stride + 1)];
+    out[0] = 1;
+    for (std::size_t i = 0; i < stride; ++i)
+      out[1 + i] = static_cast<Bytef>(in[i] - (i >= 4 ? in[i - 4] : 0));
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, rows.data(),
+                static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK)
+    return {};
+  packed.resize(packedSize);
+
+  std::string header;
+  appendBigEndian(header, static_cast<std::uint32_t>(width));
+  appendBigEndian(header, static_cast<std::uint32_t>(height));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits a channel, RGBA, no interlace
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  appendChunk(png, "IHDR", header);
+  appendChunk(png, "IDAT", packed);
+  appendChunk(png, "IEND", {});
+  return png;
+}
+
+}  // namespace app
