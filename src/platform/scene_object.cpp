@@ -41,6 +41,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.parentChanged();
   if (keepWorldPose) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);

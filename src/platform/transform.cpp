@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 #include "platform/scene_object.h"
 
 namespace platform {
@@ -11,9 +13,58 @@ const Transform* Transform::parentTransform() const {
   return parent ? &parent->transform() : nullptr;
 }
 
+namespace {
+
+// Bit for bit: a write of the value already there (or of the other zero) changes nothing
+// that a reader could see, so it keeps the caches.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void Transform::markStale() {
+  if (stale_) return;
+  stale_ = true;
+  inverseStale_ = true;
+  for (SceneObject* child : owner_.children())
+    child->transform().markStale();
+}
+
+void Transform::recompute() const {
+  if (const Transform* parent = parentTransform()) {
+    parent->refresh();
+    localToWorld_ = parent->localToWorld_ * localMatrix();
+    worldRotation_ = parent->worldRotation_ * localRotation_;
+    worldScale_ = parent->worldScale_ * localScale_;
+  } else {
+    localToWorld_ = localMatrix();
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  stale_ = false;
+  inverseStale_ = true;
+}
+
+void Transform::setLocalPosition(Vec3 position) {
+  if (sameBits(position, localPosition_)) return;
+  localPosition_ = position;
+  markStale();
+}
+
 void Transform::setLocalRotation(Quat rotation) {
-  if (isFinite(rotation) && glm::dot(rotation, rotation) > 0.0f)
-    localRotation_ = glm::normalize(rotation);
+  if (!isFinite(rotation) || glm::dot(rotation, rotation) <= 0.0f) return;
+  const Quat normalized = glm::normalize(rotation);
+  if (sameBits(normalized, localRotation_)) return;
+  localRotation_ = normalized;
+  markStale();
+}
+
+void Transform::setLocalScale(Vec3 scale) {
+  if (sameBits(scale, localScale_)) return;
+  localScale_ = scale;
+  markStale();
 }
 
 Mat4 Transform::localMatrix() const {
@@ -22,13 +73,13 @@ Mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-Mat4 Transform::localToWorld() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->localToWorld() * localMatrix() : localMatrix();
-}
-
 Mat4 Transform::worldToLocal() const {
-  return glm::inverse(localToWorld());
+  refresh();
+  if (inverseStale_) {
+    worldToLocal_ = glm::inverse(localToWorld_);
+    inverseStale_ = false;
+  }
+  return worldToLocal_;
 }
 
 Vec3 Transform::position() const {
@@ -38,22 +89,12 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 position) {
   const Transform* parent = parentTransform();
-  localPosition_ = parent ? parent->inverseTransformPoint(position) : position;
-}
-
-Quat Transform::rotation() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->rotation() * localRotation_ : localRotation_;
+  setLocalPosition(parent ? parent->inverseTransformPoint(position) : position);
 }
 
 void Transform::setRotation(Quat rotation) {
   const Transform* parent = parentTransform();
   setLocalRotation(parent ? glm::inverse(parent->rotation()) * rotation : rotation);
-}
-
-Vec3 Transform::lossyScale() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->lossyScale() * localScale_ : localScale_;
 }
 
 void Transform::setForward(Vec3 direction) {

@@ -1,5 +1,8 @@
 // Where a scene object stands: local position, rotation and scale relative to its parent,
-// and the world-space views and conversions derived from them.
+// and the world-space views and conversions derived from them. The world views are
+// cached: a change of the local pose or of the parent marks the object and everything
+// under it stale, and the next reader recomputes them (the same arithmetic, so the same
+// bits, as walking up the parents every time).
 #pragma once
 
 #include "platform/math.h"
@@ -21,20 +24,26 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalPosition(Vec3 position) { localPosition_ = position; }
+  void setLocalPosition(Vec3 position);
   void setLocalRotation(Quat rotation);
-  void setLocalScale(Vec3 scale) { localScale_ = scale; }
+  void setLocalScale(Vec3 scale);
   Vec3 localEulerAngles() const { return eulerFromRotation(localRotation_); }
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(rotationFromEuler(degrees)); }
 
   Vec3 position() const;
-  Quat rotation() const;
+  Quat rotation() const {
+    refresh();
+    return worldRotation_;
+  }
   void setPosition(Vec3 position);
   void setRotation(Quat rotation);
   Vec3 eulerAngles() const { return eulerFromRotation(rotation()); }
   void setEulerAngles(Vec3 degrees) { setRotation(rotationFromEuler(degrees)); }
   // Scale as seen in the world: the product of the scales up the hierarchy.
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const {
+    refresh();
+    return worldScale_;
+  }
 
   Vec3 forward() const { return rotation() * kWorldForward; }
   Vec3 right() const { return rotation() * kWorldRight; }
@@ -51,7 +60,10 @@ class Transform {
   // Moves and turns the object about an axis through `pivot`.
   void rotateAround(Vec3 pivot, Vec3 axis, float degrees);
 
-  Mat4 localToWorld() const;
+  Mat4 localToWorld() const {
+    refresh();
+    return localToWorld_;
+  }
   Mat4 worldToLocal() const;
   // Points use the whole transform, scale included; directions only the rotation.
   Vec3 transformPoint(Vec3 localPoint) const;
@@ -59,14 +71,29 @@ class Transform {
   Vec3 transformDirection(Vec3 localDirection) const { return rotation() * localDirection; }
   Vec3 inverseTransformDirection(Vec3 worldDirection) const;
 
+  // Scene graph use: the parent changed.
+  void parentChanged() { markStale(); }
+
  private:
   Mat4 localMatrix() const;
   const Transform* parentTransform() const;
+  // Stale objects have only stale objects below them, so marking stops at the first.
+  void markStale();
+  void refresh() const {
+    if (stale_) recompute();
+  }
+  void recompute() const;
 
   SceneObject& owner_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = identityRotation();
   Vec3 localScale_{1.0f};
+  mutable Mat4 localToWorld_{1.0f};
+  mutable Mat4 worldToLocal_{1.0f};
+  mutable Quat worldRotation_ = identityRotation();
+  mutable Vec3 worldScale_{1.0f};
+  mutable bool stale_ = true;
+  mutable bool inverseStale_ = true;
 };
 
 }  // namespace platform

@@ -49,7 +49,8 @@ std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
 
 std::vector<ObjectRef> World::referencesWithTag(std::string_view tag) const {
   std::vector<ObjectRef> found;
-  for (SceneObject* object : findAllWithTag(tag)) found.emplace_back(object);
+  for (SceneObject* object : findAllWithTag(tag))
+    found.emplace_back(object);
   return found;
 }
 
@@ -171,6 +172,7 @@ void World::destroy(SceneObject& object, float delay) {
   if (SceneObject* parent = object.parent_) {
     std::erase(parent->children_, &object);
     object.parent_ = nullptr;
+    object.transform_.parentChanged();
   }
   markDying(object);
 }
