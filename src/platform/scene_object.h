@@ -2,6 +2,7 @@
 // sibling order and components. Objects are made and destroyed only through the World.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ class SceneObject {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool hasTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -80,6 +81,7 @@ class SceneObject {
   World& world_;
   std::string name_;
   std::string tag_;
+  std::uint64_t serial_ = 0;  // creation order
   detail::Referable id_;
   Transform transform_;
   SceneObject* parent_ = nullptr;

@@ -1,10 +1,14 @@
 // The scene graph: every live scene object and component, in creation order, and the
 // lifecycle that turns activation, enabling and destruction into the component hooks.
+// Lookups by tag and by component type are indexed, and the indexes are kept right as
+// objects and components come and go, so asking every frame costs little.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/handle_table.h"
@@ -46,6 +50,10 @@ class World {
   template <class T>
   std::vector<T*> findComponents() const;
   std::size_t objectCount() const;
+  // Moves on whenever the hierarchy or what lives in it changes: an object made, destroyed,
+  // moved to another parent or place among its siblings, (de)activated; a component added,
+  // destroyed, enabled or disabled. What is derived from the hierarchy is kept until then.
+  std::uint64_t structureVersion() const { return structureVersion_; }
 
   // While a build scope is open, creation hooks wait until the whole build is done, so a
   // component sees the designer values and the siblings that its builder set up.
@@ -81,6 +89,29 @@ class World {
   void finishBuild();
   void runDelayedDestroys();
   bool eraseDying();
+  void structureChanged() { ++structureVersion_; }
+
+  // Tag index: live objects by tag, in creation order; untagged objects are not listed.
+  void tagChanged(SceneObject& object, const std::string& oldTag);
+  void index(SceneObject& object);
+  void unindex(SceneObject& object);
+  const std::vector<SceneObject*>* tagged(std::string_view tag) const;
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view tag) const {
+      return std::hash<std::string_view>{}(tag);
+    }
+  };
+
+  // Type index: for each component type asked for, the components that are one (base
+  // classes match too), in creation order; made on the first question.
+  struct TypeIndex {
+    bool (*matches)(const Component&);
+    std::vector<Component*> components;
+  };
+  template <class T>
+  const std::vector<Component*>& componentsOfType() const;
+  TypeIndex& typeIndex(std::size_t slot, bool (*matches)(const Component&)) const;
 
   Engine& engine_;
   Scheduler& scheduler_;
@@ -97,13 +128,34 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   int buildDepth_ = 0;
   bool anyDying_ = false;
+  std::uint64_t nextSerial_ = 0;
+  std::uint64_t structureVersion_ = 0;
+  std::unordered_map<std::string, std::vector<SceneObject*>, TagHash, std::equal_to<>> tagged_;
+  mutable std::vector<std::unique_ptr<TypeIndex>> typeIndexes_;  // by type slot
 };
+
+namespace detail {
+std::size_t nextComponentTypeSlot();
+template <class T>
+std::size_t componentTypeSlot() {
+  static const std::size_t slot = nextComponentTypeSlot();
+  return slot;
+}
+}  // namespace detail
+
+template <class T>
+const std::vector<Component*>& World::componentsOfType() const {
+  constexpr auto matches = [](const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+  };
+  return typeIndex(detail::componentTypeSlot<T>(), matches).components;
+}
 
 template <class T>
 T* World::findComponent() const {
-  for (Component* component : components_) {
-    if (component->isDestroyed() || !component->object().activeInHierarchy()) continue;
-    if (auto* match = dynamic_cast<T*>(component)) return match;
+  for (Component* component : componentsOfType<T>()) {
+    if (!component->isDestroyed() && component->object().activeInHierarchy())
+      return static_cast<T*>(component);
   }
   return nullptr;
 }
@@ -111,9 +163,9 @@ T* World::findComponent() const {
 template <class T>
 std::vector<T*> World::findComponents() const {
   std::vector<T*> found;
-  for (Component* component : components_) {
-    if (component->isDestroyed() || !component->object().activeInHierarchy()) continue;
-    if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+  for (Component* component : componentsOfType<T>()) {
+    if (!component->isDestroyed() && component->object().activeInHierarchy())
+      found.push_back(static_cast<T*>(component));
   }
   return found;
 }
