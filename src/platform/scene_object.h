@@ -62,6 +62,9 @@ class SceneObject {
   T* getComponent() const;
   template <class T>
   std::vector<T*> getComponents() const;
+  // Calls `visit` with each of them in turn, without making a list.
+  template <class T, class Visit>
+  void forEachComponent(Visit&& visit) const;
   // This object first, then its descendants depth first.
   template <class T>
   T* getComponentInChildren(bool includeInactive = false) const;
@@ -109,13 +112,18 @@ T* SceneObject::getComponent() const {
   return nullptr;
 }
 
+template <class T, class Visit>
+void SceneObject::forEachComponent(Visit&& visit) const {
+  for (const auto& component : components_) {
+    if (component->isDestroyed()) continue;
+    if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
+  }
+}
+
 template <class T>
 std::vector<T*> SceneObject::getComponents() const {
   std::vector<T*> found;
-  for (const auto& component : components_) {
-    if (component->isDestroyed()) continue;
-    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-  }
+  forEachComponent<T>([&](T& match) { found.push_back(&match); });
   return found;
 }
 

@@ -117,6 +117,10 @@ std::size_t detail::nextComponentTypeSlot() {
   return next++;
 }
 
+bool World::findable(const Component& component) {
+  return !component.isDestroyed() && component.object().activeInHierarchy();
+}
+
 World::TypeIndex& World::typeIndex(std::size_t slot, bool (*matches)(const Component&)) const {
   if (slot >= typeIndexes_.size()) typeIndexes_.resize(slot + 1);
   std::unique_ptr<TypeIndex>& index = typeIndexes_[slot];

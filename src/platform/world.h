@@ -49,6 +49,9 @@ class World {
   T* findComponent() const;
   template <class T>
   std::vector<T*> findComponents() const;
+  // Calls `visit` with each of them in turn, without making a list.
+  template <class T, class Visit>
+  void forEachComponent(Visit&& visit) const;
   std::size_t objectCount() const;
   // Moves on whenever the hierarchy or what lives in it changes: an object made, destroyed,
   // moved to another parent or place among its siblings, (de)activated; a component added,
@@ -111,6 +114,7 @@ class World {
   };
   template <class T>
   const std::vector<Component*>& componentsOfType() const;
+  static bool findable(const Component& component);
   TypeIndex& typeIndex(std::size_t slot, bool (*matches)(const Component&)) const;
 
   Engine& engine_;
@@ -154,19 +158,22 @@ const std::vector<Component*>& World::componentsOfType() const {
 template <class T>
 T* World::findComponent() const {
   for (Component* component : componentsOfType<T>()) {
-    if (!component->isDestroyed() && component->object().activeInHierarchy())
-      return static_cast<T*>(component);
+    if (findable(*component)) return static_cast<T*>(component);
   }
   return nullptr;
+}
+
+template <class T, class Visit>
+void World::forEachComponent(Visit&& visit) const {
+  for (Component* component : componentsOfType<T>()) {
+    if (findable(*component)) visit(*static_cast<T*>(component));
+  }
 }
 
 template <class T>
 std::vector<T*> World::findComponents() const {
   std::vector<T*> found;
-  for (Component* component : componentsOfType<T>()) {
-    if (!component->isDestroyed() && component->object().activeInHierarchy())
-      found.push_back(static_cast<T*>(component));
-  }
+  forEachComponent<T>([&](T& match) { found.push_back(&match); });
   return found;
 }
 

@@ -28,6 +28,61 @@ TEST_F(SceneGraphTest, TagSearchesFindActiveObjectsInCreationOrder) {
   EXPECT_EQ(world().findWithTag("Ball"), nullptr);
 }
 
+TEST_F(SceneGraphTest, TagSearchesStayRightThroughRetaggingActivationAndDestruction) {
+  using List = std::vector<platform::SceneObject*>;
+  platform::SceneObject& first = spawn("first");
+  platform::SceneObject& second = spawn("second", "Ball");
+  platform::SceneObject& holder = spawn("holder");
+  platform::SceneObject& third = spawn("third", "", &holder);
+  // Tagged late and out of order, still found in creation order.
+  third.setTag("Ball");
+  first.setTag("Ball");
+  EXPECT_EQ(world().findAllWithTag("Ball"), (List{&first, &second, &third}));
+
+  first.setTag("MainCamera");
+  EXPECT_EQ(world().findWithTag("MainCamera"), &first);
+  EXPECT_EQ(world().findAllWithTag("Ball"), (List{&second, &third}));
+  holder.setActive(false);
+  EXPECT_EQ(world().findAllWithTag("Ball"), (List{&second}));
+  holder.setActive(true);
+  EXPECT_EQ(world().findAllWithTag("Ball"), (List{&second, &third}));
+  world().destroy(second);
+  EXPECT_EQ(world().findWithTag("Ball"), &third);
+  world().destroy(holder);
+  step();
+  EXPECT_EQ(world().findWithTag("Ball"), nullptr);
+  EXPECT_EQ(world().referencesWithTag("Ball").size(), 0u);
+  EXPECT_EQ(world().findAllWithTag(""), (List{}));
+  first.setTag("");
+  EXPECT_EQ(world().findWithTag(""), &first);
+  EXPECT_EQ(world().findWithTag("MainCamera"), nullptr);
+}
+
+TEST_F(SceneGraphTest, ComponentSearchesStayRightAsComponentsComeAndGo) {
+  using List = std::vector<Screen*>;
+  platform::SceneObject& a = spawn("a");
+  Screen& plain = a.addComponent<Screen>();
+  EXPECT_EQ(world().findComponents<Screen>(), (List{&plain}));
+  // Made after the first search, and a derived type: found too, in creation order.
+  platform::SceneObject& b = spawn("b");
+  MenuScreen& menu = b.addComponent<MenuScreen>();
+  Screen& later = a.addComponent<Screen>();
+  EXPECT_EQ(world().findComponents<Screen>(), (List{&plain, &menu, &later}));
+  EXPECT_EQ(world().findComponent<MenuScreen>(), &menu);
+
+  world().destroy(plain);
+  EXPECT_EQ(world().findComponent<Screen>(), &menu);
+  world().destroy(b);
+  step();
+  EXPECT_EQ(world().findComponents<Screen>(), (List{&later}));
+  EXPECT_EQ(world().findComponent<MenuScreen>(), nullptr);
+  EXPECT_EQ(world().findComponent<Widget>(), nullptr);
+  world().unloadScene();
+  EXPECT_EQ(world().findComponent<Screen>(), nullptr);
+  Screen& fresh = spawn("c").addComponent<Screen>();
+  EXPECT_EQ(world().findComponents<Screen>(), (List{&fresh}));
+}
+
 TEST_F(SceneGraphTest, ChildrenByIndexNameAndPathInSiblingOrder) {
   platform::SceneObject& button = spawn("Level 1");
   spawn("Label", "", &button);
