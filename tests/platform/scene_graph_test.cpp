@@ -1,6 +1,8 @@
 // Finding objects and components, the hierarchy, and templates.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/engine_fixture.h"
 
 namespace {
@@ -81,6 +83,30 @@ TEST_F(SceneGraphTest, ComponentSearchesStayRightAsComponentsComeAndGo) {
   EXPECT_EQ(world().findComponent<Screen>(), nullptr);
   Screen& fresh = spawn("c").addComponent<Screen>();
   EXPECT_EQ(world().findComponents<Screen>(), (List{&fresh}));
+}
+
+TEST_F(SceneGraphTest, TheStructureVersionMovesOnEveryChangeOfTheHierarchy) {
+  platform::SceneObject& holder = spawn("holder");
+  platform::SceneObject& empty = spawn("empty");
+  platform::SceneObject& hidden = spawn("hidden");
+  hidden.setActive(false);
+  Screen* screen = nullptr;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"create", [&] { spawn("new"); }},
+      {"parent", [&] { empty.setParent(&holder); }},
+      {"sibling order", [&] { spawn("second", "", &holder).setAsFirstSibling(); }},
+      {"deactivate", [&] { empty.setActive(false); }},
+      {"add to hidden", [&] { screen = &hidden.addComponent<Screen>(); }},
+      {"add", [&] { holder.addComponent<Widget>(); }},
+      {"disable", [&] { holder.getComponent<Widget>()->setEnabled(false); }},
+      {"destroy hidden component", [&] { world().destroy(*screen); }},
+      {"destroy", [&] { world().destroy(holder); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const std::uint64_t before = world().structureVersion();
+    change();
+    EXPECT_NE(world().structureVersion(), before) << name;
+  }
 }
 
 TEST_F(SceneGraphTest, ChildrenByIndexNameAndPathInSiblingOrder) {

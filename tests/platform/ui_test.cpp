@@ -100,6 +100,10 @@ TEST_F(UiTest, LayoutFollowsResizedParentsReparentingActivationAndCanvasHeight) 
   canvas->getComponent<platform::Canvas>()->referenceHeight = 360.0f;
   step();
   EXPECT_EQ(badge.screenBounds(), (platform::Rect{800.0f, 420.0f, 40.0f, 40.0f}));
+  // A new pivot keeps the parent's place, so its corner and the badge there move.
+  other.setPivot({0.0f, 0.0f});
+  step();
+  EXPECT_EQ(badge.screenBounds(), (platform::Rect{1000.0f, 520.0f, 40.0f, 40.0f}));
 }
 
 TEST_F(UiTest, DrawAndHitOrderFollowSiblingOrderAndCanvasSortOrder) {
