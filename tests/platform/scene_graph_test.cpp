@@ -100,7 +100,7 @@ TEST_F(SceneGraphTest, TheStructureVersionMovesOnEveryChangeOfTheHierarchy) {
       {"add", [&] { holder.addComponent<Widget>(); }},
       {"disable", [&] { holder.getComponent<Widget>()->setEnabled(false); }},
       {"destroy hidden component", [&] { world().destroy(*screen); }},
-      {"destroy", [&] { world().destroy(holder); }},
+      {"destroy", [&] { world().destroy(empty); }},
   };
   for (const auto& [name, change] : changes) {
     const std::uint64_t before = world().structureVersion();
