@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/trigger_overlap.h"
 
 namespace platform {
 
@@ -109,6 +110,7 @@ struct Physics::Impl {
   explicit Impl(Engine& e)
       : engine(e),
         dispatcher(&configuration),
+        triggerOverlaps(dispatcher, configuration),
         world(&dispatcher, &broadphase, &solver, &configuration) {
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
   }
@@ -128,6 +130,7 @@ struct Physics::Impl {
   Engine& engine;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher;
+  TriggerOverlaps triggerOverlaps;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
