@@ -220,9 +220,10 @@ TEST_F(PhysicsTest, FootballerCapsulesEnterAndLeaveABoxWhereTheirSurfacesMeetIt)
     walker.addComponent<platform::RigidBody>().setKinematic(true);
     walkers.push_back(&walker);
   }
-  // The surfaces are 0.05 apart at x = ±2.4 and overlap by 0.05 at ±2.3.
-  for (int step = 0; step <= 80; ++step) {
-    const float x = -4.0f + 0.1f * static_cast<float>(step);
+  // Touching is within 0.01: the surfaces are 0.03 apart at x = ±2.38 and overlap by
+  // 0.01 at ±2.34.
+  for (int step = 0; step <= 201; ++step) {
+    const float x = -4.02f + 0.04f * static_cast<float>(step);
     walkers[0]->transform().setPosition({x, 0.0f, 0.0f});
     walkers[1]->transform().setPosition({x, 0.9f, 0.0f});
     fixedSteps(1);
@@ -230,8 +231,8 @@ TEST_F(PhysicsTest, FootballerCapsulesEnterAndLeaveABoxWhereTheirSurfacesMeetIt)
   ASSERT_EQ(crossing.enteredAt.size(), 2u);
   ASSERT_EQ(crossing.leftAt.size(), 2u);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_NEAR(crossing.enteredAt[i], -2.3f, 1e-4f);
-    EXPECT_NEAR(crossing.leftAt[i], 2.4f, 1e-4f);
+    EXPECT_NEAR(crossing.enteredAt[i], -2.34f, 1e-4f);
+    EXPECT_NEAR(crossing.leftAt[i], 2.38f, 1e-4f);
   }
 }
 
