@@ -110,9 +110,10 @@ bool SceneObject::keptAcrossLoads() const {
   return root->keepAcrossLoads_;
 }
 
-Component& SceneObject::attach(std::unique_ptr<Component> component) {
+Component& SceneObject::attach(std::unique_ptr<Component> component, std::uint8_t phases) {
   Component& attachedComponent = *component;
   attachedComponent.object_ = this;
+  attachedComponent.phases_ = phases;
   components_.push_back(std::move(component));
   world_.attachComponent(attachedComponent);
   return attachedComponent;

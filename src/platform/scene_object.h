@@ -2,6 +2,7 @@
 // sibling order and components. Objects are made and destroyed only through the World.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,7 +80,32 @@ class SceneObject {
  private:
   friend class World;
 
-  Component& attach(std::unique_ptr<Component> component);
+  // The phases whose hook T has its own of. A hook that names Component's own empty one
+  // (reachable from here, a friend of Component) is not; one that T or a class between
+  // overrides names that class's (or cannot be named here at all), and is.
+  template <class T>
+  static constexpr std::uint8_t phasesOf() {
+    using Hook = void (Component::*)();
+    std::uint8_t phases = 0;
+    if constexpr (!requires {
+                    { &T::onFixedStep } -> std::same_as<Hook>;
+                  })
+      phases |= phaseBit(Phase::FixedStep);
+    if constexpr (!requires {
+                    { &T::onFrame } -> std::same_as<Hook>;
+                  })
+      phases |= phaseBit(Phase::Frame);
+    if constexpr (!requires {
+                    { &T::onLateFrame } -> std::same_as<Hook>;
+                  })
+      phases |= phaseBit(Phase::LateFrame);
+    if constexpr (!requires {
+                    { &T::onGui } -> std::same_as<Hook>;
+                  })
+      phases |= phaseBit(Phase::Gui);
+    return phases;
+  }
+  Component& attach(std::unique_ptr<Component> component, std::uint8_t phases);
 
   World& world_;
   std::string name_;
@@ -100,7 +126,7 @@ class SceneObject {
 template <class T, class... Args>
 T& SceneObject::addComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
-  return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...), phasesOf<T>()));
 }
 
 template <class T>

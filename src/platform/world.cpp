@@ -138,6 +138,10 @@ World::TypeIndex& World::typeIndex(std::size_t slot, bool (*matches)(const Compo
 void World::attachComponent(Component& component) {
   component.id_ = {&handles_, handles_.add(&component)};
   components_.push_back(&component);
+  for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
+    if (component.phases_ & phaseBit(static_cast<Phase>(phase)))
+      phaseMembers_[phase].push_back(&component);
+  }
   for (const auto& index : typeIndexes_) {
     if (index && index->matches(component)) index->components.push_back(&component);
   }
@@ -225,10 +229,12 @@ void World::runPendingStarts() {
 }
 
 void World::runPhase(Phase phase) {
-  // Components added during the phase wait for their first frame.
-  const std::size_t count = components_.size();
+  // Components added during the phase wait for their first frame. Those without a hook
+  // of their own for it are left out: theirs would do nothing.
+  const std::vector<Component*>& members = phaseMembers_[static_cast<std::size_t>(phase)];
+  const std::size_t count = members.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component& component = *components_[i];
+    Component& component = *members[i];
     if (!component.live_ || !component.started_) continue;
     switch (phase) {
       case Phase::FixedStep: component.onFixedStep(); break;
@@ -317,6 +323,8 @@ bool World::eraseDying() {
   }
   const auto reapedNow = [](Component* component) { return component->reaped_; };
   std::erase_if(components_, reapedNow);
+  for (auto& members : phaseMembers_)
+    std::erase_if(members, reapedNow);
   for (const auto& index : typeIndexes_) {
     if (index) std::erase_if(index->components, reapedNow);
   }

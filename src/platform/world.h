@@ -4,6 +4,7 @@
 // objects and components come and go, so asking every frame costs little.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,8 +21,6 @@ namespace platform {
 class Engine;
 class Scheduler;
 class Time;
-
-enum class Phase { FixedStep, Frame, LateFrame, Gui };
 
 class World {
  public:
@@ -123,6 +122,8 @@ class World {
   HandleTable handles_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
+  // For each phase, the components whose type has its own hook for it, in creation order.
+  std::array<std::vector<Component*>, kPhaseCount> phaseMembers_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> pendingCreation_;
   struct DelayedDestroy {
