@@ -15,8 +15,8 @@ const Transform* Transform::parentTransform() const {
 
 namespace {
 
-// Bit for bit: a write of the value already there (or of the other zero) changes nothing
-// that a reader could see, so it keeps the caches.
+// Bit for bit: writing the very value already there changes nothing a reader could see,
+// so it keeps the caches.
 template <class T>
 bool sameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -25,26 +25,45 @@ bool sameBits(const T& a, const T& b) {
 }  // namespace
 
 void Transform::markStale() {
-  if (stale_) return;
-  stale_ = true;
-  inverseStale_ = true;
+  if (stale_ == kAll) return;
+  stale_ = kAll;
   for (SceneObject* child : owner_.children())
     child->transform().markStale();
 }
 
-void Transform::recompute() const {
-  if (const Transform* parent = parentTransform()) {
-    parent->refresh();
-    localToWorld_ = parent->localToWorld_ * localMatrix();
-    worldRotation_ = parent->worldRotation_ * localRotation_;
-    worldScale_ = parent->worldScale_ * localScale_;
-  } else {
-    localToWorld_ = localMatrix();
-    worldRotation_ = localRotation_;
-    worldScale_ = localScale_;
+Mat4 Transform::localToWorld() const {
+  if (stale_ & kMatrix) {
+    const Transform* parent = parentTransform();
+    localToWorld_ = parent ? parent->localToWorld() * localMatrix() : localMatrix();
+    stale_ &= static_cast<std::uint8_t>(~kMatrix);
   }
-  stale_ = false;
-  inverseStale_ = true;
+  return localToWorld_;
+}
+
+Mat4 Transform::worldToLocal() const {
+  if (stale_ & kInverse) {
+    worldToLocal_ = glm::inverse(localToWorld());
+    stale_ &= static_cast<std::uint8_t>(~kInverse);
+  }
+  return worldToLocal_;
+}
+
+Quat Transform::rotation() const {
+  if (stale_ & kRotation) {
+    const Transform* parent = parentTransform();
+    worldRotation_ = parent ? parent->rotation() * localRotation_ : localRotation_;
+    stale_ &= static_cast<std::uint8_t>(~kRotation);
+  }
+  return worldRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  if (stale_ & kScale) {
+    const Transform* parent = parentTransform();
+    worldScale_ = parent ? parent->lossyScale() * localScale_ : localScale_;
+    stale_ &= static_cast<std::uint8_t>(~kScale);
+  }
+  return worldScale_;
 }
 
 void Transform::setLocalPosition(Vec3 position) {
@@ -71,15 +90,6 @@ Mat4 Transform::localMatrix() const {
   Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
   m *= glm::mat4_cast(localRotation_);
   return glm::scale(m, localScale_);
-}
-
-Mat4 Transform::worldToLocal() const {
-  refresh();
-  if (inverseStale_) {
-    worldToLocal_ = glm::inverse(localToWorld_);
-    inverseStale_ = false;
-  }
-  return worldToLocal_;
 }
 
 Vec3 Transform::position() const {

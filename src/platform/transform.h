@@ -5,6 +5,8 @@
 // bits, as walking up the parents every time).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math.h"
 
 namespace platform {
@@ -31,19 +33,13 @@ class Transform {
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(rotationFromEuler(degrees)); }
 
   Vec3 position() const;
-  Quat rotation() const {
-    refresh();
-    return worldRotation_;
-  }
+  Quat rotation() const;
   void setPosition(Vec3 position);
   void setRotation(Quat rotation);
   Vec3 eulerAngles() const { return eulerFromRotation(rotation()); }
   void setEulerAngles(Vec3 degrees) { setRotation(rotationFromEuler(degrees)); }
   // Scale as seen in the world: the product of the scales up the hierarchy.
-  Vec3 lossyScale() const {
-    refresh();
-    return worldScale_;
-  }
+  Vec3 lossyScale() const;
 
   Vec3 forward() const { return rotation() * kWorldForward; }
   Vec3 right() const { return rotation() * kWorldRight; }
@@ -60,10 +56,7 @@ class Transform {
   // Moves and turns the object about an axis through `pivot`.
   void rotateAround(Vec3 pivot, Vec3 axis, float degrees);
 
-  Mat4 localToWorld() const {
-    refresh();
-    return localToWorld_;
-  }
+  Mat4 localToWorld() const;
   Mat4 worldToLocal() const;
   // Points use the whole transform, scale included; directions only the rotation.
   Vec3 transformPoint(Vec3 localPoint) const;
@@ -77,12 +70,11 @@ class Transform {
  private:
   Mat4 localMatrix() const;
   const Transform* parentTransform() const;
-  // Stale objects have only stale objects below them, so marking stops at the first.
+  // Each world view is kept apart, so asking for one recomputes only that one up the
+  // parents. What is stale on an object is stale on everything below it too, so marking
+  // stops at an object with everything stale.
+  enum Views : std::uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8, kAll = 15 };
   void markStale();
-  void refresh() const {
-    if (stale_) recompute();
-  }
-  void recompute() const;
 
   SceneObject& owner_;
   Vec3 localPosition_{0.0f};
@@ -92,8 +84,7 @@ class Transform {
   mutable Mat4 worldToLocal_{1.0f};
   mutable Quat worldRotation_ = identityRotation();
   mutable Vec3 worldScale_{1.0f};
-  mutable bool stale_ = true;
-  mutable bool inverseStale_ = true;
+  mutable std::uint8_t stale_ = kAll;
 };
 
 }  // namespace platform

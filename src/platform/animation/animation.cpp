@@ -97,9 +97,16 @@ SceneObject* Animation::bone(const std::string& name) {
   return found->second.get();
 }
 
-void Animation::pose(const ClipState& clipState, float time) {
-  for (const BoneTrack& track : clipState.clip().tracks) {
-    SceneObject* target = bone(track.bone);
+void Animation::pose(ClipState& clipState, float time) {
+  const std::vector<BoneTrack>& tracks = clipState.clip().tracks;
+  clipState.trackBones_.resize(tracks.size());
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const BoneTrack& track = tracks[i];
+    SceneObject* target = clipState.trackBones_[i].get();
+    if (!target) {
+      target = bone(track.bone);
+      clipState.trackBones_[i] = target;
+    }
     if (!target) continue;
     Transform& transform = target->transform();
     if (!track.rotations.empty()) transform.setLocalRotation(sampleRotation(track.rotations, time));
