@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
+#include <algorithm>
 #include <vector>
 
 #include "platform/component_hooks.h"
@@ -96,6 +96,7 @@ class FollowTransform : public btMotionState {
 
 struct Physics::Impl {
   struct Entry {
+    std::uint64_t order = 0;  // the collider's
     Ref<Collider> collider;
     Ref<RigidBody> body;  // set for a non-trigger collider with a live rigid body
     std::unique_ptr<btCollisionShape> baseShape;
@@ -115,7 +116,7 @@ struct Physics::Impl {
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
   }
   ~Impl() {
-    for (auto& [collider, entry] : entries)
+    for (Entry& entry : entries)
       world.removeCollisionObject(entry.object.get());
   }
 
@@ -126,6 +127,7 @@ struct Physics::Impl {
   void pullDynamicBodies(float seconds);
   void collectPairs();
   void dispatch(const std::vector<ContactTracker::Event>& events);
+  std::vector<Entry>::iterator entryAt(std::uint64_t order);
 
   Engine& engine;
   btDefaultCollisionConfiguration configuration;
@@ -134,16 +136,22 @@ struct Physics::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
-  // Keyed by creation order, so that every run walks the bodies in the same order.
-  std::map<std::uint64_t, Entry> entries;
+  // Sorted by creation order, so that every run walks the bodies in the same order.
+  std::vector<Entry> entries;
   std::vector<Ref<Collider>> dirty;
   ContactTracker tracker;
+  std::vector<Component*> listeners;  // reused by dispatch
 };
 
+std::vector<Physics::Impl::Entry>::iterator Physics::Impl::entryAt(std::uint64_t order) {
+  return std::lower_bound(entries.begin(), entries.end(), order,
+                          [](const Entry& entry, std::uint64_t key) { return entry.order < key; });
+}
+
 void Physics::Impl::remove(const Collider& collider) {
-  const auto found = entries.find(collider.order());
-  if (found == entries.end()) return;
-  world.removeCollisionObject(found->second.object.get());
+  const auto found = entryAt(collider.order());
+  if (found == entries.end() || found->order != collider.order()) return;
+  world.removeCollisionObject(found->object.get());
   entries.erase(found);
   tracker.forget(collider);
 }
@@ -153,6 +161,7 @@ void Physics::Impl::build(Collider& collider) {
   if (!collider.isActiveAndEnabled()) return;
   Transform& transform = collider.transform();
   Entry entry;
+  entry.order = collider.order();
   entry.collider = &collider;
   entry.builtScale = transform.lossyScale();
   entry.baseShape = makeBaseShape(collider, entry.builtScale);
@@ -228,7 +237,7 @@ void Physics::Impl::build(Collider& collider) {
   } else {
     world.addCollisionObject(entry.object.get(), group, mask);
   }
-  entries.emplace(collider.order(), std::move(entry));
+  entries.insert(entryAt(entry.order), std::move(entry));
 }
 
 void Physics::Impl::rebuildDirty() {
@@ -239,7 +248,7 @@ void Physics::Impl::rebuildDirty() {
   }
   // A changed scale changes the shape.
   std::vector<Collider*> rescaled;
-  for (auto& [key, entry] : entries) {
+  for (Entry& entry : entries) {
     Collider* collider = entry.collider.get();
     if (collider && collider->transform().lossyScale() != entry.builtScale)
       rescaled.push_back(collider);
@@ -249,7 +258,7 @@ void Physics::Impl::rebuildDirty() {
 }
 
 void Physics::Impl::pushPoses() {
-  for (auto& [key, entry] : entries) {
+  for (Entry& entry : entries) {
     Collider* collider = entry.collider.get();
     if (!collider) continue;
     const btTransform pose = poseOf(collider->transform());
@@ -274,7 +283,7 @@ void Physics::Impl::pushPoses() {
 }
 
 void Physics::Impl::pullDynamicBodies(float seconds) {
-  for (auto& [key, entry] : entries) {
+  for (Entry& entry : entries) {
     if (!entry.dynamic) continue;
     Collider* collider = entry.collider.get();
     RigidBody* body = entry.body.get();
@@ -310,22 +319,29 @@ void Physics::Impl::collectPairs() {
 }
 
 void Physics::Impl::dispatch(const std::vector<ContactTracker::Event>& events) {
-  auto send = [](Collider& self, Collider& other, const ContactTracker::Event& event) {
-    SceneObject& object = self.object();
-    const Contact contact{other, other.object(), other.attachedRigidBody()};
-    const std::vector<Component*> listeners = object.getComponents<Component>();
-    for (Component* listener : listeners) {
-      if (!listener->isActiveAndEnabled() || !other.isActiveAndEnabled()) continue;
-      using Kind = ContactTracker::Kind;
-      if (event.trigger) {
+  using Kind = ContactTracker::Kind;
+  auto send = [&](Collider& self, Collider& other, const ContactTracker::Event& event) {
+    // Hooks may add or remove components: the listeners are those there when it began.
+    listeners.clear();
+    self.object().forEachComponent<Component>([&](Component& c) { listeners.push_back(&c); });
+    auto callable = [&](const Component& listener) {
+      return listener.isActiveAndEnabled() && other.isActiveAndEnabled();
+    };
+    if (event.trigger) {
+      for (Component* listener : listeners) {
+        if (!callable(*listener)) continue;
         if (event.kind == Kind::Enter) ComponentHooks::triggerEnter(*listener, other);
         if (event.kind == Kind::Stay) ComponentHooks::triggerStay(*listener, other);
         if (event.kind == Kind::Exit) ComponentHooks::triggerExit(*listener, other);
-      } else {
-        if (event.kind == Kind::Enter) ComponentHooks::contactEnter(*listener, contact);
-        if (event.kind == Kind::Stay) ComponentHooks::contactStay(*listener, contact);
-        if (event.kind == Kind::Exit) ComponentHooks::contactExit(*listener, contact);
       }
+      return;
+    }
+    const Contact contact{other, other.object(), other.attachedRigidBody()};
+    for (Component* listener : listeners) {
+      if (!callable(*listener)) continue;
+      if (event.kind == Kind::Enter) ComponentHooks::contactEnter(*listener, contact);
+      if (event.kind == Kind::Stay) ComponentHooks::contactStay(*listener, contact);
+      if (event.kind == Kind::Exit) ComponentHooks::contactExit(*listener, contact);
     }
   };
   for (const ContactTracker::Event& event : events) {
@@ -343,7 +359,7 @@ Vec3 Physics::gravity() const {
 
 void Physics::setGravity(Vec3 gravity) {
   impl_->world.setGravity(toBullet(gravity));
-  for (auto& [key, entry] : impl_->entries) {
+  for (Impl::Entry& entry : impl_->entries) {
     if (entry.dynamic && entry.body && entry.body->useGravity())
       btRigidBody::upcast(entry.object.get())->setGravity(toBullet(gravity));
   }
