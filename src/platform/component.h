@@ -29,6 +29,16 @@ constexpr std::uint8_t phaseBit(Phase phase) {
   return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
 }
 
+namespace detail {
+// A small number for each component type that is looked up, for the lookup caches.
+std::size_t nextComponentTypeSlot();
+template <class T>
+std::size_t componentTypeSlot() {
+  static const std::size_t slot = nextComponentTypeSlot();
+  return slot;
+}
+}  // namespace detail
+
 class Component {
  public:
   Component() = default;

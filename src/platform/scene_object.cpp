@@ -114,6 +114,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component, std::uint8_
   Component& attachedComponent = *component;
   attachedComponent.object_ = this;
   attachedComponent.phases_ = phases;
+  componentsChanged();
   components_.push_back(std::move(component));
   world_.attachComponent(attachedComponent);
   return attachedComponent;

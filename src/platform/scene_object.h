@@ -58,7 +58,8 @@ class SceneObject {
 
   template <class T, class... Args>
   T& addComponent(Args&&... args);
-  // The first component that is a T (base classes match too), or null.
+  // The first component that is a T (base classes match too), or null. Remembered until
+  // the object's components change.
   template <class T>
   T* getComponent() const;
   template <class T>
@@ -106,6 +107,7 @@ class SceneObject {
     return phases;
   }
   Component& attach(std::unique_ptr<Component> component, std::uint8_t phases);
+  void componentsChanged() { lookups_.clear(); }
 
   World& world_;
   std::string name_;
@@ -116,6 +118,11 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Lookup {
+    std::size_t typeSlot;
+    Component* found;  // null: there is none
+  };
+  mutable std::vector<Lookup> lookups_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool keepAcrossLoads_ = false;
@@ -131,11 +138,17 @@ T& SceneObject::addComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::getComponent() const {
+  const std::size_t slot = detail::componentTypeSlot<T>();
+  for (const Lookup& lookup : lookups_) {
+    if (lookup.typeSlot == slot) return static_cast<T*>(lookup.found);
+  }
+  T* found = nullptr;
   for (const auto& component : components_) {
     if (component->isDestroyed()) continue;
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if ((found = dynamic_cast<T*>(component.get()))) break;
   }
-  return nullptr;
+  lookups_.push_back({slot, found});
+  return found;
 }
 
 template <class T, class Visit>

@@ -112,11 +112,6 @@ SceneObject* World::findByName(std::string_view name) const {
   return nullptr;
 }
 
-std::size_t detail::nextComponentTypeSlot() {
-  static std::size_t next = 0;
-  return next++;
-}
-
 bool World::findable(const Component& component) {
   return !component.isDestroyed() && component.object().activeInHierarchy();
 }
@@ -282,6 +277,7 @@ void World::markDying(SceneObject& object) {
 
 void World::markDying(Component& component) {
   component.dying_ = true;
+  component.object().componentsChanged();
   anyDying_ = true;
   structureChanged();
   scheduler_.stopEverythingOf(component);
@@ -331,6 +327,7 @@ bool World::eraseDying() {
   for (auto& object : objects_) {
     if (!object->reaped_) {
       std::erase_if(object->components_, [](const auto& component) { return component->reaped_; });
+      object->componentsChanged();
     }
   }
   std::erase_if(objects_, [](const auto& object) { return object->reaped_; });

@@ -139,15 +139,6 @@ class World {
   mutable std::vector<std::unique_ptr<TypeIndex>> typeIndexes_;  // by type slot
 };
 
-namespace detail {
-std::size_t nextComponentTypeSlot();
-template <class T>
-std::size_t componentTypeSlot() {
-  static const std::size_t slot = nextComponentTypeSlot();
-  return slot;
-}
-}  // namespace detail
-
 template <class T>
 const std::vector<Component*>& World::componentsOfType() const {
   constexpr auto matches = [](const Component& component) {

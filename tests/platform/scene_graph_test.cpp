@@ -149,6 +149,22 @@ TEST_F(SceneGraphTest, ComponentsAreFoundByTheirOwnOrABaseType) {
   EXPECT_EQ(holder.getComponentInChildren<Screen>(true), &menu);
 }
 
+TEST_F(SceneGraphTest, AnObjectsComponentLookupsFollowAddingAndDestroying) {
+  platform::SceneObject& holder = spawn("screens");
+  EXPECT_EQ(holder.getComponent<Screen>(), nullptr);
+  MenuScreen& menu = holder.addComponent<MenuScreen>();
+  EXPECT_EQ(holder.getComponent<Screen>(), &menu);
+  Screen& plain = holder.addComponent<Screen>();
+  EXPECT_EQ(holder.getComponent<Screen>(), &menu);
+  world().destroy(menu);
+  EXPECT_EQ(holder.getComponent<Screen>(), &plain);
+  EXPECT_EQ(holder.getComponent<MenuScreen>(), nullptr);
+  step();
+  EXPECT_EQ(holder.getComponent<Screen>(), &plain);
+  world().destroy(plain);
+  EXPECT_EQ(holder.getComponent<Screen>(), nullptr);
+}
+
 TEST_F(SceneGraphTest, TemplatesBuildWholeTreesBeforeTheirCreationHooksRun) {
   engine().resources().addTemplate("coin", [](platform::Engine& e) -> platform::SceneObject& {
     platform::SceneObject& root = e.world().create("coin");
