@@ -327,7 +327,6 @@ bool World::eraseDying() {
   for (auto& object : objects_) {
     if (!object->reaped_) {
       std::erase_if(object->components_, [](const auto& component) { return component->reaped_; });
-      object->componentsChanged();
     }
   }
   std::erase_if(objects_, [](const auto& object) { return object->reaped_; });
