@@ -25,8 +25,10 @@ bool sameBits(const T& a, const T& b) {
 }  // namespace
 
 void Transform::markStale() {
+  // Fully stale: nothing has been read since the last change, which was counted.
   if (stale_ == kAll) return;
   stale_ = kAll;
+  ++changes_;
   for (SceneObject* child : owner_.children())
     child->transform().markStale();
 }

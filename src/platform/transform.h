@@ -64,6 +64,9 @@ class Transform {
   Vec3 transformDirection(Vec3 localDirection) const { return rotation() * localDirection; }
   Vec3 inverseTransformDirection(Vec3 worldDirection) const;
 
+  // Moves on whenever the world pose may have changed since it was last read.
+  std::uint64_t changes() const { return changes_; }
+
   // Scene graph use: the parent changed.
   void parentChanged() { markStale(); }
 
@@ -85,6 +88,7 @@ class Transform {
   mutable Quat worldRotation_ = identityRotation();
   mutable Vec3 worldScale_{1.0f};
   mutable std::uint8_t stale_ = kAll;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace platform

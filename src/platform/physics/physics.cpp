@@ -78,18 +78,16 @@ std::unique_ptr<btCollisionShape> makeBaseShape(const Collider& collider, Vec3 s
   return nullptr;
 }
 
-// Reads a kinematic body's pose from its object, so that Bullet derives the body's
-// velocity from how far the game moved it, and pushes what it meets accordingly.
+// Hands Bullet a kinematic body's pose as its object has it before each step, so that
+// Bullet derives the body's velocity from how far the game moved it, and pushes what it
+// meets accordingly.
 class FollowTransform : public btMotionState {
  public:
-  explicit FollowTransform(ObjectRef object) : object_(object) {}
-  void getWorldTransform(btTransform& pose) const override {
-    if (const SceneObject* object = object_.get()) pose = poseOf(object->transform());
-  }
+  explicit FollowTransform(const btTransform& pose) : pose(pose) {}
+  void getWorldTransform(btTransform& out) const override { out = pose; }
   void setWorldTransform(const btTransform&) override {}
 
- private:
-  ObjectRef object_;
+  btTransform pose;
 };
 
 }  // namespace
@@ -105,6 +103,17 @@ struct Physics::Impl {
     std::unique_ptr<btCollisionObject> object;
     Vec3 builtScale{1.0f};
     btTransform lastPose;  // where we last put it, to notice moves made by the game
+    // The object's pose as last read, and its transform's change count then.
+    btTransform seenPose = btTransform::getIdentity();
+    std::uint64_t seenChanges = ~std::uint64_t{0};
+
+    const btTransform& poseNow(const Transform& transform) {
+      if (transform.changes() != seenChanges) {
+        seenPose = poseOf(transform);
+        seenChanges = transform.changes();
+      }
+      return seenPose;
+    }
     bool dynamic = false;
   };
 
@@ -209,7 +218,7 @@ void Physics::Impl::build(Collider& collider) {
     group = kDynamicGroup;
     mask = kDynamicMask;
   } else if (body) {
-    entry.motion = std::make_unique<FollowTransform>(ObjectRef(collider.object()));
+    entry.motion = std::make_unique<FollowTransform>(pose);
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, entry.motion.get(), shape);
     info.m_startWorldTransform = pose;
     auto rigid = std::make_unique<btRigidBody>(info);
@@ -261,7 +270,7 @@ void Physics::Impl::pushPoses() {
   for (Entry& entry : entries) {
     Collider* collider = entry.collider.get();
     if (!collider) continue;
-    const btTransform pose = poseOf(collider->transform());
+    const btTransform pose = entry.poseNow(collider->transform());
     auto* rigid = btRigidBody::upcast(entry.object.get());
     if (entry.dynamic) {
       if (!entry.body) continue;
@@ -275,7 +284,9 @@ void Physics::Impl::pushPoses() {
       rigid->setAngularVelocity(toBullet(body.angularVelocity()));
       const Vec3 force = body.takePendingForce();
       if (force != Vec3(0.0f)) rigid->applyCentralForce(toBullet(force));
-    } else if (!entry.motion && !(pose == entry.lastPose)) {
+    } else if (entry.motion) {
+      static_cast<FollowTransform&>(*entry.motion).pose = pose;
+    } else if (!(pose == entry.lastPose)) {
       entry.object->setWorldTransform(pose);
     }
     entry.lastPose = pose;
@@ -293,7 +304,7 @@ void Physics::Impl::pullDynamicBodies(float seconds) {
     Transform& transform = collider->transform();
     transform.setPosition(fromBullet(pose.getOrigin()));
     transform.setRotation(fromBullet(pose.getRotation()));
-    entry.lastPose = poseOf(transform);
+    entry.lastPose = entry.poseNow(transform);
     const Vec3 linear = fromBullet(rigid->getLinearVelocity()) / (1.0f + body->drag() * seconds);
     const Vec3 angular =
         fromBullet(rigid->getAngularVelocity()) / (1.0f + body->angularDrag() * seconds);
