@@ -177,6 +177,24 @@ TEST_F(PhysicsTest, DeactivatingAnObjectEndsItsContactsWithoutStaleReports) {
   EXPECT_EQ(engine().physics().objectCount(), 2u);  // ground and goal
 }
 
+TEST_F(PhysicsTest, AMovedTriggerReportsWhereItIsNowAlsoWhenItsParentMoved) {
+  platform::RigidBody& ball = makeBall({0.0f, 0.5f, 0.0f});
+  ball.setUseGravity(false);
+  platform::SceneObject& volume = makeTrigger("goal", {0.0f, 0.5f, 10.0f}, {2.0f, 2.0f, 2.0f});
+  Listener& volumeSide = volume.addComponent<Listener>();
+  stepSeconds(0.2);
+  EXPECT_TRUE(volumeSide.events.empty());
+  volume.transform().setPosition({0.0f, 0.5f, 0.0f});
+  stepSeconds(0.2);
+  ASSERT_EQ(volumeSide.events, (std::vector<std::string>{"enter ball", "stay ball"}));
+  // Moved through its parent this time.
+  platform::SceneObject& holder = spawn("holder");
+  volume.setParent(&holder);
+  holder.transform().setPosition({0.0f, 0.0f, -10.0f});
+  stepSeconds(0.2);
+  EXPECT_EQ(volumeSide.events.back(), "exit ball");
+}
+
 TEST_F(PhysicsTest, ATriggerDoesNotReportFixedGeometry) {
   Listener& volumeSide =
       makeTrigger("area", {0.0f, 0.0f, 0.0f}, {10.0f, 2.0f, 10.0f}).addComponent<Listener>();

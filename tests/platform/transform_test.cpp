@@ -92,7 +92,9 @@ TEST_F(TransformTest, WorldPosesReadOnceStillFollowEveryLaterChangeAbove) {
   expectNear(hand.position(), {0.0f, 0.0f, 2.0f});
   expectNear(hand.inverseTransformPoint({0.0f, 0.0f, 2.0f}), {0.0f, 0.0f, 0.0f});
 
+  const std::uint64_t changes = hand.changes();
   root.setPosition({3.0f, 0.0f, 0.0f});
+  EXPECT_NE(hand.changes(), changes);
   expectNear(hand.position(), {3.0f, 0.0f, 2.0f});
   expectNear(hand.inverseTransformPoint({3.0f, 0.0f, 2.0f}), {0.0f, 0.0f, 0.0f});
   arm.setLocalScale(Vec3(2.0f));
