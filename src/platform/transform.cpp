@@ -33,18 +33,22 @@ void Transform::markStale() {
     child->transform().markStale();
 }
 
-Mat4 Transform::localToWorld() const {
+const Mat4& Transform::matrix() const {
   if (stale_ & kMatrix) {
     const Transform* parent = parentTransform();
-    localToWorld_ = parent ? parent->localToWorld() * localMatrix() : localMatrix();
+    localToWorld_ = parent ? parent->matrix() * localMatrix() : localMatrix();
     stale_ &= static_cast<std::uint8_t>(~kMatrix);
   }
   return localToWorld_;
 }
 
+Mat4 Transform::localToWorld() const {
+  return matrix();
+}
+
 Mat4 Transform::worldToLocal() const {
   if (stale_ & kInverse) {
-    worldToLocal_ = glm::inverse(localToWorld());
+    worldToLocal_ = glm::inverse(matrix());
     stale_ &= static_cast<std::uint8_t>(~kInverse);
   }
   return worldToLocal_;
@@ -95,8 +99,12 @@ Mat4 Transform::localMatrix() const {
 }
 
 Vec3 Transform::position() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->transformPoint(localPosition_) : localPosition_;
+  if (stale_ & kPosition) {
+    const Transform* parent = parentTransform();
+    worldPosition_ = parent ? parent->transformPoint(localPosition_) : localPosition_;
+    stale_ &= static_cast<std::uint8_t>(~kPosition);
+  }
+  return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 position) {
@@ -142,7 +150,7 @@ void Transform::rotateAround(Vec3 pivot, Vec3 axis, float degrees) {
 }
 
 Vec3 Transform::transformPoint(Vec3 localPoint) const {
-  return Vec3(localToWorld() * Vec4(localPoint, 1.0f));
+  return Vec3(matrix() * Vec4(localPoint, 1.0f));
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 worldPoint) const {

@@ -76,8 +76,16 @@ class Transform {
   // Each world view is kept apart, so asking for one recomputes only that one up the
   // parents. What is stale on an object is stale on everything below it too, so marking
   // stops at an object with everything stale.
-  enum Views : std::uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8, kAll = 15 };
+  enum Views : std::uint8_t {
+    kMatrix = 1,
+    kInverse = 2,
+    kRotation = 4,
+    kScale = 8,
+    kPosition = 16,
+    kAll = 31
+  };
   void markStale();
+  const Mat4& matrix() const;
 
   SceneObject& owner_;
   Vec3 localPosition_{0.0f};
@@ -86,6 +94,7 @@ class Transform {
   mutable Mat4 localToWorld_{1.0f};
   mutable Mat4 worldToLocal_{1.0f};
   mutable Quat worldRotation_ = identityRotation();
+  mutable Vec3 worldPosition_{0.0f};
   mutable Vec3 worldScale_{1.0f};
   mutable std::uint8_t stale_ = kAll;
   std::uint64_t changes_ = 0;

@@ -73,6 +73,7 @@ class Animation : public Component {
   SceneObject* bone(const std::string& name);
 
   std::map<std::string, ClipState, std::less<>> states_;
+  std::vector<ClipState*> inNameOrder_;  // the states as the map orders them, to walk quickly
   std::deque<std::string> queue_;
   std::map<std::string, ObjectRef, std::less<>> bones_;
   std::vector<std::string> reportedUnknown_;
