@@ -66,35 +66,16 @@ void World::tagChanged(SceneObject& object, const std::string& oldTag) {
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {
-  if (tag.empty()) {
-    for (const auto& object : objects_) {
-      if (!object->dying_ && object->activeInHierarchy_ && object->tag_.empty())
-        return object.get();
-    }
-    return nullptr;
-  }
-  if (const auto* list = tagged(tag)) {
-    for (SceneObject* object : *list) {
-      if (object->activeInHierarchy_) return object;
-    }
-  }
-  return nullptr;
+  SceneObject* found = nullptr;
+  forEachWithTag(tag, [&](SceneObject& object) {
+    if (!found) found = &object;
+  });
+  return found;
 }
 
 std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> found;
-  if (tag.empty()) {
-    for (const auto& object : objects_) {
-      if (!object->dying_ && object->activeInHierarchy_ && object->tag_.empty())
-        found.push_back(object.get());
-    }
-    return found;
-  }
-  if (const auto* list = tagged(tag)) {
-    for (SceneObject* object : *list) {
-      if (object->activeInHierarchy_) found.push_back(object);
-    }
-  }
+  forEachWithTag(tag, [&](SceneObject& object) { found.push_back(&object); });
   return found;
 }
 

@@ -41,6 +41,9 @@ class World {
   // Only objects active in the hierarchy are found, in creation order.
   SceneObject* findWithTag(std::string_view tag) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+  // Calls `visit` with each of them in turn, without making a list.
+  template <class Visit>
+  void forEachWithTag(std::string_view tag, Visit&& visit) const;
   // The same, as weak references for a component to keep.
   std::vector<ObjectRef> referencesWithTag(std::string_view tag) const;
   SceneObject* findByName(std::string_view name) const;
@@ -145,6 +148,23 @@ const std::vector<Component*>& World::componentsOfType() const {
     return dynamic_cast<const T*>(&component) != nullptr;
   };
   return typeIndex(detail::componentTypeSlot<T>(), matches).components;
+}
+
+template <class Visit>
+void World::forEachWithTag(std::string_view tag, Visit&& visit) const {
+  auto visitActive = [&](SceneObject* object) {
+    if (!object->dying_ && object->activeInHierarchy_) visit(*object);
+  };
+  if (!tag.empty()) {
+    if (const auto* list = tagged(tag)) {
+      for (SceneObject* object : *list)
+        visitActive(object);
+    }
+    return;
+  }
+  for (const auto& object : objects_) {
+    if (object->tag_.empty()) visitActive(object.get());
+  }
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/render/camera.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -163,6 +164,23 @@ TEST_F(SceneGraphTest, AnObjectsComponentLookupsFollowAddingAndDestroying) {
   EXPECT_EQ(holder.getComponent<Screen>(), &plain);
   world().destroy(plain);
   EXPECT_EQ(holder.getComponent<Screen>(), nullptr);
+}
+
+TEST_F(SceneGraphTest, TheMainCameraIsTheFirstEnabledOneTaggedSoAndTheDeepestDraws) {
+  auto& first = spawn("first", "MainCamera").addComponent<platform::Camera>();
+  auto& second = spawn("second", "MainCamera").addComponent<platform::Camera>();
+  auto& overlay = spawn("overlay").addComponent<platform::Camera>();
+  EXPECT_EQ(platform::mainCamera(engine()), &first);
+  first.setEnabled(false);
+  EXPECT_EQ(platform::mainCamera(engine()), &second);
+  second.object().setActive(false);
+  EXPECT_EQ(platform::mainCamera(engine()), nullptr);
+  first.setEnabled(true);
+  EXPECT_EQ(platform::mainCamera(engine()), &first);
+
+  EXPECT_EQ(platform::drawingCamera(engine()), &first);
+  overlay.depth = 1;
+  EXPECT_EQ(platform::drawingCamera(engine()), &overlay);
 }
 
 TEST_F(SceneGraphTest, TemplatesBuildWholeTreesBeforeTheirCreationHooksRun) {

@@ -39,11 +39,13 @@ Mat4 Camera::projectionMatrix() const {
 }
 
 Camera* mainCamera(Engine& engine) {
-  for (SceneObject* object : engine.world().findAllWithTag("MainCamera")) {
-    if (Camera* camera = object->getComponent<Camera>(); camera && camera->isActiveAndEnabled())
-      return camera;
-  }
-  return nullptr;
+  Camera* found = nullptr;
+  engine.world().forEachWithTag("MainCamera", [&](SceneObject& object) {
+    if (Camera* camera = object.getComponent<Camera>();
+        !found && camera && camera->isActiveAndEnabled())
+      found = camera;
+  });
+  return found;
 }
 
 }  // namespace platform
