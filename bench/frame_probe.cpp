@@ -67,6 +67,8 @@ void report() {
     std::fprintf(out, "Window frame, p99\t%.1f ms\n", frameSeconds[timed * 99 / 100] * 1e3);
     std::fprintf(out, "Window CPU cores busy per wall second\t%.2f\n",
                  (last.cpu - first.cpu) / wall);
+    std::fprintf(out, "Window CPU time per frame, all threads\t%.1f ms\n",
+                 (last.cpu - first.cpu) * perFrame * 1e3);
     std::fprintf(out, "Window allocations per frame, game thread\t%.1f\n",
                  static_cast<double>(last.allocations - first.allocations) * perFrame);
     std::fprintf(out, "Window allocations per frame, all threads\t%.1f\n",

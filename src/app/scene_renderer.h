@@ -1,5 +1,6 @@
-// Draws the 3-D scene through the main camera: every mesh renderer's mesh, lit by one
-// sun, textured and tinted by its material; see-through materials last, back to front.
+// Draws the 3-D scene through the drawing camera: every mesh renderer's mesh, lit by one
+// sun, textured and tinted by its material. Opaque meshes go first, nearest first, so
+// the depth test spares the fragments behind them; see-through ones last, back to front.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/texture_cache.h"
 #include "platform/render/mesh.h"
@@ -24,6 +26,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+  // Clears the frame (to the camera's background, or a plain green with no camera) and
+  // draws the scene.
   void draw(platform::Engine& engine);
 
  private:
@@ -33,13 +37,33 @@ class SceneRenderer {
     GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
     GLsizei indexCount = 0;
   };
+  struct Program {
+    GLuint id = 0;
+    GLint model = -1, viewProjection = -1, colour = -1;
+  };
+  struct Item {
+    const platform::MeshRenderer* renderer;
+    const std::shared_ptr<platform::Mesh>* mesh;
+    float depth;
+  };
+  static Program link(const char* fragmentSource);
   const GpuMesh* upload(const std::shared_ptr<platform::Mesh>& mesh);
+  void fill(GpuMesh& gpu, const platform::Mesh& mesh);
   void release(GpuMesh& gpu);
+  void collect(platform::Engine& engine, platform::Vec3 eye);
+  void drawItems(const Program& program, const std::vector<Item>& items,
+                 const platform::Mat4& viewProjection);
 
   TextureCache& textures_;
-  GLuint program_ = 0;
-  GLint modelLocation_ = -1, viewProjectionLocation_ = -1, colourLocation_ = -1;
+  // Opaque materials never throw a fragment away, so their program does not either: a
+  // shader that can discard keeps the rasteriser from testing depth before shading.
+  Program opaqueProgram_;
+  Program seeThroughProgram_;
   std::map<const platform::Mesh*, GpuMesh> meshes_;
+  // Kept from frame to frame, so drawing allocates nothing once they have grown.
+  std::vector<Item> opaque_;
+  std::vector<Item> seeThrough_;
+  std::vector<float> interleaved_;
 };
 
 }  // namespace app

@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/audio_output.h"
 #include "app/runners.h"
 #include "app/scene_renderer.h"
@@ -58,6 +62,18 @@ bool openWindow(Window& w) {
   return true;
 }
 
+// The GL driver and the window system allocate and free whole frames' worth of memory
+// every frame (the X path copies each frame out). Left to its defaults, the C library
+// hands such blocks back to the system and faults them in again the next frame; keeping
+// them costs a few megabytes.
+void keepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 32 * 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
+}
+
 void updateScreenSize(SDL_Window* window, platform::Screen& screen) {
   SDL_GL_GetDrawableSize(window, &screen.width, &screen.height);
 }
@@ -75,8 +91,6 @@ void drawFrame(platform::Engine& engine, SDL_Window* window, SceneRenderer& scen
                UiPainter& painter, const std::string& screenshot) {
   const platform::Screen& screen = engine.screen();
   glViewport(0, 0, screen.width, screen.height);
-  glClearColor(0.16f, 0.45f, 0.2f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   scene.draw(engine);
 
   ImGui_ImplOpenGL3_NewFrame();
@@ -93,6 +107,7 @@ void drawFrame(platform::Engine& engine, SDL_Window* window, SceneRenderer& scen
 }  // namespace
 
 int runWindow(platform::Engine& engine, const Options& options) {
+  keepFreedMemoryForReuse();
   Window w;
   if (!openWindow(w)) {
     std::fprintf(stderr, "pocketpitch: cannot open a window (%s); try --headless\n",
