@@ -196,6 +196,7 @@ void SceneRenderer::drawItems(const Program& program, const std::vector<Item>& i
 void SceneRenderer::draw(platform::Engine& engine) {
   const platform::Camera* camera = platform::drawingCamera(engine);
   const platform::Vec4 sky = camera ? camera->background : kNoCameraBackground;
+  target_.begin(engine.screen().width, engine.screen().height, renderScale_);
   glClearColor(sky.r, sky.g, sky.b, sky.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   textures_.sweep();
@@ -207,10 +208,13 @@ void SceneRenderer::draw(platform::Engine& engine) {
     release(it->second);
     it = meshes_.erase(it);
   }
-  if (!camera) return;
+  if (camera) drawScene(*camera);
+  target_.finish();
+}
 
-  collect(engine, camera->transform().position());
-  const platform::Mat4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
+void SceneRenderer::drawScene(const platform::Camera& camera) {
+  collect(camera.engine(), camera.transform().position());
+  const platform::Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // the camera mirrors z; see Camera::viewMatrix

@@ -10,12 +10,14 @@
 #include <memory>
 #include <vector>
 
+#include "app/scaled_target.h"
 #include "app/texture_cache.h"
 #include "platform/render/mesh.h"
 
 namespace platform {
+class Camera;
 class Engine;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -27,8 +29,9 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Clears the frame (to the camera's background, or a plain green with no camera) and
-  // draws the scene.
+  // draws the scene, at `renderScale` of the window's resolution.
   void draw(platform::Engine& engine);
+  void setRenderScale(float scale) { renderScale_ = scale; }
 
  private:
   struct GpuMesh {
@@ -51,10 +54,13 @@ class SceneRenderer {
   void fill(GpuMesh& gpu, const platform::Mesh& mesh);
   void release(GpuMesh& gpu);
   void collect(platform::Engine& engine, platform::Vec3 eye);
+  void drawScene(const platform::Camera& camera);
   void drawItems(const Program& program, const std::vector<Item>& items,
                  const platform::Mat4& viewProjection);
 
   TextureCache& textures_;
+  ScaledTarget target_;
+  float renderScale_ = 1.0f;
   // Opaque materials never throw a fragment away, so their program does not either: a
   // shader that can discard keeps the rasteriser from testing depth before shading.
   Program opaqueProgram_;

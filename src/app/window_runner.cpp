@@ -9,6 +9,7 @@
 #include <stb/stb_image_write.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -127,6 +128,15 @@ int runWindow(platform::Engine& engine, const Options& options) {
   auto textures = std::make_unique<TextureCache>();
   UiPainter painter(*textures);
   auto scene = std::make_unique<SceneRenderer>(*textures);
+  const RenderScale renderScale =
+      chooseRenderScale(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                        std::getenv("POCKETPITCH_RENDER_SCALE"));
+  if (renderScale.settingRejected) {
+    engine.log().warning(renderScale.reason);
+  } else {
+    engine.log().info(renderScale.reason);
+  }
+  scene->setRenderScale(renderScale.scale);
   updateScreenSize(w.window, engine.screen());
   const long long limit = frameLimit(options);
   long long frame = 0;
