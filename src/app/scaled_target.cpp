@@ -12,7 +12,8 @@ namespace {
 constexpr float kLeastScale = 0.25f;
 constexpr float kSoftwareScale = 0.5f;
 
-// One triangle over the whole window, textured with the scaled image.
+// One triangle over the whole window, textured with the scaled image: the rasteriser
+// shades whole tiles fastest, and a triangle that covers them all has no edges inside.
 const char* kStretchVertexShader = R"(#version 330 core
 out vec2 texCoord;
 void main() {
@@ -93,7 +94,10 @@ void ScaledTarget::resize(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glGenTextures(1, &colour_);
   glBindTexture(GL_TEXTURE_2D, colour_);
-  const GLint filter = getenv("PP_EXP_NEAREST") ? GL_NEAREST : GL_LINEAR;
+  // A whole number of window pixels to one image pixel (half resolution) is copied as it
+  // is, which is sharper and cheaper than blending neighbours.
+  const bool whole = windowWidth_ % width == 0 && windowHeight_ % height == 0;
+  const GLint filter = whole ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -115,6 +119,8 @@ void ScaledTarget::resize(int width, int height) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   width_ = width;
   height_ = height;
+  sizedForWidth_ = windowWidth_;
+  sizedForHeight_ = windowHeight_;
 }
 
 void ScaledTarget::begin(int windowWidth, int windowHeight, float scale) {
@@ -128,7 +134,9 @@ void ScaledTarget::begin(int windowWidth, int windowHeight, float scale) {
     glViewport(0, 0, windowWidth, windowHeight);
     return;
   }
-  if (width != width_ || height != height_) resize(width, height);
+  if (width != width_ || height != height_ || windowWidth != sizedForWidth_ ||
+      windowHeight != sizedForHeight_)
+    resize(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   // A target the driver cannot draw to leaves the scene to the window itself.
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -145,7 +153,7 @@ void ScaledTarget::finish() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, windowWidth_, windowHeight_);
   if (!drawing_) return;
-  // A plain textured triangle, where a blit would take the rasteriser's slow general path.
+  // A plain textured triangle, where a blit takes the rasteriser's slow general path.
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

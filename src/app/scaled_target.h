@@ -30,6 +30,7 @@ class ScaledTarget {
   GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0, program_ = 0, vao_ = 0;
   int width_ = 0, height_ = 0;
   int windowWidth_ = 0, windowHeight_ = 0;
+  int sizedForWidth_ = 0, sizedForHeight_ = 0;  // the window the image was made for
   bool drawing_ = false;
 };
 

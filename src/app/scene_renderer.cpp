@@ -13,36 +13,45 @@ namespace app {
 
 namespace {
 
+// Lit once a vertex: a software rasteriser pays for every instruction of a fragment
+// shader at every pixel, and the meshes are flat boxes and low spheres.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 uniform mat4 model;
 uniform mat4 viewProjection;
-out vec3 worldNormal;
+out float light;
 out vec2 texCoord;
 void main() {
-  worldNormal = mat3(transpose(inverse(model))) * normal;
+  vec3 worldNormal = normalize(mat3(transpose(inverse(model))) * normal);
+  vec3 sun = normalize(vec3(0.35, 0.9, -0.25));
+  light = 0.45 + 0.55 * max(dot(worldNormal, sun), 0.0);
   texCoord = uv;
   gl_Position = viewProjection * model * vec4(position, 1.0);
 })";
 
-// The same lighting for both programs; only the see-through one may discard.
-const char* kOpaqueFragmentShader = R"(#version 330 core
-in vec3 worldNormal;
+const char* kTexturedFragmentShader = R"(#version 330 core
+in float light;
 in vec2 texCoord;
 uniform sampler2D image;
 uniform vec4 colour;
 out vec4 fragment;
 void main() {
   vec4 base = texture(image, texCoord) * colour;
-  vec3 sun = normalize(vec3(0.35, 0.9, -0.25));
-  float light = 0.45 + 0.55 * max(dot(normalize(worldNormal), sun), 0.0);
   fragment = vec4(base.rgb * light, base.a);
 })";
 
+const char* kPlainFragmentShader = R"(#version 330 core
+in float light;
+uniform vec4 colour;
+out vec4 fragment;
+void main() {
+  fragment = vec4(colour.rgb * light, colour.a);
+})";
+
 const char* kSeeThroughFragmentShader = R"(#version 330 core
-in vec3 worldNormal;
+in float light;
 in vec2 texCoord;
 uniform sampler2D image;
 uniform vec4 colour;
@@ -50,8 +59,6 @@ out vec4 fragment;
 void main() {
   vec4 base = texture(image, texCoord) * colour;
   if (base.a < 0.01) discard;
-  vec3 sun = normalize(vec3(0.35, 0.9, -0.25));
-  float light = 0.45 + 0.55 * max(dot(normalize(worldNormal), sun), 0.0);
   fragment = vec4(base.rgb * light, base.a);
 })";
 
@@ -92,14 +99,15 @@ SceneRenderer::Program SceneRenderer::link(const char* fragmentSource) {
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      opaqueProgram_(link(kOpaqueFragmentShader)),
+      texturedProgram_(link(kTexturedFragmentShader)),
+      plainProgram_(link(kPlainFragmentShader)),
       seeThroughProgram_(link(kSeeThroughFragmentShader)) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [key, gpu] : meshes_)
     release(gpu);
-  glDeleteProgram(opaqueProgram_.id);
-  glDeleteProgram(seeThroughProgram_.id);
+  for (const Program* program : {&texturedProgram_, &plainProgram_, &seeThroughProgram_})
+    glDeleteProgram(program->id);
 }
 
 void SceneRenderer::release(GpuMesh& gpu) {
@@ -175,17 +183,26 @@ void SceneRenderer::collect(platform::Engine& engine, platform::Vec3 eye) {
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
-void SceneRenderer::drawItems(const Program& program, const std::vector<Item>& items,
+void SceneRenderer::drawItems(const std::vector<Item>& items, const Program* onlyProgram,
                               const platform::Mat4& viewProjection) {
-  glUseProgram(program.id);
-  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  const Program* bound = nullptr;
   GLuint boundTexture = 0;
   for (const Item& item : items) {
+    const platform::Material& material = *item.renderer->material;
+    const GLuint texture = textures_.get(material.mainTexture);
+    // Untextured meshes (the grass around the pitch, skin) skip the texture altogether.
+    const Program* program = onlyProgram                    ? onlyProgram
+                             : texture == textures_.white() ? &plainProgram_
+                                                            : &texturedProgram_;
+    if (program != bound) {
+      glUseProgram(program->id);
+      glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+      bound = program;
+    }
     const GpuMesh* gpu = upload(*item.mesh);
     const platform::Mat4 model = item.renderer->transform().localToWorld();
-    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform4fv(program.colour, 1, glm::value_ptr(item.renderer->material->color));
-    const GLuint texture = textures_.get(item.renderer->material->mainTexture);
+    glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniform4fv(program->colour, 1, glm::value_ptr(material.color));
     if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, texture);
     boundTexture = texture;
     glBindVertexArray(gpu->vao);
@@ -221,12 +238,12 @@ void SceneRenderer::drawScene(const platform::Camera& camera) {
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  drawItems(opaqueProgram_, opaque_, viewProjection);
+  drawItems(opaque_, nullptr, viewProjection);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  drawItems(seeThroughProgram_, seeThrough_, viewProjection);
+  drawItems(seeThrough_, &seeThroughProgram_, viewProjection);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);

@@ -55,15 +55,17 @@ class SceneRenderer {
   void release(GpuMesh& gpu);
   void collect(platform::Engine& engine, platform::Vec3 eye);
   void drawScene(const platform::Camera& camera);
-  void drawItems(const Program& program, const std::vector<Item>& items,
+  // With `onlyProgram` null each item picks its program by its material.
+  void drawItems(const std::vector<Item>& items, const Program* onlyProgram,
                  const platform::Mat4& viewProjection);
 
   TextureCache& textures_;
   ScaledTarget target_;
   float renderScale_ = 1.0f;
-  // Opaque materials never throw a fragment away, so their program does not either: a
+  // Opaque materials never throw a fragment away, so their programs do not either: a
   // shader that can discard keeps the rasteriser from testing depth before shading.
-  Program opaqueProgram_;
+  Program texturedProgram_;
+  Program plainProgram_;
   Program seeThroughProgram_;
   std::map<const platform::Mesh*, GpuMesh> meshes_;
   // Kept from frame to frame, so drawing allocates nothing once they have grown.

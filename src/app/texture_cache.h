@@ -20,6 +20,8 @@ class TextureCache {
 
   // A plain white texture stands in for a missing or empty one, so tints still show.
   GLuint get(const std::shared_ptr<const platform::Texture>& texture);
+  // What get() hands out for a missing or empty texture.
+  GLuint white() const { return white_; }
   // Whether any of its pixels lets something through (looked at once per texture).
   bool seeThrough(const std::shared_ptr<const platform::Texture>& texture);
   // Frees the textures whose models no longer exist.
