@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -23,6 +24,23 @@ struct Picture {
   std::shared_ptr<unsigned char> rgb;
   const unsigned char* at(int x, int y) const { return rgb.get() + (y * width + x) * 3; }
 };
+
+// Of the 2 × 2 blocks of pixels, the share whose four pixels are all the same: an image
+// drawn at half resolution and copied pixel for pixel over the window is mostly such.
+double shareOfFlatBlocks(const Picture& picture) {
+  int flat = 0;
+  int blocks = 0;
+  for (int y = 0; y + 1 < picture.height; y += 2) {
+    for (int x = 0; x + 1 < picture.width; x += 2) {
+      auto same = [&](int dx, int dy) {
+        return std::equal(picture.at(x, y), picture.at(x, y) + 3, picture.at(x + dx, y + dy));
+      };
+      flat += same(1, 0) && same(0, 1) && same(1, 1);
+      ++blocks;
+    }
+  }
+  return blocks > 0 ? static_cast<double>(flat) / blocks : 0.0;
+}
 
 Picture load(const fs::path& file) {
   Picture picture;
@@ -74,6 +92,8 @@ TEST_F(RenderScaleTest, AHalfResolutionSceneShowsWhatAFullOneShows) {
   }
   EXPECT_GT(close, count * 9 / 10);
   EXPECT_GT(grass, count / 2);
+  EXPECT_GT(shareOfFlatBlocks(b), 0.8);
+  EXPECT_LT(shareOfFlatBlocks(a), 0.5);
 }
 
 TEST_F(RenderScaleTest, ASettingOutOfRangeIsNamedInOneLineAndIgnored) {
