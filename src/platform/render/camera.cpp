@@ -54,9 +54,9 @@ namespace platform {
 
 Camera* drawingCamera(Engine& engine) {
   Camera* chosen = nullptr;
-  for (Camera* camera : engine.world().findComponents<Camera>()) {
-    if (camera->isActiveAndEnabled() && (!chosen || camera->depth > chosen->depth)) chosen = camera;
-  }
+  engine.world().forEachComponent<Camera>([&](Camera& camera) {
+    if (camera.isActiveAndEnabled() && (!chosen || camera.depth > chosen->depth)) chosen = &camera;
+  });
   return chosen;
 }
 
