@@ -53,9 +53,11 @@ Picture load(const fs::path& file) {
 class RenderScaleTest : public ::testing::Test {
  protected:
   e2e::ProcessResult frame(const std::string& name, const char* scale) {
+    // Under the sanitizers, the GL driver's own start-up allocations read as leaks.
     std::map<std::string, std::string> environment{{"SDL_VIDEODRIVER", "offscreen"},
                                                    {"SDL_AUDIODRIVER", "dummy"},
-                                                   {"LIBGL_ALWAYS_SOFTWARE", "1"}};
+                                                   {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                                   {"ASAN_OPTIONS", "detect_leaks=0"}};
     if (scale) environment["POCKETPITCH_RENDER_SCALE"] = scale;
     return e2e::runProcess(
         {PP_GAME_EXECUTABLE, "--start", "match", "--seed", "3", "--frames", "20", "--screenshot",
