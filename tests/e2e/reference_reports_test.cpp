@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 #include <string>
@@ -71,15 +72,22 @@ void writeReference(const std::map<std::uint32_t, std::string>& hashes) {
 TEST(ReferenceReports, WholeMatchesEndInTheReferenceStateReports) {
   testing_support::TempDir folder{"pp-reference"};
   fs::create_directories(folder.path());
-  std::map<std::uint32_t, std::string> measured;
+  // The matches run side by side, each with its own data folder.
+  std::map<std::uint32_t, std::future<e2e::ProcessResult>> runs;
   for (std::uint32_t seed : kSeeds) {
-    const fs::path report = folder / ("seed-" + std::to_string(seed) + ".json");
-    const auto result =
-        e2e::runProcess({PP_GAME_EXECUTABLE, "--headless", "--start", "match", "--seconds",
-                         kMatchSeconds, "--seed", std::to_string(seed), "--state-out",
-                         report.string(), "--data-dir", (folder / "data").string()});
+    const std::string name = "seed-" + std::to_string(seed);
+    runs[seed] = std::async(std::launch::async, [&folder, seed, name] {
+      return e2e::runProcess({PP_GAME_EXECUTABLE, "--headless", "--start", "match", "--seconds",
+                              kMatchSeconds, "--seed", std::to_string(seed), "--state-out",
+                              (folder / (name + ".json")).string(), "--data-dir",
+                              (folder / name).string()});
+    });
+  }
+  std::map<std::uint32_t, std::string> measured;
+  for (auto& [seed, run] : runs) {
+    const e2e::ProcessResult result = run.get();
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    measured[seed] = hashOf(readAll(report));
+    measured[seed] = hashOf(readAll(folder / ("seed-" + std::to_string(seed) + ".json")));
   }
 
   if (std::getenv("PP_REFRESH_REFERENCE_REPORTS")) {
