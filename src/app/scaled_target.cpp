@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/gl_program.h"
+
 namespace app {
 
 namespace {
@@ -29,13 +31,6 @@ out vec4 fragment;
 void main() {
   fragment = texture(image, texCoord);
 })";
-
-GLuint compileStage(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  return shader;
-}
 
 bool softwareRasteriser(const char* renderer) {
   if (!renderer) return false;
@@ -104,14 +99,7 @@ void ScaledTarget::resize(int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-  const GLuint vertex = compileStage(GL_VERTEX_SHADER, kStretchVertexShader);
-  const GLuint fragment = compileStage(GL_FRAGMENT_SHADER, kStretchFragmentShader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
+  program_ = linkProgram({kStretchVertexShader}, {kStretchFragmentShader});
   glGenVertexArrays(1, &vao_);
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);

@@ -1,11 +1,11 @@
 #include "app/scene_renderer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/gl_program.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 
@@ -13,9 +13,13 @@ namespace app {
 
 namespace {
 
+const char* kVersion = "#version 330 core\n";
+// The see-through program throws away what would not show.
+const char* kSeeThrough = "#define SEE_THROUGH\n";
+
 // Lit once a vertex: a software rasteriser pays for every instruction of a fragment
 // shader at every pixel, and the meshes are flat boxes and low spheres.
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -31,7 +35,7 @@ void main() {
   gl_Position = viewProjection * model * vec4(position, 1.0);
 })";
 
-const char* kTexturedFragmentShader = R"(#version 330 core
+const char* kTexturedFragmentShader = R"(
 in float light;
 in vec2 texCoord;
 uniform sampler2D image;
@@ -39,10 +43,13 @@ uniform vec4 colour;
 out vec4 fragment;
 void main() {
   vec4 base = texture(image, texCoord) * colour;
+#ifdef SEE_THROUGH
+  if (base.a < 0.01) discard;
+#endif
   fragment = vec4(base.rgb * light, base.a);
 })";
 
-const char* kPlainFragmentShader = R"(#version 330 core
+const char* kPlainFragmentShader = R"(
 in float light;
 uniform vec4 colour;
 out vec4 fragment;
@@ -50,47 +57,14 @@ void main() {
   fragment = vec4(colour.rgb * light, colour.a);
 })";
 
-const char* kSeeThroughFragmentShader = R"(#version 330 core
-in float light;
-in vec2 texCoord;
-uniform sampler2D image;
-uniform vec4 colour;
-out vec4 fragment;
-void main() {
-  vec4 base = texture(image, texCoord) * colour;
-  if (base.a < 0.01) discard;
-  fragment = vec4(base.rgb * light, base.a);
-})";
-
 // Drawn when there is no camera (menus between scenes).
 const platform::Vec4 kNoCameraBackground{0.16f, 0.45f, 0.2f, 1.0f};
 
-GLuint compile(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[1024];
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    std::fprintf(stderr, "pocketpitch: a shader did not compile: %s\n", message);
-  }
-  return shader;
-}
-
 }  // namespace
 
-SceneRenderer::Program SceneRenderer::link(const char* fragmentSource) {
-  const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
-  SceneRenderer::Program program;
-  program.id = glCreateProgram();
-  glAttachShader(program.id, vertex);
-  glAttachShader(program.id, fragment);
-  glLinkProgram(program.id);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
+SceneRenderer::Program SceneRenderer::link(std::initializer_list<const char*> fragmentParts) {
+  Program program;
+  program.id = linkProgram({kVersion, kVertexShader}, fragmentParts);
   program.model = glGetUniformLocation(program.id, "model");
   program.viewProjection = glGetUniformLocation(program.id, "viewProjection");
   program.colour = glGetUniformLocation(program.id, "colour");
@@ -99,9 +73,9 @@ SceneRenderer::Program SceneRenderer::link(const char* fragmentSource) {
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      texturedProgram_(link(kTexturedFragmentShader)),
-      plainProgram_(link(kPlainFragmentShader)),
-      seeThroughProgram_(link(kSeeThroughFragmentShader)) {}
+      texturedProgram_(link({kVersion, kTexturedFragmentShader})),
+      plainProgram_(link({kVersion, kPlainFragmentShader})),
+      seeThroughProgram_(link({kVersion, kSeeThrough, kTexturedFragmentShader})) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [key, gpu] : meshes_)

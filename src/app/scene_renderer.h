@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,7 +50,7 @@ class SceneRenderer {
     const std::shared_ptr<platform::Mesh>* mesh;
     float depth;
   };
-  static Program link(const char* fragmentSource);
+  static Program link(std::initializer_list<const char*> fragmentParts);
   const GpuMesh* upload(const std::shared_ptr<platform::Mesh>& mesh);
   void fill(GpuMesh& gpu, const platform::Mesh& mesh);
   void release(GpuMesh& gpu);
