@@ -148,7 +148,9 @@ int runWindow(platform::Engine& engine, const Options& options) {
   startRun(engine, options);
 
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto seconds = [&](Uint64 ticks) { return static_cast<double>(ticks) / ticksPerSecond; };
   Uint64 last = SDL_GetPerformanceCounter();
+  double nextFrameAt = seconds(last);
   for (; limit < 0 || frame < limit; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -162,13 +164,19 @@ int runWindow(platform::Engine& engine, const Options& options) {
     if (engine.scenes().quitRequested()) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    engine.runFrame(static_cast<double>(now - last) / ticksPerSecond);
+    engine.runFrame(seconds(now - last));
     last = now;
 
     // Swap intervals do not throttle everywhere (Xvfb): keep to the target rate ourselves.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-    if (spent < kTargetFrameTime)
-      SDL_Delay(static_cast<Uint32>((kTargetFrameTime - spent) * 1000.0));
+    // Frames are due at fixed times, so a sleep cut short by whole milliseconds is made
+    // up the next frame; a frame that ran late does not make the next ones hurry.
+    nextFrameAt += kTargetFrameTime;
+    const double done = seconds(SDL_GetPerformanceCounter());
+    if (done < nextFrameAt) {
+      SDL_Delay(static_cast<Uint32>((nextFrameAt - done) * 1000.0));
+    } else if (done > nextFrameAt + kTargetFrameTime) {
+      nextFrameAt = done;
+    }
   }
 
   engine.setDrawHook({});
