@@ -102,14 +102,15 @@ void UiPainter::paintAdvert(platform::Engine& engine, ImDrawList& draw) {
 }
 
 void UiPainter::paintScreenTextures(platform::Engine& engine, ImDrawList& draw) {
-  std::vector<platform::ScreenTexture*> elements =
-      engine.world().findComponents<platform::ScreenTexture>();
-  std::stable_sort(elements.begin(), elements.end(), [](auto* a, auto* b) {
+  screenTextures_.clear();
+  engine.world().forEachComponent<platform::ScreenTexture>([&](platform::ScreenTexture& element) {
+    if (element.isActiveAndEnabled()) screenTextures_.push_back(&element);
+  });
+  std::stable_sort(screenTextures_.begin(), screenTextures_.end(), [](auto* a, auto* b) {
     return a->transform().position().z < b->transform().position().z;
   });
   const float height = static_cast<float>(engine.screen().height);
-  for (platform::ScreenTexture* element : elements) {
-    if (!element->isActiveAndEnabled()) continue;
+  for (platform::ScreenTexture* element : screenTextures_) {
     const platform::Rect r = element->screenRect();
     draw.AddImage(idOf(textures_.get(element->texture)), toImGui({r.x, r.y + r.height}, height),
                   toImGui({r.x + r.width, r.y}, height), ImVec2(0, 0), ImVec2(1, 1),
