@@ -1,11 +1,11 @@
 #include "app/scene_renderer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/gl_program.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 
@@ -13,84 +13,75 @@ namespace app {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const char* kVersion = "#version 330 core\n";
+// The see-through program throws away what would not show.
+const char* kSeeThrough = "#define SEE_THROUGH\n";
+
+// Lit once a vertex: a software rasteriser pays for every instruction of a fragment
+// shader at every pixel, and the meshes are flat boxes and low spheres.
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 uniform mat4 model;
 uniform mat4 viewProjection;
-out vec3 worldNormal;
+out float light;
 out vec2 texCoord;
 void main() {
-  worldNormal = mat3(transpose(inverse(model))) * normal;
+  vec3 worldNormal = normalize(mat3(transpose(inverse(model))) * normal);
+  vec3 sun = normalize(vec3(0.35, 0.9, -0.25));
+  light = 0.45 + 0.55 * max(dot(worldNormal, sun), 0.0);
   texCoord = uv;
   gl_Position = viewProjection * model * vec4(position, 1.0);
 })";
 
-const char* kFragmentShader = R"(#version 330 core
-in vec3 worldNormal;
+const char* kTexturedFragmentShader = R"(
+in float light;
 in vec2 texCoord;
 uniform sampler2D image;
 uniform vec4 colour;
 out vec4 fragment;
 void main() {
   vec4 base = texture(image, texCoord) * colour;
+#ifdef SEE_THROUGH
   if (base.a < 0.01) discard;
-  vec3 sun = normalize(vec3(0.35, 0.9, -0.25));
-  float light = 0.45 + 0.55 * max(dot(normalize(worldNormal), sun), 0.0);
+#endif
   fragment = vec4(base.rgb * light, base.a);
 })";
 
-GLuint compile(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[1024];
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    std::fprintf(stderr, "pocketpitch: a shader did not compile: %s\n", message);
-  }
-  return shader;
-}
+const char* kPlainFragmentShader = R"(
+in float light;
+uniform vec4 colour;
+out vec4 fragment;
+void main() {
+  fragment = vec4(colour.rgb * light, colour.a);
+})";
 
-struct Item {
-  const platform::MeshRenderer* renderer;
-  std::shared_ptr<platform::Mesh> mesh;
-  float depth;
-};
-
-bool seeThrough(const platform::Material& material) {
-  if (material.color.a < 1.0f) return true;
-  const auto& texture = material.mainTexture;
-  if (!texture) return false;
-  for (std::size_t i = 3; i < texture->rgba.size(); i += 4) {
-    if (texture->rgba[i] < 255) return true;
-  }
-  return false;
-}
+// Drawn when there is no camera (menus between scenes).
+const platform::Vec4 kNoCameraBackground{0.16f, 0.45f, 0.2f, 1.0f};
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
-  const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  modelLocation_ = glGetUniformLocation(program_, "model");
-  viewProjectionLocation_ = glGetUniformLocation(program_, "viewProjection");
-  colourLocation_ = glGetUniformLocation(program_, "colour");
+SceneRenderer::Program SceneRenderer::link(std::initializer_list<const char*> fragmentParts) {
+  Program program;
+  program.id = linkProgram({kVersion, kVertexShader}, fragmentParts);
+  program.model = glGetUniformLocation(program.id, "model");
+  program.viewProjection = glGetUniformLocation(program.id, "viewProjection");
+  program.colour = glGetUniformLocation(program.id, "colour");
+  return program;
 }
+
+SceneRenderer::SceneRenderer(TextureCache& textures)
+    : textures_(textures),
+      texturedProgram_(link({kVersion, kTexturedFragmentShader})),
+      plainProgram_(link({kVersion, kPlainFragmentShader})),
+      seeThroughProgram_(link({kVersion, kSeeThrough, kTexturedFragmentShader})) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [key, gpu] : meshes_)
     release(gpu);
-  glDeleteProgram(program_);
+  for (const Program* program : {&texturedProgram_, &plainProgram_, &seeThroughProgram_})
+    glDeleteProgram(program->id);
 }
 
 void SceneRenderer::release(GpuMesh& gpu) {
@@ -102,88 +93,131 @@ void SceneRenderer::release(GpuMesh& gpu) {
 
 const SceneRenderer::GpuMesh* SceneRenderer::upload(const std::shared_ptr<platform::Mesh>& mesh) {
   GpuMesh& gpu = meshes_[mesh.get()];
-  if (gpu.vao && !gpu.model.expired() && gpu.revision == mesh->revision) return &gpu;
-  if (gpu.vao) release(gpu);
-  std::vector<float> interleaved;
-  interleaved.reserve(mesh->vertices.size() * 8);
-  for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
-    const platform::Vec3 p = mesh->vertices[i];
-    const platform::Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : platform::Vec3(0, 1, 0);
-    const platform::Vec2 t = i < mesh->uvs.size() ? mesh->uvs[i] : platform::Vec2(0.0f);
-    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y});
+  if (gpu.vao && gpu.model.expired()) release(gpu);  // a new mesh where a gone one was
+  if (gpu.vao && gpu.revision == mesh->revision) return &gpu;
+  if (!gpu.vao) {
+    glGenVertexArrays(1, &gpu.vao);
+    glBindVertexArray(gpu.vao);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    const GLsizei stride = 8 * sizeof(float);
+    for (GLuint attribute = 0; attribute < 3; ++attribute)
+      glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(6 * sizeof(float)));
+    gpu.model = mesh;
+  } else {
+    // A mesh the game rewrites (the bulging net) refills the buffers it has.
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
   }
-  gpu.model = mesh;
-  gpu.revision = mesh->revision;
-  glGenVertexArrays(1, &gpu.vao);
-  glBindVertexArray(gpu.vao);
-  glGenBuffers(1, &gpu.vertexBuffer);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
-               interleaved.data(), GL_DYNAMIC_DRAW);
-  glGenBuffers(1, &gpu.indexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(std::uint32_t)),
-               mesh->triangles.data(), GL_STATIC_DRAW);
-  const GLsizei stride = 8 * sizeof(float);
-  for (GLuint attribute = 0; attribute < 3; ++attribute)
-    glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(3 * sizeof(float)));
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(6 * sizeof(float)));
-  gpu.indexCount = static_cast<GLsizei>(mesh->triangles.size());
+  fill(gpu, *mesh);
   return &gpu;
+}
+
+void SceneRenderer::fill(GpuMesh& gpu, const platform::Mesh& mesh) {
+  interleaved_.clear();
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const platform::Vec3 p = mesh.vertices[i];
+    const platform::Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : platform::Vec3(0, 1, 0);
+    const platform::Vec2 t = i < mesh.uvs.size() ? mesh.uvs[i] : platform::Vec2(0.0f);
+    interleaved_.insert(interleaved_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y});
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved_.size() * sizeof(float)),
+               interleaved_.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(std::uint32_t)),
+               mesh.triangles.data(), GL_STATIC_DRAW);
+  gpu.revision = mesh.revision;
+  gpu.indexCount = static_cast<GLsizei>(mesh.triangles.size());
+}
+
+void SceneRenderer::collect(platform::Engine& engine, platform::Vec3 eye) {
+  opaque_.clear();
+  seeThrough_.clear();
+  engine.world().forEachComponent<platform::MeshRenderer>(
+      [&](const platform::MeshRenderer& renderer) {
+        const auto* filter = renderer.object().getComponent<platform::MeshFilter>();
+        if (!renderer.isActiveAndEnabled() || !renderer.material || !filter ||
+            !filter->sharedMesh())
+          return;
+        const platform::Material& material = *renderer.material;
+        const float depth = platform::distance(eye, renderer.transform().position());
+        const bool clear = material.color.a < 1.0f || textures_.seeThrough(material.mainTexture);
+        (clear ? seeThrough_ : opaque_).push_back({&renderer, &filter->sharedMesh(), depth});
+      });
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const Item& a, const Item& b) { return a.depth < b.depth; });
+  std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+                   [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+void SceneRenderer::drawItems(const std::vector<Item>& items, const Program* onlyProgram,
+                              const platform::Mat4& viewProjection) {
+  const Program* bound = nullptr;
+  GLuint boundTexture = 0;
+  for (const Item& item : items) {
+    const platform::Material& material = *item.renderer->material;
+    const GLuint texture = textures_.get(material.mainTexture);
+    // Untextured meshes (the grass around the pitch, skin) skip the texture altogether.
+    const Program* program = onlyProgram                    ? onlyProgram
+                             : texture == textures_.white() ? &plainProgram_
+                                                            : &texturedProgram_;
+    if (program != bound) {
+      glUseProgram(program->id);
+      glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+      bound = program;
+    }
+    const GpuMesh* gpu = upload(*item.mesh);
+    const platform::Mat4 model = item.renderer->transform().localToWorld();
+    glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniform4fv(program->colour, 1, glm::value_ptr(material.color));
+    if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, texture);
+    boundTexture = texture;
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
 }
 
 void SceneRenderer::draw(platform::Engine& engine) {
   const platform::Camera* camera = platform::drawingCamera(engine);
-  if (!camera) return;
-  const platform::Vec4 sky = camera->background;
+  const platform::Vec4 sky = camera ? camera->background : kNoCameraBackground;
+  target_.begin(engine.screen().width, engine.screen().height, renderScale_);
   glClearColor(sky.r, sky.g, sky.b, sky.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  const platform::Vec3 eye = camera->transform().position();
-  std::vector<Item> opaque;
-  std::vector<Item> clear;
-  for (const auto* renderer : engine.world().findComponents<platform::MeshRenderer>()) {
-    const auto* filter = renderer->object().getComponent<platform::MeshFilter>();
-    if (!renderer->isActiveAndEnabled() || !renderer->material || !filter || !filter->sharedMesh())
+  textures_.sweep();
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (!it->second.model.expired()) {
+      ++it;
       continue;
-    const float depth = platform::distance(eye, renderer->transform().position());
-    (seeThrough(*renderer->material) ? clear : opaque)
-        .push_back({renderer, filter->sharedMesh(), depth});
+    }
+    release(it->second);
+    it = meshes_.erase(it);
   }
-  std::sort(clear.begin(), clear.end(),
-            [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  if (camera) drawScene(*camera);
+  target_.finish();
+}
 
-  glUseProgram(program_);
-  const platform::Mat4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
-  glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+void SceneRenderer::drawScene(const platform::Camera& camera) {
+  collect(camera.engine(), camera.transform().position());
+  const platform::Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // the camera mirrors z; see Camera::viewMatrix
   glActiveTexture(GL_TEXTURE0);
-  auto drawItem = [&](const Item& item) {
-    const GpuMesh* gpu = upload(item.mesh);
-    const platform::Mat4 model = item.renderer->transform().localToWorld();
-    glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform4fv(colourLocation_, 1, glm::value_ptr(item.renderer->material->color));
-    glBindTexture(GL_TEXTURE_2D, textures_.get(item.renderer->material->mainTexture));
-    glBindVertexArray(gpu->vao);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-  };
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Item& item : opaque)
-    drawItem(item);
+  drawItems(opaque_, nullptr, viewProjection);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  for (const Item& item : clear)
-    drawItem(item);
+  drawItems(seeThrough_, &seeThroughProgram_, viewProjection);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);

@@ -1,19 +1,24 @@
-// Draws the 3-D scene through the main camera: every mesh renderer's mesh, lit by one
-// sun, textured and tinted by its material; see-through materials last, back to front.
+// Draws the 3-D scene through the drawing camera: every mesh renderer's mesh, lit by one
+// sun, textured and tinted by its material. Opaque meshes go first, nearest first, so
+// the depth test spares the fragments behind them; see-through ones last, back to front.
 #pragma once
 
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "app/scaled_target.h"
 #include "app/texture_cache.h"
 #include "platform/render/mesh.h"
 
 namespace platform {
+class Camera;
 class Engine;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -24,7 +29,10 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+  // Clears the frame (to the camera's background, or a plain green with no camera) and
+  // draws the scene, at `renderScale` of the window's resolution.
   void draw(platform::Engine& engine);
+  void setRenderScale(float scale) { renderScale_ = scale; }
 
  private:
   struct GpuMesh {
@@ -33,13 +41,38 @@ class SceneRenderer {
     GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
     GLsizei indexCount = 0;
   };
+  struct Program {
+    GLuint id = 0;
+    GLint model = -1, viewProjection = -1, colour = -1;
+  };
+  struct Item {
+    const platform::MeshRenderer* renderer;
+    const std::shared_ptr<platform::Mesh>* mesh;
+    float depth;
+  };
+  static Program link(std::initializer_list<const char*> fragmentParts);
   const GpuMesh* upload(const std::shared_ptr<platform::Mesh>& mesh);
+  void fill(GpuMesh& gpu, const platform::Mesh& mesh);
   void release(GpuMesh& gpu);
+  void collect(platform::Engine& engine, platform::Vec3 eye);
+  void drawScene(const platform::Camera& camera);
+  // With `onlyProgram` null each item picks its program by its material.
+  void drawItems(const std::vector<Item>& items, const Program* onlyProgram,
+                 const platform::Mat4& viewProjection);
 
   TextureCache& textures_;
-  GLuint program_ = 0;
-  GLint modelLocation_ = -1, viewProjectionLocation_ = -1, colourLocation_ = -1;
+  ScaledTarget target_;
+  float renderScale_ = 1.0f;
+  // Opaque materials never throw a fragment away, so their programs do not either: a
+  // shader that can discard keeps the rasteriser from testing depth before shading.
+  Program texturedProgram_;
+  Program plainProgram_;
+  Program seeThroughProgram_;
   std::map<const platform::Mesh*, GpuMesh> meshes_;
+  // Kept from frame to frame, so drawing allocates nothing once they have grown.
+  std::vector<Item> opaque_;
+  std::vector<Item> seeThrough_;
+  std::vector<float> interleaved_;
 };
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// OpenGL textures for the engine's texture models, made on first use and dropped once
-// the model is gone.
+// OpenGL textures for the engine's texture models, made on first use (with mipmaps, so
+// far-off surfaces sample small images) and dropped once the model is gone.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -20,6 +20,10 @@ class TextureCache {
 
   // A plain white texture stands in for a missing or empty one, so tints still show.
   GLuint get(const std::shared_ptr<const platform::Texture>& texture);
+  // What get() hands out for a missing or empty texture.
+  GLuint white() const { return white_; }
+  // Whether any of its pixels lets something through (looked at once per texture).
+  bool seeThrough(const std::shared_ptr<const platform::Texture>& texture);
   // Frees the textures whose models no longer exist.
   void sweep();
 
@@ -27,7 +31,10 @@ class TextureCache {
   struct Entry {
     std::weak_ptr<const platform::Texture> model;
     GLuint id;
+    bool seeThrough;
   };
+  // The entry for a texture that is well formed, made on first use.
+  const Entry* entryFor(const std::shared_ptr<const platform::Texture>& texture);
   std::map<const platform::Texture*, Entry> entries_;
   GLuint white_ = 0;
 };

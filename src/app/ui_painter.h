@@ -6,9 +6,12 @@
 
 #include "app/texture_cache.h"
 
+#include <vector>
+
 namespace platform {
 class Engine;
-}
+class ScreenTexture;
+}  // namespace platform
 
 namespace app {
 
@@ -25,6 +28,7 @@ class UiPainter {
   void paintAdvert(platform::Engine& engine, ImDrawList& draw);
 
   TextureCache& textures_;
+  std::vector<platform::ScreenTexture*> screenTextures_;  // kept, so painting allocates nothing
 };
 
 // Loads a clear scalable font for all text if the system has one; ImGui's own otherwise.

@@ -6,13 +6,19 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <stb/stb_image_write.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/audio_output.h"
 #include "app/output_files.h"
-#include "app/png_image.h"
 #include "app/runners.h"
 #include "app/scene_renderer.h"
 #include "app/sdl_input.h"
@@ -59,17 +65,34 @@ bool openWindow(Window& w, WindowSize size) {
   return true;
 }
 
+// The GL driver and the window system allocate and free whole frames' worth of memory
+// every frame (the X path copies each frame out). Left to its defaults, the C library
+// hands such blocks back to the system and faults them in again the next frame; keeping
+// them costs a few megabytes.
+void keepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 32 * 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
+}
+
 void updateScreenSize(SDL_Window* window, platform::Screen& screen) {
   SDL_GL_GetDrawableSize(window, &screen.width, &screen.height);
 }
 
-// Reads back what was just drawn as a PNG file; false with why.
+// Reads back what was just drawn, bottom row last, as a PNG file; false with why.
 bool saveScreenshot(const std::string& file, int width, int height, std::string& error) {
   std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  const std::string png = encodePng(width, height, pixels.data());
-  if (png.empty()) {
+  stbi_flip_vertically_on_write(1);
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data),
+                                           static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4)) {
     error = "the image could not be encoded";
     return false;
   }
@@ -79,8 +102,6 @@ bool saveScreenshot(const std::string& file, int width, int height, std::string&
 void drawFrame(platform::Engine& engine, SceneRenderer& scene, UiPainter& painter) {
   const platform::Screen& screen = engine.screen();
   glViewport(0, 0, screen.width, screen.height);
-  glClearColor(0.16f, 0.45f, 0.2f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   scene.draw(engine);
 
   ImGui_ImplOpenGL3_NewFrame();
@@ -101,6 +122,7 @@ void takeScreenshot(platform::Engine& engine, Session& session, const std::strin
 }  // namespace
 
 int runWindow(platform::Engine& engine, const Options& options, Session& session) {
+  keepFreedMemoryForReuse();
   Window w;
   if (!openWindow(w, options.windowSize.value_or(WindowSize{kWindowWidth, kWindowHeight}))) {
     std::fprintf(stderr, "pocketpitch: cannot open a window (%s); try --headless\n",
@@ -120,6 +142,15 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
   auto textures = std::make_unique<TextureCache>();
   UiPainter painter(*textures);
   auto scene = std::make_unique<SceneRenderer>(*textures);
+  const RenderScale renderScale =
+      chooseRenderScale(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                        std::getenv("POCKETPITCH_RENDER_SCALE"));
+  if (renderScale.settingRejected) {
+    engine.log().warning(renderScale.reason);
+  } else {
+    engine.log().info(renderScale.reason);
+  }
+  scene->setRenderScale(renderScale.scale);
   updateScreenSize(w.window, engine.screen());
   engine.setDrawHook([&] {
     drawFrame(engine, *scene, painter);
@@ -132,7 +163,9 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
 
   const long long limit = frameLimit(options);
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto seconds = [&](Uint64 ticks) { return static_cast<double>(ticks) / ticksPerSecond; };
   Uint64 last = SDL_GetPerformanceCounter();
+  double nextFrameAt = seconds(last);
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -148,16 +181,22 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
     if (session.finished()) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    engine.runFrame(options.frameTime ? *options.frameTime
-                                      : static_cast<double>(now - last) / ticksPerSecond);
+    engine.runFrame(options.frameTime ? *options.frameTime : seconds(now - last));
     last = now;
     session.afterFrame(engine);
     if (session.finished()) break;
 
+    if (options.frameTime) continue;  // a fixed step draws as fast as it can
     // Swap intervals do not throttle everywhere (Xvfb): keep to the target rate ourselves.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-    if (!options.frameTime && spent < kTargetFrameTime)
-      SDL_Delay(static_cast<Uint32>((kTargetFrameTime - spent) * 1000.0));
+    // Frames are due at fixed times, so a sleep cut short by whole milliseconds is made
+    // up the next frame; a frame that ran late does not make the next ones hurry.
+    nextFrameAt += kTargetFrameTime;
+    const double done = seconds(SDL_GetPerformanceCounter());
+    if (done < nextFrameAt) {
+      SDL_Delay(static_cast<Uint32>((nextFrameAt - done) * 1000.0));
+    } else if (done > nextFrameAt + kTargetFrameTime) {
+      nextFrameAt = done;
+    }
   }
   if (!options.screenshot.empty()) {
     // The last frame as the player saw it, drawn again to read it back.

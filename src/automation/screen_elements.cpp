@@ -46,8 +46,10 @@ int listedAncestor(const platform::SceneObject& object,
 }
 
 void addScreenTextures(platform::Engine& engine, std::vector<ScreenElement>& out) {
-  for (platform::ScreenTexture* texture : platform::screenTexturesInDrawOrder(engine.world())) {
-    if (!texture->isActiveAndEnabled() || texture->color.a <= 0.0f) continue;
+  std::vector<platform::ScreenTexture*> textures;
+  platform::gatherScreenTexturesInDrawOrder(engine.world(), textures);
+  for (platform::ScreenTexture* texture : textures) {
+    if (texture->color.a <= 0.0f) continue;
     ScreenElement element;
     element.name = texture->object().name();
     element.kind = "image";

@@ -172,11 +172,7 @@ void MatchStatistics::emitGoal(bool home) {
 void MatchStatistics::watchFootballers() {
   for (Watched& watched : footballers_) {
     const Player_Script* player = footballer(watched.object);
-    if (!player) continue;
-    const int now = static_cast<int>(player->state);
-    const int before = watched.lastState;
-    watched.lastState = now;
-    if (now == before || before < 0) continue;
+    if (!player || !watched.changedTo(static_cast<int>(player->state))) continue;
     const bool pass = player->state == Player_State::PASSING;
     const bool shot = player->state == Player_State::SHOOTING;
     if (!pass && !shot) continue;
@@ -189,11 +185,7 @@ void MatchStatistics::watchFootballers() {
 void MatchStatistics::watchKeepers() {
   for (Watched& watched : keepers_) {
     const GoalKeeper_Script* keeper = goalkeeper(watched.object);
-    if (!keeper) continue;
-    const int now = static_cast<int>(keeper->state);
-    const int before = watched.lastState;
-    watched.lastState = now;
-    if (now == before || before < 0) continue;
+    if (!keeper || !watched.changedTo(static_cast<int>(keeper->state))) continue;
     const char* action = nullptr;
     SideCounts& counts = side(&keeper->object());
     if (keeper->state == GoalKeeper_State::GET_BALL_DOWN) {

@@ -51,6 +51,12 @@ class MatchStatistics : public platform::Component {
   struct Watched {
     platform::ObjectRef object;
     int lastState = -1;
+    // Records `state`; true when it is new since the last frame (not on the first look).
+    bool changedTo(int state) {
+      const int before = lastState;
+      lastState = state;
+      return before >= 0 && state != before;
+    }
   };
   bool counting() const { return !over_; }
   bool matchGoesOn() const;

@@ -5,6 +5,11 @@
 
 namespace platform {
 
+std::size_t detail::nextComponentTypeSlot() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 Transform& Component::transform() const {
   return object_->transform();
 }

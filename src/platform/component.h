@@ -22,6 +22,23 @@ struct Contact;
 
 using RoutineId = std::uint64_t;
 
+// The per-frame phases that call every component, in the frame's order.
+enum class Phase { FixedStep, Frame, LateFrame, Gui };
+inline constexpr std::size_t kPhaseCount = 4;
+constexpr std::uint8_t phaseBit(Phase phase) {
+  return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+}
+
+namespace detail {
+// A small number for each component type that is looked up, for the lookup caches.
+std::size_t nextComponentTypeSlot();
+template <class T>
+std::size_t componentTypeSlot() {
+  static const std::size_t slot = nextComponentTypeSlot();
+  return slot;
+}
+}  // namespace detail
+
 class Component {
  public:
   Component() = default;
@@ -79,6 +96,7 @@ class Component {
 
   SceneObject* object_ = nullptr;
   detail::Referable id_;
+  std::uint8_t phases_ = 0;  // phaseBit()s of the phases its type has its own hook for
   bool enabled_ = true;
   bool created_ = false;
   bool live_ = false;

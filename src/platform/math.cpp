@@ -99,12 +99,4 @@ Vec3 lerp(Vec3 from, Vec3 to, float t) {
   return from + (to - from) * t;
 }
 
-bool isFinite(Vec3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-bool isFinite(Quat q) {
-  return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
-}
-
 }  // namespace platform

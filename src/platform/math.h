@@ -2,6 +2,8 @@
 // NaN-safe normalising, look rotations and Euler angles in the game's z-x-y order.
 #pragma once
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -56,7 +58,11 @@ float clampf(float value, float low, float high);
 float lerpf(float from, float to, float t);
 Vec3 lerp(Vec3 from, Vec3 to, float t);
 
-bool isFinite(Vec3 v);
-bool isFinite(Quat q);
+inline bool isFinite(Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool isFinite(Quat q) {
+  return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
 
 }  // namespace platform

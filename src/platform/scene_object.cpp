@@ -24,6 +24,12 @@ Engine& SceneObject::engine() const {
   return world_.engine();
 }
 
+void SceneObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  const std::string old = std::exchange(tag_, std::move(tag));
+  world_.tagChanged(*this, old);
+}
+
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active || dying_) return;
   activeSelf_ = active;
@@ -41,6 +47,8 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.parentChanged();
+  world_.structureChanged();
   if (keepWorldPose) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
@@ -83,6 +91,7 @@ void SceneObject::setSiblingIndex(std::size_t index) {
   std::erase(siblings, this);
   index = std::min(index, siblings.size());
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+  world_.structureChanged();
 }
 
 void SceneObject::setAsLastSibling() {
@@ -101,9 +110,11 @@ bool SceneObject::keptAcrossLoads() const {
   return root->keepAcrossLoads_;
 }
 
-Component& SceneObject::attach(std::unique_ptr<Component> component) {
+Component& SceneObject::attach(std::unique_ptr<Component> component, std::uint8_t phases) {
   Component& attachedComponent = *component;
   attachedComponent.object_ = this;
+  attachedComponent.phases_ = phases;
+  componentsChanged();
   components_.push_back(std::move(component));
   world_.attachComponent(attachedComponent);
   return attachedComponent;

@@ -2,6 +2,8 @@
 // sibling order and components. Objects are made and destroyed only through the World.
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +33,7 @@ class SceneObject {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool hasTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -56,11 +58,15 @@ class SceneObject {
 
   template <class T, class... Args>
   T& addComponent(Args&&... args);
-  // The first component that is a T (base classes match too), or null.
+  // The first component that is a T (base classes match too), or null. Remembered until
+  // the object's components change.
   template <class T>
   T* getComponent() const;
   template <class T>
   std::vector<T*> getComponents() const;
+  // Calls `visit` with each of them in turn, without making a list.
+  template <class T, class Visit>
+  void forEachComponent(Visit&& visit) const;
   // This object first, then its descendants depth first.
   template <class T>
   T* getComponentInChildren(bool includeInactive = false) const;
@@ -75,16 +81,48 @@ class SceneObject {
  private:
   friend class World;
 
-  Component& attach(std::unique_ptr<Component> component);
+  // The phases whose hook T has its own of. A hook that names Component's own empty one
+  // (reachable from here, a friend of Component) is not; one that T or a class between
+  // overrides names that class's (or cannot be named here at all), and is.
+  template <class T>
+  static constexpr std::uint8_t phasesOf() {
+    using Hook = void (Component::*)();
+    std::uint8_t phases = 0;
+    if constexpr (!requires {
+                    { &T::onFixedStep } -> std::same_as<Hook>;
+                  })
+      phases |= phaseBit(Phase::FixedStep);
+    if constexpr (!requires {
+                    { &T::onFrame } -> std::same_as<Hook>;
+                  })
+      phases |= phaseBit(Phase::Frame);
+    if constexpr (!requires {
+                    { &T::onLateFrame } -> std::same_as<Hook>;
+                  })
+      phases |= phaseBit(Phase::LateFrame);
+    if constexpr (!requires {
+                    { &T::onGui } -> std::same_as<Hook>;
+                  })
+      phases |= phaseBit(Phase::Gui);
+    return phases;
+  }
+  Component& attach(std::unique_ptr<Component> component, std::uint8_t phases);
+  void componentsChanged() { lookups_.clear(); }
 
   World& world_;
   std::string name_;
   std::string tag_;
+  std::uint64_t serial_ = 0;  // creation order
   detail::Referable id_;
   Transform transform_;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Lookup {
+    std::size_t typeSlot;
+    Component* found;  // null: there is none
+  };
+  mutable std::vector<Lookup> lookups_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool keepAcrossLoads_ = false;
@@ -95,25 +133,36 @@ class SceneObject {
 template <class T, class... Args>
 T& SceneObject::addComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
-  return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...), phasesOf<T>()));
 }
 
 template <class T>
 T* SceneObject::getComponent() const {
+  const std::size_t slot = detail::componentTypeSlot<T>();
+  for (const Lookup& lookup : lookups_) {
+    if (lookup.typeSlot == slot) return static_cast<T*>(lookup.found);
+  }
+  T* found = nullptr;
   for (const auto& component : components_) {
     if (component->isDestroyed()) continue;
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if ((found = dynamic_cast<T*>(component.get()))) break;
   }
-  return nullptr;
+  lookups_.push_back({slot, found});
+  return found;
+}
+
+template <class T, class Visit>
+void SceneObject::forEachComponent(Visit&& visit) const {
+  for (const auto& component : components_) {
+    if (component->isDestroyed()) continue;
+    if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
+  }
 }
 
 template <class T>
 std::vector<T*> SceneObject::getComponents() const {
   std::vector<T*> found;
-  for (const auto& component : components_) {
-    if (component->isDestroyed()) continue;
-    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-  }
+  forEachComponent<T>([&](T& match) { found.push_back(&match); });
   return found;
 }
 

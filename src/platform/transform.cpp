@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 #include "platform/scene_object.h"
 
 namespace platform {
@@ -11,9 +13,83 @@ const Transform* Transform::parentTransform() const {
   return parent ? &parent->transform() : nullptr;
 }
 
+namespace {
+
+// Bit for bit: writing the very value already there changes nothing a reader could see,
+// so it keeps the caches.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void Transform::markStale() {
+  // Fully stale: nothing has been read since the last change, which was counted.
+  if (stale_ == kAll) return;
+  stale_ = kAll;
+  ++changes_;
+  for (SceneObject* child : owner_.children())
+    child->transform().markStale();
+}
+
+const Mat4& Transform::matrix() const {
+  if (stale_ & kMatrix) {
+    const Transform* parent = parentTransform();
+    localToWorld_ = parent ? parent->matrix() * localMatrix() : localMatrix();
+    stale_ &= static_cast<std::uint8_t>(~kMatrix);
+  }
+  return localToWorld_;
+}
+
+Mat4 Transform::localToWorld() const {
+  return matrix();
+}
+
+Mat4 Transform::worldToLocal() const {
+  if (stale_ & kInverse) {
+    worldToLocal_ = glm::inverse(matrix());
+    stale_ &= static_cast<std::uint8_t>(~kInverse);
+  }
+  return worldToLocal_;
+}
+
+Quat Transform::rotation() const {
+  if (stale_ & kRotation) {
+    const Transform* parent = parentTransform();
+    worldRotation_ = parent ? parent->rotation() * localRotation_ : localRotation_;
+    stale_ &= static_cast<std::uint8_t>(~kRotation);
+  }
+  return worldRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  if (stale_ & kScale) {
+    const Transform* parent = parentTransform();
+    worldScale_ = parent ? parent->lossyScale() * localScale_ : localScale_;
+    stale_ &= static_cast<std::uint8_t>(~kScale);
+  }
+  return worldScale_;
+}
+
+void Transform::setLocalPosition(Vec3 position) {
+  if (sameBits(position, localPosition_)) return;
+  localPosition_ = position;
+  markStale();
+}
+
 void Transform::setLocalRotation(Quat rotation) {
-  if (isFinite(rotation) && glm::dot(rotation, rotation) > 0.0f)
-    localRotation_ = glm::normalize(rotation);
+  if (!isFinite(rotation) || glm::dot(rotation, rotation) <= 0.0f) return;
+  const Quat normalized = glm::normalize(rotation);
+  if (sameBits(normalized, localRotation_)) return;
+  localRotation_ = normalized;
+  markStale();
+}
+
+void Transform::setLocalScale(Vec3 scale) {
+  if (sameBits(scale, localScale_)) return;
+  localScale_ = scale;
+  markStale();
 }
 
 Mat4 Transform::localMatrix() const {
@@ -22,38 +98,23 @@ Mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-Mat4 Transform::localToWorld() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->localToWorld() * localMatrix() : localMatrix();
-}
-
-Mat4 Transform::worldToLocal() const {
-  return glm::inverse(localToWorld());
-}
-
 Vec3 Transform::position() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->transformPoint(localPosition_) : localPosition_;
+  if (stale_ & kPosition) {
+    const Transform* parent = parentTransform();
+    worldPosition_ = parent ? parent->transformPoint(localPosition_) : localPosition_;
+    stale_ &= static_cast<std::uint8_t>(~kPosition);
+  }
+  return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 position) {
   const Transform* parent = parentTransform();
-  localPosition_ = parent ? parent->inverseTransformPoint(position) : position;
-}
-
-Quat Transform::rotation() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->rotation() * localRotation_ : localRotation_;
+  setLocalPosition(parent ? parent->inverseTransformPoint(position) : position);
 }
 
 void Transform::setRotation(Quat rotation) {
   const Transform* parent = parentTransform();
   setLocalRotation(parent ? glm::inverse(parent->rotation()) * rotation : rotation);
-}
-
-Vec3 Transform::lossyScale() const {
-  const Transform* parent = parentTransform();
-  return parent ? parent->lossyScale() * localScale_ : localScale_;
 }
 
 void Transform::setForward(Vec3 direction) {
@@ -89,7 +150,7 @@ void Transform::rotateAround(Vec3 pivot, Vec3 axis, float degrees) {
 }
 
 Vec3 Transform::transformPoint(Vec3 localPoint) const {
-  return Vec3(localToWorld() * Vec4(localPoint, 1.0f));
+  return Vec3(matrix() * Vec4(localPoint, 1.0f));
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 worldPoint) const {

@@ -1,6 +1,11 @@
 // Where a scene object stands: local position, rotation and scale relative to its parent,
-// and the world-space views and conversions derived from them.
+// and the world-space views and conversions derived from them. The world views are
+// cached: a change of the local pose or of the parent marks the object and everything
+// under it stale, and the next reader recomputes them (the same arithmetic, so the same
+// bits, as walking up the parents every time).
 #pragma once
+
+#include <cstdint>
 
 #include "platform/math.h"
 
@@ -21,9 +26,9 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalPosition(Vec3 position) { localPosition_ = position; }
+  void setLocalPosition(Vec3 position);
   void setLocalRotation(Quat rotation);
-  void setLocalScale(Vec3 scale) { localScale_ = scale; }
+  void setLocalScale(Vec3 scale);
   Vec3 localEulerAngles() const { return eulerFromRotation(localRotation_); }
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(rotationFromEuler(degrees)); }
 
@@ -59,14 +64,40 @@ class Transform {
   Vec3 transformDirection(Vec3 localDirection) const { return rotation() * localDirection; }
   Vec3 inverseTransformDirection(Vec3 worldDirection) const;
 
+  // Moves on whenever the world pose may have changed since it was last read.
+  std::uint64_t changes() const { return changes_; }
+
+  // Scene graph use: the parent changed.
+  void parentChanged() { markStale(); }
+
  private:
   Mat4 localMatrix() const;
   const Transform* parentTransform() const;
+  // Each world view is kept apart, so asking for one recomputes only that one up the
+  // parents. What is stale on an object is stale on everything below it too, so marking
+  // stops at an object with everything stale.
+  enum Views : std::uint8_t {
+    kMatrix = 1,
+    kInverse = 2,
+    kRotation = 4,
+    kScale = 8,
+    kPosition = 16,
+    kAll = 31
+  };
+  void markStale();
+  const Mat4& matrix() const;
 
   SceneObject& owner_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = identityRotation();
   Vec3 localScale_{1.0f};
+  mutable Mat4 localToWorld_{1.0f};
+  mutable Mat4 worldToLocal_{1.0f};
+  mutable Quat worldRotation_ = identityRotation();
+  mutable Vec3 worldPosition_{0.0f};
+  mutable Vec3 worldScale_{1.0f};
+  mutable std::uint8_t stale_ = kAll;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace platform

@@ -22,6 +22,8 @@ SceneObject& World::create(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& object = *objects_.back();
   object.id_ = {&handles_, handles_.add(&object)};
+  object.serial_ = nextSerial_++;
+  structureChanged();
   if (parent) object.setParent(parent, false);
   return object;
 }
@@ -31,25 +33,56 @@ std::size_t World::objectCount() const {
       objects_.begin(), objects_.end(), [](const auto& object) { return !object->dying_; }));
 }
 
-SceneObject* World::findWithTag(std::string_view tag) const {
-  for (const auto& object : objects_) {
-    if (!object->dying_ && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+// ---- lookups ---------------------------------------------------------------------------
+
+const std::vector<SceneObject*>* World::tagged(std::string_view tag) const {
+  const auto found = tagged_.find(tag);
+  return found == tagged_.end() ? nullptr : &found->second;
+}
+
+void World::index(SceneObject& object) {
+  if (object.tag_.empty() || object.dying_) return;
+  auto& list = tagged_[object.tag_];
+  const auto at = std::upper_bound(
+      list.begin(), list.end(), object.serial_,
+      [](std::uint64_t serial, const SceneObject* other) { return serial < other->serial_; });
+  list.insert(at, &object);
+}
+
+void World::unindex(SceneObject& object) {
+  const auto found = tagged_.find(object.tag_);
+  if (found == tagged_.end()) return;
+  std::erase(found->second, &object);
+  if (found->second.empty()) tagged_.erase(found);
+}
+
+void World::tagChanged(SceneObject& object, const std::string& oldTag) {
+  if (object.dying_) return;
+  if (const auto found = tagged_.find(oldTag); found != tagged_.end()) {
+    std::erase(found->second, &object);
+    if (found->second.empty()) tagged_.erase(found);
   }
-  return nullptr;
+  index(object);
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+  SceneObject* found = nullptr;
+  forEachWithTag(tag, [&](SceneObject& object) {
+    if (!found) found = &object;
+  });
+  return found;
 }
 
 std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> found;
-  for (const auto& object : objects_) {
-    if (!object->dying_ && object->activeInHierarchy_ && object->tag_ == tag)
-      found.push_back(object.get());
-  }
+  forEachWithTag(tag, [&](SceneObject& object) { found.push_back(&object); });
   return found;
 }
 
 std::vector<ObjectRef> World::referencesWithTag(std::string_view tag) const {
   std::vector<ObjectRef> found;
-  for (SceneObject* object : findAllWithTag(tag)) found.emplace_back(object);
+  for (SceneObject* object : findAllWithTag(tag))
+    found.emplace_back(object);
   return found;
 }
 
@@ -60,11 +93,35 @@ SceneObject* World::findByName(std::string_view name) const {
   return nullptr;
 }
 
+bool World::findable(const Component& component) {
+  return !component.isDestroyed() && component.object().activeInHierarchy();
+}
+
+World::TypeIndex& World::typeIndex(std::size_t slot, bool (*matches)(const Component&)) const {
+  if (slot >= typeIndexes_.size()) typeIndexes_.resize(slot + 1);
+  std::unique_ptr<TypeIndex>& index = typeIndexes_[slot];
+  if (!index) {
+    index = std::make_unique<TypeIndex>(TypeIndex{matches, {}});
+    for (Component* component : components_) {
+      if (matches(*component)) index->components.push_back(component);
+    }
+  }
+  return *index;
+}
+
 // ---- lifecycle -------------------------------------------------------------------------
 
 void World::attachComponent(Component& component) {
   component.id_ = {&handles_, handles_.add(&component)};
   components_.push_back(&component);
+  for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
+    if (component.phases_ & phaseBit(static_cast<Phase>(phase)))
+      phaseMembers_[phase].push_back(&component);
+  }
+  for (const auto& index : typeIndexes_) {
+    if (index && index->matches(component)) index->components.push_back(&component);
+  }
+  structureChanged();
   if (component.object().dying_) {
     markDying(component);
   } else if (buildDepth_ > 0) {
@@ -88,6 +145,7 @@ void World::refresh(Component& component) {
                           component.object().activeInHierarchy_;
   if (shouldLive == component.live_) return;
   component.live_ = shouldLive;
+  structureChanged();
   if (!shouldLive) {
     component.onDisabled();
     return;
@@ -104,6 +162,7 @@ void World::activityChanged(SceneObject& object) {
   const bool active = object.activeSelf_ && parentActive && !object.dying_;
   if (active == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = active;
+  structureChanged();
   // Hooks may add components or children while this runs: walk by index over copies.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
@@ -146,10 +205,12 @@ void World::runPendingStarts() {
 }
 
 void World::runPhase(Phase phase) {
-  // Components added during the phase wait for their first frame.
-  const std::size_t count = components_.size();
+  // Components added during the phase wait for their first frame. Those without a hook
+  // of their own for it are left out: theirs would do nothing.
+  const std::vector<Component*>& members = phaseMembers_[static_cast<std::size_t>(phase)];
+  const std::size_t count = members.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component& component = *components_[i];
+    Component& component = *members[i];
     if (!component.live_ || !component.started_) continue;
     switch (phase) {
       case Phase::FixedStep: component.onFixedStep(); break;
@@ -171,6 +232,7 @@ void World::destroy(SceneObject& object, float delay) {
   if (SceneObject* parent = object.parent_) {
     std::erase(parent->children_, &object);
     object.parent_ = nullptr;
+    object.transform_.parentChanged();
   }
   markDying(object);
 }
@@ -180,8 +242,10 @@ void World::destroy(Component& component) {
 }
 
 void World::markDying(SceneObject& object) {
+  unindex(object);
   object.dying_ = true;
   anyDying_ = true;
+  structureChanged();
   handles_.release(object.id_.handle);
   for (std::size_t i = 0; i < object.components_.size(); ++i)
     markDying(*object.components_[i]);
@@ -194,7 +258,9 @@ void World::markDying(SceneObject& object) {
 
 void World::markDying(Component& component) {
   component.dying_ = true;
+  component.object().componentsChanged();
   anyDying_ = true;
+  structureChanged();
   scheduler_.stopEverythingOf(component);
   handles_.release(component.id_.handle);
   refresh(component);
@@ -232,7 +298,13 @@ bool World::eraseDying() {
       component->onDestroyed();
     }
   }
-  std::erase_if(components_, [](Component* component) { return component->reaped_; });
+  const auto reapedNow = [](Component* component) { return component->reaped_; };
+  std::erase_if(components_, reapedNow);
+  for (auto& members : phaseMembers_)
+    std::erase_if(members, reapedNow);
+  for (const auto& index : typeIndexes_) {
+    if (index) std::erase_if(index->components, reapedNow);
+  }
   for (auto& object : objects_) {
     if (!object->reaped_) {
       std::erase_if(object->components_, [](const auto& component) { return component->reaped_; });

@@ -1,10 +1,15 @@
 // The scene graph: every live scene object and component, in creation order, and the
 // lifecycle that turns activation, enabling and destruction into the component hooks.
+// Lookups by tag and by component type are indexed, and the indexes are kept right as
+// objects and components come and go, so asking every frame costs little.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/handle_table.h"
@@ -16,8 +21,6 @@ namespace platform {
 class Engine;
 class Scheduler;
 class Time;
-
-enum class Phase { FixedStep, Frame, LateFrame, Gui };
 
 class World {
  public:
@@ -38,6 +41,9 @@ class World {
   // Only objects active in the hierarchy are found, in creation order.
   SceneObject* findWithTag(std::string_view tag) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+  // Calls `visit` with each of them in turn, without making a list.
+  template <class Visit>
+  void forEachWithTag(std::string_view tag, Visit&& visit) const;
   // The same, as weak references for a component to keep.
   std::vector<ObjectRef> referencesWithTag(std::string_view tag) const;
   SceneObject* findByName(std::string_view name) const;
@@ -45,7 +51,14 @@ class World {
   T* findComponent() const;
   template <class T>
   std::vector<T*> findComponents() const;
+  // Calls `visit` with each of them in turn, without making a list.
+  template <class T, class Visit>
+  void forEachComponent(Visit&& visit) const;
   std::size_t objectCount() const;
+  // Moves on whenever the hierarchy or what lives in it changes: an object made, destroyed,
+  // moved to another parent or place among its siblings, (de)activated; a component added,
+  // destroyed, enabled or disabled. What is derived from the hierarchy is kept until then.
+  std::uint64_t structureVersion() const { return structureVersion_; }
 
   // While a build scope is open, creation hooks wait until the whole build is done, so a
   // component sees the designer values and the siblings that its builder set up.
@@ -81,6 +94,30 @@ class World {
   void finishBuild();
   void runDelayedDestroys();
   bool eraseDying();
+  void structureChanged() { ++structureVersion_; }
+
+  // Tag index: live objects by tag, in creation order; untagged objects are not listed.
+  void tagChanged(SceneObject& object, const std::string& oldTag);
+  void index(SceneObject& object);
+  void unindex(SceneObject& object);
+  const std::vector<SceneObject*>* tagged(std::string_view tag) const;
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view tag) const {
+      return std::hash<std::string_view>{}(tag);
+    }
+  };
+
+  // Type index: for each component type asked for, the components that are one (base
+  // classes match too), in creation order; made on the first question.
+  struct TypeIndex {
+    bool (*matches)(const Component&);
+    std::vector<Component*> components;
+  };
+  template <class T>
+  const std::vector<Component*>& componentsOfType() const;
+  static bool findable(const Component& component);
+  TypeIndex& typeIndex(std::size_t slot, bool (*matches)(const Component&)) const;
 
   Engine& engine_;
   Scheduler& scheduler_;
@@ -88,6 +125,8 @@ class World {
   HandleTable handles_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
+  // For each phase, the components whose type has its own hook for it, in creation order.
+  std::array<std::vector<Component*>, kPhaseCount> phaseMembers_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> pendingCreation_;
   struct DelayedDestroy {
@@ -97,24 +136,56 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   int buildDepth_ = 0;
   bool anyDying_ = false;
+  std::uint64_t nextSerial_ = 0;
+  std::uint64_t structureVersion_ = 0;
+  std::unordered_map<std::string, std::vector<SceneObject*>, TagHash, std::equal_to<>> tagged_;
+  mutable std::vector<std::unique_ptr<TypeIndex>> typeIndexes_;  // by type slot
 };
 
 template <class T>
+const std::vector<Component*>& World::componentsOfType() const {
+  constexpr auto matches = [](const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+  };
+  return typeIndex(detail::componentTypeSlot<T>(), matches).components;
+}
+
+template <class Visit>
+void World::forEachWithTag(std::string_view tag, Visit&& visit) const {
+  auto visitActive = [&](SceneObject* object) {
+    if (!object->dying_ && object->activeInHierarchy_) visit(*object);
+  };
+  if (!tag.empty()) {
+    if (const auto* list = tagged(tag)) {
+      for (SceneObject* object : *list)
+        visitActive(object);
+    }
+    return;
+  }
+  for (const auto& object : objects_) {
+    if (object->tag_.empty()) visitActive(object.get());
+  }
+}
+
+template <class T>
 T* World::findComponent() const {
-  for (Component* component : components_) {
-    if (component->isDestroyed() || !component->object().activeInHierarchy()) continue;
-    if (auto* match = dynamic_cast<T*>(component)) return match;
+  for (Component* component : componentsOfType<T>()) {
+    if (findable(*component)) return static_cast<T*>(component);
   }
   return nullptr;
+}
+
+template <class T, class Visit>
+void World::forEachComponent(Visit&& visit) const {
+  for (Component* component : componentsOfType<T>()) {
+    if (findable(*component)) visit(*static_cast<T*>(component));
+  }
 }
 
 template <class T>
 std::vector<T*> World::findComponents() const {
   std::vector<T*> found;
-  for (Component* component : components_) {
-    if (component->isDestroyed() || !component->object().activeInHierarchy()) continue;
-    if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
-  }
+  forEachComponent<T>([&](T& match) { found.push_back(&match); });
   return found;
 }
 

@@ -86,23 +86,23 @@ void Player_Script::drawBars() {
   Sphere* ball = sphere.get();
   if (!ball) return;
   platform::SceneObject* head = headTransform.get();
-  const platform::Camera* camera = platform::mainCamera(engine());
-  platform::ImmediateGui& gui = engine().gui();
-  const float screenHeight = static_cast<float>(engine().screen().height);
-  // Where a bar goes: above the head as the main camera sees it.
-  auto barRect = [&](float lift, float width) {
+  // Where a bar goes: above the head as the main camera sees it. Asked only when a bar
+  // is drawn: most footballers draw none.
+  auto drawBar = [&](float lift, float width, const std::shared_ptr<const platform::Texture>& bar) {
+    const platform::Camera* camera = head ? platform::mainCamera(engine()) : nullptr;
+    if (!camera) return;
     const Vec3 p =
         camera->worldToScreenPoint(head->transform().position() + Vec3(0.0f, lift, 0.0f));
-    return platform::Rect{p.x - 30.0f, screenHeight - p.y, width, 10.0f};
+    const float screenHeight = static_cast<float>(engine().screen().height);
+    engine().gui().drawTexture(platform::Rect{p.x - 30.0f, screenHeight - p.y, width, 10.0f}, bar);
   };
 
   if (ball->timeShootButtonPressed > 0.0f && ball->inputPlayer == &object()) {
-    if (head && camera) gui.drawTexture(barRect(0.8f, static_cast<float>(barPosition)), barTexture);
+    drawBar(0.8f, static_cast<float>(barPosition), barTexture);
     barPosition = std::min(static_cast<int>(ball->timeShootButtonPressed * 128.0f), 63);
   }
   if (ball->owner == &object()) {
-    const float width = static_cast<float>(static_cast<int>(stamina));
-    if (head && camera) gui.drawTexture(barRect(1.0f, width), barStaminaTexture);
+    drawBar(1.0f, static_cast<float>(static_cast<int>(stamina)), barStaminaTexture);
     stamina -= 1.5f * engine().time().frameTime();
   }
 }

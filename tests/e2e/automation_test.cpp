@@ -88,7 +88,8 @@ TEST_F(AutomationTest, TheAutoplayTakesItsThrowInsAndCorners) {
   const std::string throwIn = script("throw.txt",
                                      "frames 2\n"
                                      "ball 31 0.5 -5 10 0 0\n"
-                                     "wait 8\n");
+                                     "wait 8\n"
+                                     "expect /statistics/home/throwIns == 1\n");
   ASSERT_EQ(run({"--headless", "--start", "match", "--seed", "1", "--autoplay", "--script", throwIn,
                  "--until", "end", "--seconds", "9", "--events", path("throw.jsonl")})
                 .exitCode,
@@ -109,7 +110,7 @@ TEST_F(AutomationTest, TheAutoplayTakesItsThrowInsAndCorners) {
   std::ostringstream corner;
   corner << "frames 90\nball " << defender["position"][0] << " 0.3 " << defender["position"][2]
          << "\nframes 5\nexpect /referee/lastTouched == " << defender["name"].get<std::string>()
-         << "\nball 20 0.5 49.5 0 0 8\nwait 8\n";
+         << "\nball 20 0.5 49.5 0 0 8\nwait 8\nexpect /statistics/home/corners == 1\n";
   const auto cornerRun = run(
       {"--headless", "--start", "match", "--seed", "1", "--autoplay", "--until", "end", "--seconds",
        "12", "--script", script("corner.txt", corner.str()), "--events", path("corner.jsonl")});

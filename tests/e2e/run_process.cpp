@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,7 +65,7 @@ pid_t spawn(const std::vector<std::string>& argv,
 ProcessResult runProcess(const std::vector<std::string>& argv,
                          const std::map<std::string, std::string>& extraEnvironment) {
   namespace fs = std::filesystem;
-  static int counter = 0;
+  static std::atomic<int> counter{0};  // tests may run several programs at once
   const fs::path base = fs::temp_directory_path() /
                         ("pp-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
   const std::string outFile = base.string() + ".out";

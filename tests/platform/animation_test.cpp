@@ -55,6 +55,18 @@ TEST_F(AnimationTest, AOnceClipRunsItsNormalisedTimeToTheEndAndStops) {
   EXPECT_NEAR(handPitch(), 270.0f, 0.5f);  // left on its last pose
 }
 
+TEST_F(AnimationTest, ABoneThatIsReplacedIsFoundAgain) {
+  player->play("corriendo");
+  stepSeconds(0.1);
+  ASSERT_NE(handPitch(), 0.0f);
+  platform::SceneObject& shoulder = *hand->parent();
+  world().destroy(*hand);
+  step();
+  hand = &spawn("hand", "", &shoulder);
+  stepSeconds(0.1);
+  EXPECT_NE(handPitch(), 0.0f);
+}
+
 TEST_F(AnimationTest, SpeedAndTimeCanHoldAClipFrozenOnAPose) {
   player->play("saque_banda");
   platform::ClipState& state = *player->state("saque_banda");

@@ -75,6 +75,30 @@ TEST_F(LifecycleTest, ComponentsOfOnePhaseRunInCreationOrder) {
   EXPECT_EQ(journal[3], "a:frame");
 }
 
+// Hooks a class inherits from a base of its own, overridden there in public or in private.
+class CountsFrames : public platform::Component {
+ public:
+  int frames = 0;
+  int guis = 0;
+  void onGui() override { ++guis; }
+
+ private:
+  void onFrame() override { ++frames; }
+};
+class Inherits : public CountsFrames {};
+class Silent : public platform::Component {};
+
+TEST_F(LifecycleTest, HooksInheritedFromAnyBaseButTheEngineOwnAreCalled) {
+  platform::SceneObject& object = spawn("holder");
+  Inherits& inherits = object.addComponent<Inherits>();
+  object.addComponent<Silent>();
+  CountsFrames& own = object.addComponent<CountsFrames>();
+  step(2);
+  EXPECT_EQ(inherits.frames, 2);
+  EXPECT_EQ(inherits.guis, 4);
+  EXPECT_EQ(own.frames, 2);
+}
+
 TEST_F(LifecycleTest, BuildScopeDefersCreationUntilTheDesignerValuesAreSet) {
   Recorder* recorder = nullptr;
   build([&] {

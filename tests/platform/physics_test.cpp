@@ -2,11 +2,13 @@
 // that checks enter, stay and exit come in order.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/segment_box.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -175,12 +177,106 @@ TEST_F(PhysicsTest, DeactivatingAnObjectEndsItsContactsWithoutStaleReports) {
   EXPECT_EQ(engine().physics().objectCount(), 2u);  // ground and goal
 }
 
+TEST_F(PhysicsTest, AMovedTriggerReportsWhereItIsNowAlsoWhenItsParentMoved) {
+  platform::RigidBody& ball = makeBall({0.0f, 0.5f, 0.0f});
+  ball.setUseGravity(false);
+  platform::SceneObject& volume = makeTrigger("goal", {0.0f, 0.5f, 10.0f}, {2.0f, 2.0f, 2.0f});
+  Listener& volumeSide = volume.addComponent<Listener>();
+  stepSeconds(0.2);
+  EXPECT_TRUE(volumeSide.events.empty());
+  volume.transform().setPosition({0.0f, 0.5f, 0.0f});
+  stepSeconds(0.2);
+  ASSERT_EQ(volumeSide.events, (std::vector<std::string>{"enter ball", "stay ball"}));
+  // Moved through its parent this time.
+  platform::SceneObject& holder = spawn("holder");
+  volume.setParent(&holder);
+  holder.transform().setPosition({0.0f, 0.0f, -10.0f});
+  stepSeconds(0.2);
+  EXPECT_EQ(volumeSide.events.back(), "exit ball");
+}
+
 TEST_F(PhysicsTest, ATriggerDoesNotReportFixedGeometry) {
   Listener& volumeSide =
       makeTrigger("area", {0.0f, 0.0f, 0.0f}, {10.0f, 2.0f, 10.0f}).addComponent<Listener>();
   spawn("post").addComponent<platform::BoxCollider>();
   stepSeconds(0.2);
   EXPECT_TRUE(volumeSide.events.empty());
+}
+
+// Where the other collider's object stood when it entered and when it left.
+class Crossing : public platform::Component {
+ public:
+  std::vector<float> enteredAt;
+  std::vector<float> leftAt;
+
+ protected:
+  void onTriggerEnter(platform::Collider& other) override {
+    enteredAt.push_back(other.transform().position().x);
+  }
+  void onTriggerExit(platform::Collider& other) override {
+    leftAt.push_back(other.transform().position().x);
+  }
+};
+
+TEST_F(PhysicsTest, FootballerCapsulesEnterAndLeaveABoxWhereTheirSurfacesMeetIt) {
+  // A box 4 wide under a half-turned parent, as the pitch's far end is; Bullet rounds its
+  // edges by 0.04, which the capsules' straight sides do not reach here.
+  platform::SceneObject& end = spawn("end");
+  end.transform().setEulerAngles({0.0f, 180.0f, 0.0f});
+  platform::SceneObject& area = makeTrigger("area", {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 2.0f});
+  area.setParent(&end, false);
+  area.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+  Crossing& crossing = area.addComponent<Crossing>();
+  // A footballer's body (its capsule lifted by a centre offset) and a plain capsule.
+  std::vector<platform::SceneObject*> walkers;
+  for (bool lifted : {true, false}) {
+    platform::SceneObject& walker = spawn(lifted ? "keeper" : "player");
+    auto& capsule = walker.addComponent<platform::CapsuleCollider>();
+    capsule.setRadius(0.35f);
+    capsule.setHeight(1.8f);
+    if (lifted) capsule.setCenter({0.0f, 0.9f, 0.0f});
+    walker.addComponent<platform::RigidBody>().setKinematic(true);
+    walkers.push_back(&walker);
+  }
+  // Touching is within 0.01: the surfaces are 0.03 apart at x = ±2.38 and overlap by
+  // 0.01 at ±2.34.
+  for (int step = 0; step <= 201; ++step) {
+    const float x = -4.02f + 0.04f * static_cast<float>(step);
+    walkers[0]->transform().setPosition({x, 0.0f, 0.0f});
+    walkers[1]->transform().setPosition({x, 0.9f, 0.0f});
+    fixedSteps(1);
+  }
+  ASSERT_EQ(crossing.enteredAt.size(), 2u);
+  ASSERT_EQ(crossing.leftAt.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(crossing.enteredAt[i], -2.34f, 1e-4f);
+    EXPECT_NEAR(crossing.leftAt[i], 2.38f, 1e-4f);
+  }
+}
+
+TEST(SegmentToBox, DistancesFromAcrossAlongAndBesideTheBox) {
+  struct Case {
+    Vec3 from, to;
+    float distance;
+  };
+  const Vec3 half{2.0f, 1.0f, 1.0f};
+  const Case cases[] = {
+      {{-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 0.0f},            // straight through
+      {{0.5f, 0.2f, 0.0f}, {0.6f, 0.3f, 0.1f}, 0.0f},             // wholly inside
+      {{-5.0f, 3.0f, 0.0f}, {5.0f, 3.0f, 0.0f}, 2.0f},            // along a face, above it
+      {{3.0f, -4.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, 1.0f},            // upright, beside an end
+      {{3.0f, 2.0f, 0.0f}, {3.0f, 2.0f, 0.0f}, std::sqrt(2.0f)},  // a point off an edge
+      {{3.0f, 3.0f, 2.0f}, {6.0f, 3.0f, 2.0f}, std::sqrt(6.0f)},  // nearest at its end
+      {{-4.0f, 0.0f, 4.0f}, {4.0f, 0.0f, -2.0f}, 0.0f},           // diagonally through
+      {{-4.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 1.0f}, 0.0f},            // ends on the face
+      {{0.0f, 0.0f, 4.0f}, {4.0f, 0.0f, 0.0f}, std::sqrt(0.5f)},  // passes an edge
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(platform::segmentToBoxDistance(c.from, c.to, half), c.distance, 1e-5f)
+        << c.from.x << "," << c.from.y << "," << c.from.z << " to " << c.to.x << "," << c.to.y
+        << "," << c.to.z;
+    EXPECT_NEAR(platform::segmentToBoxDistance(c.to, c.from, half), c.distance, 1e-5f);
+  }
 }
 
 TEST_F(PhysicsTest, CapsuleAxisAndBoxBoundsFollowTheirObject) {

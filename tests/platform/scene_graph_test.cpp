@@ -1,6 +1,9 @@
 // Finding objects and components, the hierarchy, and templates.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/render/camera.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -26,6 +29,85 @@ TEST_F(SceneGraphTest, TagSearchesFindActiveObjectsInCreationOrder) {
   EXPECT_EQ(world().findAllWithTag("PlayerTeam1"), (std::vector<platform::SceneObject*>{&a, &b}));
   EXPECT_EQ(world().findWithTag("PlayerTeam1"), &a);
   EXPECT_EQ(world().findWithTag("Ball"), nullptr);
+}
+
+TEST_F(SceneGraphTest, TagSearchesStayRightThroughRetaggingActivationAndDestruction) {
+  using List = std::vector<platform::SceneObject*>;
+  platform::SceneObject& first = spawn("first");
+  platform::SceneObject& second = spawn("second", "Ball");
+  platform::SceneObject& holder = spawn("holder");
+  platform::SceneObject& third = spawn("third", "", &holder);
+  // Tagged late and out of order, still found in creation order.
+  third.setTag("Ball");
+  first.setTag("Ball");
+  EXPECT_EQ(world().findAllWithTag("Ball"), (List{&first, &second, &third}));
+
+  first.setTag("MainCamera");
+  EXPECT_EQ(world().findWithTag("MainCamera"), &first);
+  EXPECT_EQ(world().findAllWithTag("Ball"), (List{&second, &third}));
+  holder.setActive(false);
+  EXPECT_EQ(world().findAllWithTag("Ball"), (List{&second}));
+  holder.setActive(true);
+  EXPECT_EQ(world().findAllWithTag("Ball"), (List{&second, &third}));
+  world().destroy(second);
+  EXPECT_EQ(world().findWithTag("Ball"), &third);
+  world().destroy(holder);
+  step();
+  EXPECT_EQ(world().findWithTag("Ball"), nullptr);
+  EXPECT_EQ(world().referencesWithTag("Ball").size(), 0u);
+  EXPECT_EQ(world().findAllWithTag(""), (List{}));
+  first.setTag("");
+  EXPECT_EQ(world().findWithTag(""), &first);
+  EXPECT_EQ(world().findWithTag("MainCamera"), nullptr);
+}
+
+TEST_F(SceneGraphTest, ComponentSearchesStayRightAsComponentsComeAndGo) {
+  using List = std::vector<Screen*>;
+  platform::SceneObject& a = spawn("a");
+  Screen& plain = a.addComponent<Screen>();
+  EXPECT_EQ(world().findComponents<Screen>(), (List{&plain}));
+  // Made after the first search, and a derived type: found too, in creation order.
+  platform::SceneObject& b = spawn("b");
+  MenuScreen& menu = b.addComponent<MenuScreen>();
+  Screen& later = a.addComponent<Screen>();
+  EXPECT_EQ(world().findComponents<Screen>(), (List{&plain, &menu, &later}));
+  EXPECT_EQ(world().findComponent<MenuScreen>(), &menu);
+
+  world().destroy(plain);
+  EXPECT_EQ(world().findComponent<Screen>(), &menu);
+  world().destroy(b);
+  step();
+  EXPECT_EQ(world().findComponents<Screen>(), (List{&later}));
+  EXPECT_EQ(world().findComponent<MenuScreen>(), nullptr);
+  EXPECT_EQ(world().findComponent<Widget>(), nullptr);
+  world().unloadScene();
+  EXPECT_EQ(world().findComponent<Screen>(), nullptr);
+  Screen& fresh = spawn("c").addComponent<Screen>();
+  EXPECT_EQ(world().findComponents<Screen>(), (List{&fresh}));
+}
+
+TEST_F(SceneGraphTest, TheStructureVersionMovesOnEveryChangeOfTheHierarchy) {
+  platform::SceneObject& holder = spawn("holder");
+  platform::SceneObject& empty = spawn("empty");
+  platform::SceneObject& hidden = spawn("hidden");
+  hidden.setActive(false);
+  Screen* screen = nullptr;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"create", [&] { spawn("new"); }},
+      {"parent", [&] { empty.setParent(&holder); }},
+      {"sibling order", [&] { spawn("second", "", &holder).setAsFirstSibling(); }},
+      {"deactivate", [&] { empty.setActive(false); }},
+      {"add to hidden", [&] { screen = &hidden.addComponent<Screen>(); }},
+      {"add", [&] { holder.addComponent<Widget>(); }},
+      {"disable", [&] { holder.getComponent<Widget>()->setEnabled(false); }},
+      {"destroy hidden component", [&] { world().destroy(*screen); }},
+      {"destroy", [&] { world().destroy(empty); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const std::uint64_t before = world().structureVersion();
+    change();
+    EXPECT_NE(world().structureVersion(), before) << name;
+  }
 }
 
 TEST_F(SceneGraphTest, ChildrenByIndexNameAndPathInSiblingOrder) {
@@ -66,6 +148,39 @@ TEST_F(SceneGraphTest, ComponentsAreFoundByTheirOwnOrABaseType) {
   holder.setActive(false);
   EXPECT_EQ(world().findComponent<MenuScreen>(), nullptr);
   EXPECT_EQ(holder.getComponentInChildren<Screen>(true), &menu);
+}
+
+TEST_F(SceneGraphTest, AnObjectsComponentLookupsFollowAddingAndDestroying) {
+  platform::SceneObject& holder = spawn("screens");
+  EXPECT_EQ(holder.getComponent<Screen>(), nullptr);
+  MenuScreen& menu = holder.addComponent<MenuScreen>();
+  EXPECT_EQ(holder.getComponent<Screen>(), &menu);
+  Screen& plain = holder.addComponent<Screen>();
+  EXPECT_EQ(holder.getComponent<Screen>(), &menu);
+  world().destroy(menu);
+  EXPECT_EQ(holder.getComponent<Screen>(), &plain);
+  EXPECT_EQ(holder.getComponent<MenuScreen>(), nullptr);
+  step();
+  EXPECT_EQ(holder.getComponent<Screen>(), &plain);
+  world().destroy(plain);
+  EXPECT_EQ(holder.getComponent<Screen>(), nullptr);
+}
+
+TEST_F(SceneGraphTest, TheMainCameraIsTheFirstEnabledOneTaggedSoAndTheDeepestDraws) {
+  auto& first = spawn("first", "MainCamera").addComponent<platform::Camera>();
+  auto& second = spawn("second", "MainCamera").addComponent<platform::Camera>();
+  auto& overlay = spawn("overlay").addComponent<platform::Camera>();
+  EXPECT_EQ(platform::mainCamera(engine()), &first);
+  first.setEnabled(false);
+  EXPECT_EQ(platform::mainCamera(engine()), &second);
+  second.object().setActive(false);
+  EXPECT_EQ(platform::mainCamera(engine()), nullptr);
+  first.setEnabled(true);
+  EXPECT_EQ(platform::mainCamera(engine()), &first);
+
+  EXPECT_EQ(platform::drawingCamera(engine()), &first);
+  overlay.depth = 1;
+  EXPECT_EQ(platform::drawingCamera(engine()), &overlay);
 }
 
 TEST_F(SceneGraphTest, TemplatesBuildWholeTreesBeforeTheirCreationHooksRun) {

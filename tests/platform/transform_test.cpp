@@ -81,6 +81,37 @@ TEST_F(TransformTest, ChildrenFollowTheirParentAndCanBePlacedInWorldSpace) {
   expectNear(child.position(), {5.0f, 1.0f, 0.0f});
 }
 
+TEST_F(TransformTest, WorldPosesReadOnceStillFollowEveryLaterChangeAbove) {
+  platform::Transform& root = make("root");
+  platform::Transform& arm = make("arm", &root.object());
+  platform::Transform& hand = make("hand", &arm.object());
+  platform::Transform& other = make("other");
+  other.setPosition({0.0f, 10.0f, 0.0f});
+  arm.setLocalPosition({0.0f, 0.0f, 1.0f});
+  hand.setLocalPosition({0.0f, 0.0f, 1.0f});
+  expectNear(hand.position(), {0.0f, 0.0f, 2.0f});
+  expectNear(hand.inverseTransformPoint({0.0f, 0.0f, 2.0f}), {0.0f, 0.0f, 0.0f});
+
+  const std::uint64_t changes = hand.changes();
+  root.setPosition({3.0f, 0.0f, 0.0f});
+  EXPECT_NE(hand.changes(), changes);
+  expectNear(hand.position(), {3.0f, 0.0f, 2.0f});
+  expectNear(hand.inverseTransformPoint({3.0f, 0.0f, 2.0f}), {0.0f, 0.0f, 0.0f});
+  arm.setLocalScale(Vec3(2.0f));
+  expectNear(hand.position(), {3.0f, 0.0f, 3.0f});
+  expectNear(hand.lossyScale(), Vec3(2.0f));
+  root.rotate(platform::kWorldUp, 90.0f);
+  expectNear(hand.position(), {6.0f, 0.0f, 0.0f});
+  expectNear(hand.forward(), {1.0f, 0.0f, 0.0f});
+
+  arm.object().setParent(&other.object(), false);
+  expectNear(hand.position(), {0.0f, 10.0f, 3.0f});
+  expectNear(hand.forward(), {0.0f, 0.0f, 1.0f});
+  world().destroy(other.object());
+  world().flushDestroyed();
+  EXPECT_EQ(world().findByName("hand"), nullptr);
+}
+
 TEST_F(TransformTest, LookAtTurnsForwardToThePointAndIgnoresItsOwnPosition) {
   platform::Transform& t = make();
   t.setPosition({1.0f, 0.0f, 1.0f});

@@ -97,6 +97,72 @@ TEST_F(UiTest, TheCanvasKeepsItsReferenceSizeInViewOnNarrowAndTallScreens) {
   }
 }
 
+TEST_F(UiTest, LayoutFollowsResizedParentsReparentingActivationAndCanvasSize) {
+  auto element = [&](const char* name, platform::SceneObject* parent, Vec2 size) -> auto& {
+    auto& rect = spawn(name, "", parent).addComponent<platform::RectTransform>();
+    rect.setSizeDelta(size);
+    return rect;
+  };
+  auto& panel = element("panel", canvas, {400.0f, 200.0f});
+  auto& other = element("other", canvas, {200.0f, 100.0f});
+  auto& badge = element("badge", &panel.object(), {20.0f, 20.0f});
+  badge.setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+  badge.setPivot({1.0f, 1.0f});
+  step();
+  EXPECT_EQ(badge.screenBounds(), (platform::Rect{820.0f, 440.0f, 20.0f, 20.0f}));
+
+  panel.setSizeDelta({600.0f, 200.0f});
+  step();
+  EXPECT_EQ(badge.screenBounds(), (platform::Rect{920.0f, 440.0f, 20.0f, 20.0f}));
+  // Resized while hidden, placed when shown again.
+  panel.object().setActive(false);
+  panel.setSizeDelta({400.0f, 400.0f});
+  step();
+  panel.object().setActive(true);
+  step();
+  EXPECT_EQ(badge.screenBounds(), (platform::Rect{820.0f, 540.0f, 20.0f, 20.0f}));
+
+  badge.object().setParent(&other.object(), false);
+  step();
+  EXPECT_EQ(badge.screenBounds(), (platform::Rect{720.0f, 390.0f, 20.0f, 20.0f}));
+  // A canvas made for a screen half the size draws everything twice as big.
+  canvas->getComponent<platform::Canvas>()->referenceWidth = 480.0f;
+  canvas->getComponent<platform::Canvas>()->referenceHeight = 360.0f;
+  step();
+  EXPECT_EQ(badge.screenBounds(), (platform::Rect{800.0f, 420.0f, 40.0f, 40.0f}));
+  // A new pivot keeps the parent's place, so its corner and the badge there move.
+  other.setPivot({0.0f, 0.0f});
+  step();
+  EXPECT_EQ(badge.screenBounds(), (platform::Rect{1000.0f, 520.0f, 40.0f, 40.0f}));
+}
+
+TEST_F(UiTest, DrawAndHitOrderFollowSiblingOrderAndCanvasSortOrder) {
+  platform::Button& back = makeButton("Back", {0.0f, 0.0f});
+  platform::Button& front = makeButton("Front", {0.0f, 0.0f});
+  auto firstImage = [&] {
+    for (const platform::UiDrawCommand& command : engine().screenUi().drawList()) {
+      if (command.kind == platform::UiDrawCommand::Kind::Text) return command.text;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(firstImage(), "Back");
+  EXPECT_EQ(engine().screenUi().controlAt({640.0f, 360.0f}), &front);
+  front.object().setAsFirstSibling();
+  EXPECT_EQ(firstImage(), "Front");
+  EXPECT_EQ(engine().screenUi().controlAt({640.0f, 360.0f}), &back);
+
+  // A second canvas draws over the first once its sort order is higher.
+  platform::SceneObject& overlay = spawn("Overlay");
+  auto& overlayCanvas = overlay.addComponent<platform::Canvas>();
+  overlayCanvas.sortOrder = -1;
+  platform::Button& popup = makeButton("Popup", {0.0f, 0.0f}, &overlay);
+  EXPECT_EQ(engine().screenUi().controlAt({640.0f, 360.0f}), &back);
+  EXPECT_EQ(firstImage(), "Popup");
+  overlayCanvas.sortOrder = 1;
+  EXPECT_EQ(engine().screenUi().controlAt({640.0f, 360.0f}), &popup);
+  EXPECT_EQ(firstImage(), "Front");
+}
+
 TEST_F(UiTest, AButtonClickComesThroughPointerDownUpAndClick) {
   platform::Button& button = makeButton("Play", {0.0f, 0.0f});
   std::vector<std::string> events;

@@ -21,6 +21,9 @@ void Animation::addClip(std::shared_ptr<const AnimationClip> clip) {
   if (!clip) return;
   const std::string name = clip->name;
   states_.insert_or_assign(name, ClipState(std::move(clip)));
+  inNameOrder_.clear();
+  for (auto& [clipName, clipState] : states_)
+    inNameOrder_.push_back(&clipState);
 }
 
 bool Animation::hasClip(std::string_view name) const {
@@ -46,10 +49,10 @@ void Animation::startFresh(ClipState& clipState) {
 bool Animation::play(std::string_view name) {
   ClipState* chosen = state(name);
   if (!chosen) return false;
-  for (auto& [clipName, other] : states_) {
-    if (&other != chosen) {
-      other.playing_ = false;
-      other.time_ = 0.0f;
+  for (ClipState* other : inNameOrder_) {
+    if (other != chosen) {
+      other->playing_ = false;
+      other->time_ = 0.0f;
     }
   }
   if (!chosen->playing_) startFresh(*chosen);
@@ -64,9 +67,9 @@ bool Animation::playQueued(std::string_view name) {
 }
 
 void Animation::stop() {
-  for (auto& [name, clipState] : states_) {
-    clipState.playing_ = false;
-    clipState.time_ = 0.0f;
+  for (ClipState* clipState : inNameOrder_) {
+    clipState->playing_ = false;
+    clipState->time_ = 0.0f;
   }
   queue_.clear();
 }
@@ -84,8 +87,8 @@ bool Animation::isPlaying(std::string_view name) const {
 }
 
 bool Animation::isPlaying() const {
-  return std::any_of(states_.begin(), states_.end(),
-                     [](const auto& entry) { return entry.second.playing_; });
+  return std::any_of(inNameOrder_.begin(), inNameOrder_.end(),
+                     [](const ClipState* clipState) { return clipState->playing_; });
 }
 
 SceneObject* Animation::bone(const std::string& name) {
@@ -97,9 +100,16 @@ SceneObject* Animation::bone(const std::string& name) {
   return found->second.get();
 }
 
-void Animation::pose(const ClipState& clipState, float time) {
-  for (const BoneTrack& track : clipState.clip().tracks) {
-    SceneObject* target = bone(track.bone);
+void Animation::pose(ClipState& clipState, float time) {
+  const std::vector<BoneTrack>& tracks = clipState.clip().tracks;
+  clipState.trackBones_.resize(tracks.size());
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const BoneTrack& track = tracks[i];
+    SceneObject* target = clipState.trackBones_[i].get();
+    if (!target) {
+      target = bone(track.bone);
+      clipState.trackBones_[i] = target;
+    }
     if (!target) continue;
     Transform& transform = target->transform();
     if (!track.rotations.empty()) transform.setLocalRotation(sampleRotation(track.rotations, time));
@@ -110,7 +120,8 @@ void Animation::pose(const ClipState& clipState, float time) {
 
 void Animation::advance(float seconds) {
   bool anyPlaying = false;
-  for (auto& [name, clipState] : states_) {
+  for (ClipState* playingState : inNameOrder_) {
+    ClipState& clipState = *playingState;
     if (!clipState.playing_) continue;
     const float length = clipState.length();
     clipState.time_ += seconds * clipState.speed_;

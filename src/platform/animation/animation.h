@@ -36,6 +36,7 @@ class ClipState {
  private:
   friend class Animation;
   std::shared_ptr<const AnimationClip> clip_;
+  std::vector<ObjectRef> trackBones_;  // each track's bone once found
   float speed_ = 1.0f;
   float time_ = 0.0f;
   bool playing_ = false;
@@ -68,10 +69,11 @@ class Animation : public Component {
 
  private:
   void startFresh(ClipState& state);
-  void pose(const ClipState& state, float time);
+  void pose(ClipState& state, float time);
   SceneObject* bone(const std::string& name);
 
   std::map<std::string, ClipState, std::less<>> states_;
+  std::vector<ClipState*> inNameOrder_;  // the states as the map orders them, to walk quickly
   std::deque<std::string> queue_;
   std::map<std::string, ObjectRef, std::less<>> bones_;
   std::vector<std::string> reportedUnknown_;

@@ -14,12 +14,14 @@ Rect ScreenTexture::screenRect() const {
               pixelRect.height};
 }
 
-std::vector<ScreenTexture*> screenTexturesInDrawOrder(World& world) {
-  std::vector<ScreenTexture*> textures = world.findComponents<ScreenTexture>();
-  std::stable_sort(textures.begin(), textures.end(), [](auto* a, auto* b) {
+void gatherScreenTexturesInDrawOrder(World& world, std::vector<ScreenTexture*>& out) {
+  out.clear();
+  world.forEachComponent<ScreenTexture>([&](ScreenTexture& texture) {
+    if (texture.isActiveAndEnabled()) out.push_back(&texture);
+  });
+  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) {
     return a->transform().position().z < b->transform().position().z;
   });
-  return textures;
 }
 
 }  // namespace platform

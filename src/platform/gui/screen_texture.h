@@ -25,7 +25,8 @@ class ScreenTexture : public Component {
 };
 
 class World;
-// Every screen texture, lowest depth first: the order they are drawn in.
-std::vector<ScreenTexture*> screenTexturesInDrawOrder(World& world);
+// The active screen textures, lowest depth first: the order they are drawn in. Into a
+// kept list, so that a frame's painting allocates nothing.
+void gatherScreenTexturesInDrawOrder(World& world, std::vector<ScreenTexture*>& out);
 
 }  // namespace platform

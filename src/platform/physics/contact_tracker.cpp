@@ -1,5 +1,7 @@
 #include "platform/physics/contact_tracker.h"
 
+#include <algorithm>
+
 #include "platform/physics/collider.h"
 
 namespace platform {
@@ -8,22 +10,24 @@ void ContactTracker::touch(Collider& a, Collider& b, bool trigger) {
   Collider* first = &a;
   Collider* second = &b;
   if (second->order() < first->order()) std::swap(first, second);
-  current_.insert(Pair{first->order(), second->order(), first, second, trigger});
+  current_.push_back(Pair{first->order(), second->order(), first, second, trigger});
 }
 
-std::vector<ContactTracker::Event> ContactTracker::endStep() {
-  std::vector<Event> events;
+const std::vector<ContactTracker::Event>& ContactTracker::endStep() {
+  std::sort(current_.begin(), current_.end());
+  current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+  events_.clear();
   for (const Pair& pair : current_) {
-    if (!previous_.contains(pair))
-      events.push_back({Kind::Enter, pair.trigger, pair.first, pair.second});
-    events.push_back({Kind::Stay, pair.trigger, pair.first, pair.second});
+    if (!std::binary_search(previous_.begin(), previous_.end(), pair))
+      events_.push_back({Kind::Enter, pair.trigger, pair.first, pair.second});
+    events_.push_back({Kind::Stay, pair.trigger, pair.first, pair.second});
   }
   for (const Pair& pair : previous_) {
-    if (!current_.contains(pair))
-      events.push_back({Kind::Exit, pair.trigger, pair.first, pair.second});
+    if (!std::binary_search(current_.begin(), current_.end(), pair))
+      events_.push_back({Kind::Exit, pair.trigger, pair.first, pair.second});
   }
-  previous_ = current_;
-  return events;
+  previous_.swap(current_);
+  return events_;
 }
 
 void ContactTracker::forget(const Collider& collider) {

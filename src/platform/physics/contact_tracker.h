@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "platform/ref.h"
@@ -27,8 +25,8 @@ class ContactTracker {
   void beginStep() { current_.clear(); }
   void touch(Collider& a, Collider& b, bool trigger);
   // Enter for new pairs, then stay for all touching ones, exit for pairs that ended;
-  // events come ordered by the colliders' creation order.
-  std::vector<Event> endStep();
+  // events come ordered by the colliders' creation order. Valid until the next call.
+  const std::vector<Event>& endStep();
   // A collider leaving the world ends its pairs silently.
   void forget(const Collider& collider);
 
@@ -40,11 +38,18 @@ class ContactTracker {
     Ref<Collider> second;
     bool trigger;
     bool operator<(const Pair& other) const {
-      return std::pair(firstOrder, secondOrder) < std::pair(other.firstOrder, other.secondOrder);
+      return firstOrder < other.firstOrder ||
+             (firstOrder == other.firstOrder && secondOrder < other.secondOrder);
+    }
+    bool operator==(const Pair& other) const {
+      return firstOrder == other.firstOrder && secondOrder == other.secondOrder;
     }
   };
-  std::set<Pair> previous_;
-  std::set<Pair> current_;
+  // Sorted and without repeats, but for current_ while a step reports into it. Kept as
+  // members so that a step allocates nothing once they have grown.
+  std::vector<Pair> previous_;
+  std::vector<Pair> current_;
+  std::vector<Event> events_;
 };
 
 }  // namespace platform

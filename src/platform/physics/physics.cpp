@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
+#include <algorithm>
 #include <vector>
 
 #include "platform/component_hooks.h"
@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/trigger_overlap.h"
 
 namespace platform {
 
@@ -77,24 +78,23 @@ std::unique_ptr<btCollisionShape> makeBaseShape(const Collider& collider, Vec3 s
   return nullptr;
 }
 
-// Reads a kinematic body's pose from its object, so that Bullet derives the body's
-// velocity from how far the game moved it, and pushes what it meets accordingly.
+// Hands Bullet a kinematic body's pose as its object has it before each step, so that
+// Bullet derives the body's velocity from how far the game moved it, and pushes what it
+// meets accordingly.
 class FollowTransform : public btMotionState {
  public:
-  explicit FollowTransform(ObjectRef object) : object_(object) {}
-  void getWorldTransform(btTransform& pose) const override {
-    if (const SceneObject* object = object_.get()) pose = poseOf(object->transform());
-  }
+  explicit FollowTransform(const btTransform& pose) : pose(pose) {}
+  void getWorldTransform(btTransform& out) const override { out = pose; }
   void setWorldTransform(const btTransform&) override {}
 
- private:
-  ObjectRef object_;
+  btTransform pose;
 };
 
 }  // namespace
 
 struct Physics::Impl {
   struct Entry {
+    std::uint64_t order = 0;  // the collider's
     Ref<Collider> collider;
     Ref<RigidBody> body;  // set for a non-trigger collider with a live rigid body
     std::unique_ptr<btCollisionShape> baseShape;
@@ -103,17 +103,29 @@ struct Physics::Impl {
     std::unique_ptr<btCollisionObject> object;
     Vec3 builtScale{1.0f};
     btTransform lastPose;  // where we last put it, to notice moves made by the game
+    // The object's pose as last read, and its transform's change count then.
+    btTransform seenPose = btTransform::getIdentity();
+    std::uint64_t seenChanges = ~std::uint64_t{0};
+
+    const btTransform& poseNow(const Transform& transform) {
+      if (transform.changes() != seenChanges) {
+        seenPose = poseOf(transform);
+        seenChanges = transform.changes();
+      }
+      return seenPose;
+    }
     bool dynamic = false;
   };
 
   explicit Impl(Engine& e)
       : engine(e),
         dispatcher(&configuration),
+        triggerOverlaps(dispatcher, configuration),
         world(&dispatcher, &broadphase, &solver, &configuration) {
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
   }
   ~Impl() {
-    for (auto& [collider, entry] : entries)
+    for (Entry& entry : entries)
       world.removeCollisionObject(entry.object.get());
   }
 
@@ -124,23 +136,31 @@ struct Physics::Impl {
   void pullDynamicBodies(float seconds);
   void collectPairs();
   void dispatch(const std::vector<ContactTracker::Event>& events);
+  std::vector<Entry>::iterator entryAt(std::uint64_t order);
 
   Engine& engine;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher;
+  TriggerOverlaps triggerOverlaps;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
-  // Keyed by creation order, so that every run walks the bodies in the same order.
-  std::map<std::uint64_t, Entry> entries;
+  // Sorted by creation order, so that every run walks the bodies in the same order.
+  std::vector<Entry> entries;
   std::vector<Ref<Collider>> dirty;
   ContactTracker tracker;
+  std::vector<Component*> listeners;  // reused by dispatch
 };
 
+std::vector<Physics::Impl::Entry>::iterator Physics::Impl::entryAt(std::uint64_t order) {
+  return std::lower_bound(entries.begin(), entries.end(), order,
+                          [](const Entry& entry, std::uint64_t key) { return entry.order < key; });
+}
+
 void Physics::Impl::remove(const Collider& collider) {
-  const auto found = entries.find(collider.order());
-  if (found == entries.end()) return;
-  world.removeCollisionObject(found->second.object.get());
+  const auto found = entryAt(collider.order());
+  if (found == entries.end() || found->order != collider.order()) return;
+  world.removeCollisionObject(found->object.get());
   entries.erase(found);
   tracker.forget(collider);
 }
@@ -150,6 +170,7 @@ void Physics::Impl::build(Collider& collider) {
   if (!collider.isActiveAndEnabled()) return;
   Transform& transform = collider.transform();
   Entry entry;
+  entry.order = collider.order();
   entry.collider = &collider;
   entry.builtScale = transform.lossyScale();
   entry.baseShape = makeBaseShape(collider, entry.builtScale);
@@ -197,7 +218,7 @@ void Physics::Impl::build(Collider& collider) {
     group = kDynamicGroup;
     mask = kDynamicMask;
   } else if (body) {
-    entry.motion = std::make_unique<FollowTransform>(ObjectRef(collider.object()));
+    entry.motion = std::make_unique<FollowTransform>(pose);
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, entry.motion.get(), shape);
     info.m_startWorldTransform = pose;
     auto rigid = std::make_unique<btRigidBody>(info);
@@ -225,7 +246,7 @@ void Physics::Impl::build(Collider& collider) {
   } else {
     world.addCollisionObject(entry.object.get(), group, mask);
   }
-  entries.emplace(collider.order(), std::move(entry));
+  entries.insert(entryAt(entry.order), std::move(entry));
 }
 
 void Physics::Impl::rebuildDirty() {
@@ -236,7 +257,7 @@ void Physics::Impl::rebuildDirty() {
   }
   // A changed scale changes the shape.
   std::vector<Collider*> rescaled;
-  for (auto& [key, entry] : entries) {
+  for (Entry& entry : entries) {
     Collider* collider = entry.collider.get();
     if (collider && collider->transform().lossyScale() != entry.builtScale)
       rescaled.push_back(collider);
@@ -246,10 +267,10 @@ void Physics::Impl::rebuildDirty() {
 }
 
 void Physics::Impl::pushPoses() {
-  for (auto& [key, entry] : entries) {
+  for (Entry& entry : entries) {
     Collider* collider = entry.collider.get();
     if (!collider) continue;
-    const btTransform pose = poseOf(collider->transform());
+    const btTransform pose = entry.poseNow(collider->transform());
     auto* rigid = btRigidBody::upcast(entry.object.get());
     if (entry.dynamic) {
       if (!entry.body) continue;
@@ -263,7 +284,9 @@ void Physics::Impl::pushPoses() {
       rigid->setAngularVelocity(toBullet(body.angularVelocity()));
       const Vec3 force = body.takePendingForce();
       if (force != Vec3(0.0f)) rigid->applyCentralForce(toBullet(force));
-    } else if (!entry.motion && !(pose == entry.lastPose)) {
+    } else if (entry.motion) {
+      static_cast<FollowTransform&>(*entry.motion).pose = pose;
+    } else if (!(pose == entry.lastPose)) {
       entry.object->setWorldTransform(pose);
     }
     entry.lastPose = pose;
@@ -271,7 +294,7 @@ void Physics::Impl::pushPoses() {
 }
 
 void Physics::Impl::pullDynamicBodies(float seconds) {
-  for (auto& [key, entry] : entries) {
+  for (Entry& entry : entries) {
     if (!entry.dynamic) continue;
     Collider* collider = entry.collider.get();
     RigidBody* body = entry.body.get();
@@ -281,7 +304,7 @@ void Physics::Impl::pullDynamicBodies(float seconds) {
     Transform& transform = collider->transform();
     transform.setPosition(fromBullet(pose.getOrigin()));
     transform.setRotation(fromBullet(pose.getRotation()));
-    entry.lastPose = poseOf(transform);
+    entry.lastPose = entry.poseNow(transform);
     const Vec3 linear = fromBullet(rigid->getLinearVelocity()) / (1.0f + body->drag() * seconds);
     const Vec3 angular =
         fromBullet(rigid->getAngularVelocity()) / (1.0f + body->angularDrag() * seconds);
@@ -307,22 +330,29 @@ void Physics::Impl::collectPairs() {
 }
 
 void Physics::Impl::dispatch(const std::vector<ContactTracker::Event>& events) {
-  auto send = [](Collider& self, Collider& other, const ContactTracker::Event& event) {
-    SceneObject& object = self.object();
-    const Contact contact{other, other.object(), other.attachedRigidBody()};
-    const std::vector<Component*> listeners = object.getComponents<Component>();
-    for (Component* listener : listeners) {
-      if (!listener->isActiveAndEnabled() || !other.isActiveAndEnabled()) continue;
-      using Kind = ContactTracker::Kind;
-      if (event.trigger) {
+  using Kind = ContactTracker::Kind;
+  auto send = [&](Collider& self, Collider& other, const ContactTracker::Event& event) {
+    // Hooks may add or remove components: the listeners are those there when it began.
+    listeners.clear();
+    self.object().forEachComponent<Component>([&](Component& c) { listeners.push_back(&c); });
+    auto callable = [&](const Component& listener) {
+      return listener.isActiveAndEnabled() && other.isActiveAndEnabled();
+    };
+    if (event.trigger) {
+      for (Component* listener : listeners) {
+        if (!callable(*listener)) continue;
         if (event.kind == Kind::Enter) ComponentHooks::triggerEnter(*listener, other);
         if (event.kind == Kind::Stay) ComponentHooks::triggerStay(*listener, other);
         if (event.kind == Kind::Exit) ComponentHooks::triggerExit(*listener, other);
-      } else {
-        if (event.kind == Kind::Enter) ComponentHooks::contactEnter(*listener, contact);
-        if (event.kind == Kind::Stay) ComponentHooks::contactStay(*listener, contact);
-        if (event.kind == Kind::Exit) ComponentHooks::contactExit(*listener, contact);
       }
+      return;
+    }
+    const Contact contact{other, other.object(), other.attachedRigidBody()};
+    for (Component* listener : listeners) {
+      if (!callable(*listener)) continue;
+      if (event.kind == Kind::Enter) ComponentHooks::contactEnter(*listener, contact);
+      if (event.kind == Kind::Stay) ComponentHooks::contactStay(*listener, contact);
+      if (event.kind == Kind::Exit) ComponentHooks::contactExit(*listener, contact);
     }
   };
   for (const ContactTracker::Event& event : events) {
@@ -340,7 +370,7 @@ Vec3 Physics::gravity() const {
 
 void Physics::setGravity(Vec3 gravity) {
   impl_->world.setGravity(toBullet(gravity));
-  for (auto& [key, entry] : impl_->entries) {
+  for (Impl::Entry& entry : impl_->entries) {
     if (entry.dynamic && entry.body && entry.body->useGravity())
       btRigidBody::upcast(entry.object.get())->setGravity(toBullet(gravity));
   }

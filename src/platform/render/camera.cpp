@@ -39,11 +39,13 @@ Mat4 Camera::projectionMatrix() const {
 }
 
 Camera* mainCamera(Engine& engine) {
-  for (SceneObject* object : engine.world().findAllWithTag("MainCamera")) {
-    if (Camera* camera = object->getComponent<Camera>(); camera && camera->isActiveAndEnabled())
-      return camera;
-  }
-  return nullptr;
+  Camera* found = nullptr;
+  engine.world().forEachWithTag("MainCamera", [&](SceneObject& object) {
+    if (Camera* camera = object.getComponent<Camera>();
+        !found && camera && camera->isActiveAndEnabled())
+      found = camera;
+  });
+  return found;
 }
 
 }  // namespace platform
@@ -52,9 +54,9 @@ namespace platform {
 
 Camera* drawingCamera(Engine& engine) {
   Camera* chosen = nullptr;
-  for (Camera* camera : engine.world().findComponents<Camera>()) {
-    if (camera->isActiveAndEnabled() && (!chosen || camera->depth > chosen->depth)) chosen = camera;
-  }
+  engine.world().forEachComponent<Camera>([&](Camera& camera) {
+    if (camera.isActiveAndEnabled() && (!chosen || camera.depth > chosen->depth)) chosen = &camera;
+  });
   return chosen;
 }
 

@@ -36,12 +36,12 @@ void Canvas::onCreated() {
 GroupEffect groupEffectOn(const SceneObject& object) {
   GroupEffect effect;
   for (const SceneObject* at = &object; at; at = at->parent()) {
-    for (const CanvasGroup* group : at->getComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      effect.alpha *= group->alpha;
-      effect.interactable = effect.interactable && group->interactable;
-      effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
-    }
+    at->forEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+      if (!group.enabled()) return;
+      effect.alpha *= group.alpha;
+      effect.interactable = effect.interactable && group.interactable;
+      effect.blocksRaycasts = effect.blocksRaycasts && group.blocksRaycasts;
+    });
   }
   return effect;
 }

@@ -7,17 +7,25 @@
 
 namespace platform {
 
+// Children lay out against this rectangle: a change means a fresh layout.
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
   const Vec2 position = anchoredPosition();
   anchorMin_ = min;
   anchorMax_ = max;
   setAnchoredPosition(position);
+  engine().screenUi().rectChanged();
 }
 
 void RectTransform::setPivot(Vec2 pivot) {
   const Vec2 position = anchoredPosition();
   pivot_ = pivot;
   setAnchoredPosition(position);
+  engine().screenUi().rectChanged();
+}
+
+void RectTransform::setSizeDelta(Vec2 size) {
+  sizeDelta_ = size;
+  engine().screenUi().rectChanged();
 }
 
 Rect RectTransform::parentRect() const {

@@ -21,7 +21,7 @@ class RectTransform : public Component {
   Vec2 sizeDelta() const { return sizeDelta_; }
   void setAnchors(Vec2 min, Vec2 max);
   void setPivot(Vec2 pivot);
-  void setSizeDelta(Vec2 size) { sizeDelta_ = size; }
+  void setSizeDelta(Vec2 size);
 
   // The pivot's offset from the anchors' reference point.
   Vec2 anchoredPosition() const;

@@ -1,7 +1,6 @@
 #include "platform/ui/screen_ui.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
@@ -16,25 +15,13 @@ namespace {
 constexpr int kScriptPointer = 1 << 20;
 
 // Every active object under `root`, parents before children, siblings in order: the
-// order the elements are drawn in.
-void walk(SceneObject& root, const std::function<void(SceneObject&)>& visit) {
+// order the elements are drawn in. Visits may move elements, not change the hierarchy.
+template <class Visit>
+void walk(SceneObject& root, Visit& visit) {
   if (!root.activeInHierarchy()) return;
   visit(root);
-  const std::vector<SceneObject*> children = root.children();
-  for (SceneObject* child : children)
+  for (SceneObject* child : root.children())
     walk(*child, visit);
-}
-
-std::vector<Graphic*> graphicsInDrawOrder(const std::vector<Canvas*>& canvases) {
-  std::vector<Graphic*> graphics;
-  for (Canvas* canvas : canvases) {
-    walk(canvas->object(), [&](SceneObject& object) {
-      for (Graphic* graphic : object.getComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled() && graphic->rectTransform()) graphics.push_back(graphic);
-      }
-    });
-  }
-  return graphics;
 }
 
 Selectable* controlOn(SceneObject& object) {
@@ -46,39 +33,99 @@ Selectable* controlOn(SceneObject& object) {
 
 bool labelled(SceneObject& object, std::string_view label) {
   bool found = false;
-  walk(object, [&](SceneObject& part) {
+  auto visit = [&](SceneObject& part) {
     if (const Text* text = part.getComponent<Text>()) found = found || text->text == label;
-  });
+  };
+  walk(object, visit);
   return found;
 }
 
 }  // namespace
 
-std::vector<Canvas*> ScreenUi::rootCanvases() {
-  std::vector<Canvas*> canvases;
-  for (Canvas* canvas : engine_.world().findComponents<Canvas>()) {
-    const SceneObject* parent = canvas->object().parent();
-    bool nested = false;
-    for (; parent && !nested; parent = parent->parent())
-      nested = parent->getComponent<Canvas>();
-    if (!nested && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+const std::vector<Canvas*>& ScreenUi::rootCanvases() {
+  const World& world = engine_.world();
+  if (rootsVersion_ != world.structureVersion()) {
+    rootsInCreationOrder_.clear();
+    world.forEachComponent<Canvas>([&](Canvas& canvas) {
+      const SceneObject* parent = canvas.object().parent();
+      bool nested = false;
+      for (; parent && !nested; parent = parent->parent())
+        nested = parent->getComponent<Canvas>();
+      if (!nested && canvas.isActiveAndEnabled()) rootsInCreationOrder_.push_back(&canvas);
+    });
+    rootsVersion_ = world.structureVersion();
+    rootSortOrders_.clear();
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-  return canvases;
+  // Sort orders are plain fields, so they are compared every time.
+  bool sorted = rootSortOrders_.size() == rootsInCreationOrder_.size();
+  for (std::size_t i = 0; sorted && i < rootSortOrders_.size(); ++i)
+    sorted = rootSortOrders_[i] == rootsInCreationOrder_[i]->sortOrder;
+  if (!sorted) {
+    roots_ = rootsInCreationOrder_;
+    std::stable_sort(roots_.begin(), roots_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    rootSortOrders_.clear();
+    for (const Canvas* canvas : rootsInCreationOrder_)
+      rootSortOrders_.push_back(canvas->sortOrder);
+    graphicsStale_ = true;
+  }
+  return roots_;
+}
+
+const std::vector<Graphic*>& ScreenUi::graphicsInDrawOrder() {
+  const std::vector<Canvas*>& canvases = rootCanvases();
+  const std::uint64_t version = engine_.world().structureVersion();
+  if (!graphicsStale_ && graphicsVersion_ == version) return graphics_;
+  graphics_.clear();
+  auto collect = [&](SceneObject& object) {
+    object.forEachComponent<Graphic>([&](Graphic& graphic) {
+      if (graphic.isActiveAndEnabled() && graphic.rectTransform()) graphics_.push_back(&graphic);
+    });
+  };
+  for (Canvas* canvas : canvases)
+    walk(canvas->object(), collect);
+  graphicsVersion_ = version;
+  graphicsStale_ = false;
+  return graphics_;
+}
+
+bool ScreenUi::layoutIsCurrent() {
+  const Screen& screen = engine_.screen();
+  bool current = !rectsChanged_ && layoutVersion_ == engine_.world().structureVersion() &&
+                 layoutWidth_ == screen.width && layoutHeight_ == screen.height;
+  // Reference sizes are plain fields too, and every canvas's size depends on its own.
+  std::size_t count = 0;
+  engine_.world().forEachComponent<Canvas>([&](const Canvas& canvas) {
+    current = current && count < layoutCanvasSizes_.size() &&
+              layoutCanvasSizes_[count] == Vec2(canvas.referenceWidth, canvas.referenceHeight);
+    ++count;
+  });
+  return current && count == layoutCanvasSizes_.size();
 }
 
 void ScreenUi::layout() {
+  const bool current = layoutIsCurrent();
+  auto place = [](SceneObject& object) {
+    if (RectTransform* rect = object.getComponent<RectTransform>()) rect->layout();
+  };
   for (Canvas* canvas : rootCanvases()) {
     canvas->placeOverScreen();
-    walk(canvas->object(), [](SceneObject& object) {
-      if (RectTransform* rect = object.getComponent<RectTransform>()) rect->layout();
-    });
+    if (!current) walk(canvas->object(), place);
   }
+  if (current) return;
+  const Screen& screen = engine_.screen();
+  layoutVersion_ = engine_.world().structureVersion();
+  layoutWidth_ = screen.width;
+  layoutHeight_ = screen.height;
+  layoutCanvasSizes_.clear();
+  engine_.world().forEachComponent<Canvas>([&](const Canvas& canvas) {
+    layoutCanvasSizes_.emplace_back(canvas.referenceWidth, canvas.referenceHeight);
+  });
+  rectsChanged_ = false;
 }
 
 ScreenUi::Hit ScreenUi::raycast(Vec2 screenPoint) {
-  const std::vector<Graphic*> graphics = graphicsInDrawOrder(rootCanvases());
+  const std::vector<Graphic*>& graphics = graphicsInDrawOrder();
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic& graphic = **it;
     if (!graphic.raycastTarget || !groupEffectOn(graphic.object()).blocksRaycasts) continue;
@@ -151,16 +198,21 @@ bool ScreenUi::tapButton(std::string_view label) {
   return true;
 }
 
-std::vector<Graphic*> ScreenUi::graphicsOnScreen() {
+const std::vector<Graphic*>& ScreenUi::graphicsOnScreen() {
   layout();
-  return graphicsInDrawOrder(rootCanvases());
+  return graphicsInDrawOrder();
 }
 
-std::vector<UiDrawCommand> ScreenUi::drawList() {
+const std::vector<UiDrawCommand>& ScreenUi::drawList() {
   layout();
-  std::vector<UiDrawCommand> commands;
-  for (Graphic* graphic : graphicsInDrawOrder(rootCanvases())) {
-    UiDrawCommand command;
+  // The commands are rewritten in place, so their texts keep their storage frame to frame.
+  std::size_t count = 0;
+  for (Graphic* graphic : graphicsInDrawOrder()) {
+    auto* image = dynamic_cast<Image*>(graphic);
+    auto* text = dynamic_cast<Text*>(graphic);
+    if (!image && !text) continue;
+    if (count == drawList_.size()) drawList_.emplace_back();
+    UiDrawCommand& command = drawList_[count++];
     command.corners = graphic->rectTransform()->screenCorners();
     command.color = graphic->color;
     command.color.a *= groupEffectOn(graphic->object()).alpha;
@@ -170,22 +222,20 @@ std::vector<UiDrawCommand> ScreenUi::drawList() {
         command.color = Vec4(Vec3(command.color) * 0.75f, command.color.a);
       if (!control->isInteractable()) command.color.a *= 0.5f;
     }
-    if (auto* image = dynamic_cast<Image*>(graphic)) {
-      command.kind = UiDrawCommand::Kind::Image;
-      command.texture = image->texture;
-      command.fill = image->fill;
-      command.fillAmount = std::clamp(image->fillAmount, 0.0f, 1.0f);
-    } else if (auto* text = dynamic_cast<Text*>(graphic)) {
-      command.kind = UiDrawCommand::Kind::Text;
+    command.kind = image ? UiDrawCommand::Kind::Image : UiDrawCommand::Kind::Text;
+    command.texture = image ? image->texture : nullptr;
+    command.fill = image ? image->fill : Image::Fill::Whole;
+    command.fillAmount = image ? std::clamp(image->fillAmount, 0.0f, 1.0f) : 1.0f;
+    if (text) {
       command.text = text->text;
-      command.fontSize = text->fontSize * graphic->transform().lossyScale().y;
-      command.align = text->align;
     } else {
-      continue;
+      command.text.clear();
     }
-    commands.push_back(std::move(command));
+    command.fontSize = text ? text->fontSize * graphic->transform().lossyScale().y : 0.0f;
+    command.align = text ? text->align : Text::Align::Center;
   }
-  return commands;
+  drawList_.resize(count);
+  return drawList_;
 }
 
 }  // namespace platform

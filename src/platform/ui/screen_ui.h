@@ -1,9 +1,12 @@
 // The retained screen UI as a whole: lays out every canvas, routes each finger's
 // pointer to the topmost element under it, and lists what the window should draw.
 // Several fingers at once are routed independently, so two buttons can be held together.
+// The canvases, the elements in draw order and the layout are kept until the hierarchy,
+// the screen, a canvas or an element's rectangle changes.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,7 +44,11 @@ class ScreenUi {
 
   // Frame use: layout, then the pointers of this frame's touches.
   void update(const Input& input);
+  // Puts the canvases over the screen, and the elements where their anchors say if any
+  // of that may have moved them.
   void layout();
+  // An element's anchors, pivot or size changed.
+  void rectChanged() { rectsChanged_ = true; }
 
   // The control a pointer at this screen point would reach, or null when it would reach
   // nothing (or something that takes pointers but is no control).
@@ -54,23 +61,42 @@ class ScreenUi {
   // Taps the middle of the named button as a finger would; false when there is none.
   bool tapButton(std::string_view label);
 
-  // What to draw, back to front.
-  std::vector<UiDrawCommand> drawList();
-  // The graphics on screen after layout, back to front.
-  std::vector<Graphic*> graphicsOnScreen();
+  // What to draw, back to front; valid until the next call.
+  const std::vector<UiDrawCommand>& drawList();
+  // The graphics on screen after layout, back to front; valid until the hierarchy changes.
+  const std::vector<Graphic*>& graphicsOnScreen();
 
  private:
   struct Hit {
     bool any = false;
     Ref<Selectable> control;
   };
-  std::vector<Canvas*> rootCanvases();
+  const std::vector<Canvas*>& rootCanvases();
+  const std::vector<Graphic*>& graphicsInDrawOrder();
+  bool layoutIsCurrent();
   Hit raycast(Vec2 screenPoint);
   void press(int pointer, Vec2 screenPoint);
   void release(int pointer, Vec2 screenPoint, bool canceled);
 
   Engine& engine_;
   std::map<int, Ref<Selectable>> pressed_;
+
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  // The root canvases in creation order, then sorted by their sort order as last seen.
+  std::vector<Canvas*> rootsInCreationOrder_;
+  std::vector<Canvas*> roots_;
+  std::vector<int> rootSortOrders_;
+  std::uint64_t rootsVersion_ = kNever;
+  std::vector<Graphic*> graphics_;
+  std::uint64_t graphicsVersion_ = kNever;
+  bool graphicsStale_ = true;
+  // What the last layout saw.
+  std::uint64_t layoutVersion_ = kNever;
+  int layoutWidth_ = -1;
+  int layoutHeight_ = -1;
+  std::vector<Vec2> layoutCanvasSizes_;
+  bool rectsChanged_ = true;
+  std::vector<UiDrawCommand> drawList_;
 };
 
 }  // namespace platform

@@ -1,0 +1,156 @@
+#include "app/scaled_target.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/gl_program.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kLeastScale = 0.25f;
+constexpr float kSoftwareScale = 0.5f;
+
+// One triangle over the whole window, textured with the scaled image: the rasteriser
+// shades whole tiles fastest, and a triangle that covers them all has no edges inside.
+const char* kStretchVertexShader = R"(#version 330 core
+out vec2 texCoord;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+  texCoord = corner * 0.5;
+  gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+})";
+
+const char* kStretchFragmentShader = R"(#version 330 core
+in vec2 texCoord;
+uniform sampler2D image;
+out vec4 fragment;
+void main() {
+  fragment = texture(image, texCoord);
+})";
+
+bool softwareRasteriser(const char* renderer) {
+  if (!renderer) return false;
+  for (const char* name : {"llvmpipe", "softpipe", "SWR", "Software Rasterizer"}) {
+    if (std::strstr(renderer, name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+RenderScale chooseRenderScale(const char* glRenderer, const char* setting) {
+  RenderScale chosen;
+  if (setting && *setting) {
+    char* end = nullptr;
+    const float value = std::strtof(setting, &end);
+    if (end != setting && *end == '\0' && std::isfinite(value) && value >= kLeastScale &&
+        value <= 1.0f) {
+      chosen.scale = value;
+      chosen.reason = "Drawing the 3-D scene at " + std::to_string(value) +
+                      " of the window's resolution (POCKETPITCH_RENDER_SCALE)";
+      return chosen;
+    }
+    chosen.settingRejected = true;
+    chosen.reason = "POCKETPITCH_RENDER_SCALE should be a number from 0.25 to 1, not \"" +
+                    std::string(setting) + "\"; ignoring it. ";
+  }
+  if (softwareRasteriser(glRenderer)) {
+    chosen.scale = kSoftwareScale;
+    chosen.reason += "Software rendering (" + std::string(glRenderer) +
+                     "): drawing the 3-D scene at half resolution";
+  } else {
+    chosen.reason += "Drawing the 3-D scene at full resolution";
+  }
+  return chosen;
+}
+
+ScaledTarget::~ScaledTarget() {
+  release();
+}
+
+void ScaledTarget::release() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (colour_) glDeleteTextures(1, &colour_);
+  if (depth_) glDeleteRenderbuffers(1, &depth_);
+  framebuffer_ = colour_ = depth_ = 0;
+  width_ = height_ = 0;
+  if (program_) glDeleteProgram(program_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  program_ = vao_ = 0;
+}
+
+void ScaledTarget::resize(int width, int height) {
+  release();
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glGenTextures(1, &colour_);
+  glBindTexture(GL_TEXTURE_2D, colour_);
+  // A whole number of window pixels to one image pixel (half resolution) is copied as it
+  // is, which is sharper and cheaper than blending neighbours.
+  const bool whole = windowWidth_ % width == 0 && windowHeight_ % height == 0;
+  const GLint filter = whole ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+  program_ = linkProgram({kStretchVertexShader}, {kStretchFragmentShader});
+  glGenVertexArrays(1, &vao_);
+  glGenRenderbuffers(1, &depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  width_ = width;
+  height_ = height;
+  sizedForWidth_ = windowWidth_;
+  sizedForHeight_ = windowHeight_;
+}
+
+void ScaledTarget::begin(int windowWidth, int windowHeight, float scale) {
+  windowWidth_ = windowWidth;
+  windowHeight_ = windowHeight;
+  const int width = std::max(1, static_cast<int>(std::lround(windowWidth * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(windowHeight * scale)));
+  drawing_ = width < windowWidth || height < windowHeight;
+  if (!drawing_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    return;
+  }
+  if (width != width_ || height != height_ || windowWidth != sizedForWidth_ ||
+      windowHeight != sizedForHeight_)
+    resize(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  // A target the driver cannot draw to leaves the scene to the window itself.
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    release();
+    drawing_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    return;
+  }
+  glViewport(0, 0, width, height);
+}
+
+void ScaledTarget::finish() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth_, windowHeight_);
+  if (!drawing_) return;
+  // A plain textured triangle, where a blit takes the rasteriser's slow general path.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(program_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, colour_);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+}  // namespace app

@@ -1,0 +1,127 @@
+#include "platform/physics/trigger_overlap.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+
+#include <new>
+
+#include "platform/physics/segment_box.h"
+
+namespace platform {
+
+namespace {
+
+bool isTrigger(const btCollisionObjectWrapper* side) {
+  return (side->getCollisionObject()->getCollisionFlags() &
+          btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+Vec3 toVec3(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+
+// Surface to surface, negative when they overlap; both shapes are their cores grown by
+// their margins, as Bullet sees them.
+float capsuleToBoxDistance(const btCollisionObjectWrapper* capsuleSide,
+                           const btCollisionObjectWrapper* boxSide) {
+  const auto* capsule = static_cast<const btCapsuleShape*>(capsuleSide->getCollisionShape());
+  const auto* box = static_cast<const btBoxShape*>(boxSide->getCollisionShape());
+  btVector3 end(0.0f, 0.0f, 0.0f);
+  end[capsule->getUpAxis()] = capsule->getHalfHeight();
+  const btTransform& capsulePose = capsuleSide->getWorldTransform();
+  const btTransform& boxPose = boxSide->getWorldTransform();
+  const btVector3 from = boxPose.invXform(capsulePose(end));
+  const btVector3 to = boxPose.invXform(capsulePose(-end));
+  const float cores =
+      segmentToBoxDistance(toVec3(from), toVec3(to), toVec3(box->getHalfExtentsWithoutMargin()));
+  return cores - capsule->getRadius() - box->getMargin();
+}
+
+// Makes and drops its manifold when Bullet's own capsule-box algorithm would: made on the
+// first test, dropped with the pair. Only the distance of its one point is read.
+class TriggerOverlapAlgorithm : public btActivatingCollisionAlgorithm {
+ public:
+  TriggerOverlapAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
+                          const btCollisionObjectWrapper* body0,
+                          const btCollisionObjectWrapper* body1, bool swapped)
+      : btActivatingCollisionAlgorithm(info, body0, body1),
+        manifold_(info.m_manifold),
+        swapped_(swapped) {}
+
+  ~TriggerOverlapAlgorithm() override {
+    if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
+  }
+
+  void processCollision(const btCollisionObjectWrapper* body0,
+                        const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
+                        btManifoldResult* result) override {
+    if (!manifold_) {
+      manifold_ =
+          m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+      ownManifold_ = true;
+    }
+    result->setPersistentManifold(manifold_);
+    manifold_->clearManifold();
+    const float distance =
+        swapped_ ? capsuleToBoxDistance(body1, body0) : capsuleToBoxDistance(body0, body1);
+    if (distance < manifold_->getContactBreakingThreshold()) {
+      const btVector3 zero(0.0f, 0.0f, 0.0f);
+      manifold_->addManifoldPoint(
+          btManifoldPoint(zero, zero, btVector3(0.0f, 1.0f, 0.0f), distance));
+    }
+  }
+
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                 btManifoldResult*) override {
+    return 1.0f;
+  }
+
+  void getAllContactManifolds(btManifoldArray& manifolds) override {
+    if (manifold_ && ownManifold_) manifolds.push_back(manifold_);
+  }
+
+ private:
+  btPersistentManifold* manifold_;
+  bool ownManifold_ = false;
+  bool swapped_;
+};
+
+}  // namespace
+
+// Trigger pairs get the overlap test; solid pairs keep Bullet's algorithm.
+struct TriggerOverlaps::CreateFunc : btCollisionAlgorithmCreateFunc {
+  CreateFunc(btCollisionAlgorithmCreateFunc* solid, bool capsuleSecond)
+      : solid_(solid), capsuleSecond_(capsuleSecond) {}
+
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                 const btCollisionObjectWrapper* body0,
+                                                 const btCollisionObjectWrapper* body1) override {
+    if (!isTrigger(body0) && !isTrigger(body1))
+      return solid_->CreateCollisionAlgorithm(info, body0, body1);
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerOverlapAlgorithm));
+    return new (memory) TriggerOverlapAlgorithm(info, body0, body1, capsuleSecond_);
+  }
+
+  btCollisionAlgorithmCreateFunc* solid_;
+  bool capsuleSecond_;
+};
+
+TriggerOverlaps::TriggerOverlaps(btCollisionDispatcher& dispatcher,
+                                 btCollisionConfiguration& configuration)
+    : capsuleBox_(std::make_unique<CreateFunc>(configuration.getCollisionAlgorithmCreateFunc(
+                                                   CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE),
+                                               false)),
+      boxCapsule_(std::make_unique<CreateFunc>(configuration.getCollisionAlgorithmCreateFunc(
+                                                   BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE),
+                                               true)) {
+  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                         capsuleBox_.get());
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
+                                         boxCapsule_.get());
+}
+
+TriggerOverlaps::~TriggerOverlaps() = default;
+
+}  // namespace platform
