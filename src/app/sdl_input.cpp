@@ -153,6 +153,9 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
       if (std::abs(event.caxis.value / 32767.0f) >= kStickDeadZone)
         input.setDeviceInUse(platform::InputDevice::Gamepad);
       break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) input.mouseLeftWindow();
+      break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       input.setMousePosition(

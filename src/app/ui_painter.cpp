@@ -184,15 +184,22 @@ void UiPainter::paintImmediateGui(platform::Engine& engine, ImDrawList& draw) {
       case Kind::Label:
         paintText(draw, command.text, kGuiTextSize, min, max, platform::Text::Align::Left, colour);
         break;
-      case Kind::Button:
-        draw.AddRectFilled(min, max,
-                           command.pressed ? IM_COL32(40, 40, 40, 220) : IM_COL32(70, 70, 70, 200),
-                           4.0f);
+      case Kind::Button: {
+        ImU32 face = IM_COL32(70, 70, 70, 200);
+        if (command.pressed) {
+          face = IM_COL32(40, 40, 40, 220);
+        } else if (command.hovered) {
+          face = IM_COL32(105, 105, 105, 220);
+        }
+        draw.AddRectFilled(min, max, face, 4.0f);
         paintText(draw, command.text, kGuiTextSize, min, max, platform::Text::Align::Center,
                   colour);
         break;
+      }
       case Kind::Toggle: {
         const ImVec2 boxMax(min.x + command.rect.height, max.y);
+        if (command.hovered || command.pressed)
+          draw.AddRectFilled(min, boxMax, IM_COL32(255, 255, 255, command.pressed ? 90 : 50), 2.0f);
         draw.AddRect(min, boxMax, colour, 2.0f, 0, 2.0f);
         if (command.on)
           draw.AddRectFilled(ImVec2(min.x + 5, min.y + 5), ImVec2(boxMax.x - 5, boxMax.y - 5),

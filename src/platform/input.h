@@ -85,6 +85,8 @@ class Input {
   bool mousePressed(MouseButton button) const { return mouse_[index(button)].pressed; }
   bool mouseReleased(MouseButton button) const { return mouse_[index(button)].released; }
   Vec2 mousePosition() const { return mousePosition_; }
+  // The mouse has moved over the window and not left it since: what it points at shows so.
+  bool mouseInWindow() const { return mouseInWindow_; }
 
   // Told by whoever feeds the input (the window, a script): the on-screen controls count
   // as touch, with a finger or the mouse.
@@ -97,7 +99,11 @@ class Input {
   void releaseKey(Key key);
   void pressMouse(MouseButton button);
   void releaseMouse(MouseButton button);
-  void setMousePosition(Vec2 position) { mousePosition_ = position; }
+  void setMousePosition(Vec2 position) {
+    mousePosition_ = position;
+    mouseInWindow_ = true;
+  }
+  void mouseLeftWindow() { mouseInWindow_ = false; }
   // Fingers: the frame that follows reports Began, Moved or Stationary, Ended or Canceled.
   void fingerDown(int fingerId, Vec2 position);
   void fingerMove(int fingerId, Vec2 position);
@@ -141,6 +147,7 @@ class Input {
   std::array<Button, static_cast<std::size_t>(Key::Count)> keys_{};
   std::array<Button, static_cast<std::size_t>(MouseButton::Count)> mouse_{};
   Vec2 mousePosition_{0.0f};
+  bool mouseInWindow_ = false;
   InputDevice deviceInUse_ = InputDevice::Keyboard;
   std::map<std::string, float, std::less<>> axes_;
   std::map<std::string, float, std::less<>> virtualAxes_;

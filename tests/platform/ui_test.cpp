@@ -235,6 +235,30 @@ TEST_F(UiTest, ACanvasGroupThatIsNotInteractableLocksItsControls) {
   EXPECT_FLOAT_EQ(draws.front().color.a, 0.5f);
 }
 
+TEST_F(UiTest, AButtonFaceShowsTheMouseOverItAPressAndALock) {
+  platform::Button& button = makeButton("Play", {0.0f, 0.0f});
+  button.object().getComponent<platform::Image>()->color = {0.5f, 0.5f, 0.5f, 1.0f};
+  auto face = [&] {
+    step();
+    return engine().screenUi().drawList().front().color;
+  };
+  EXPECT_EQ(face(), platform::Vec4(0.5f, 0.5f, 0.5f, 1.0f));  // no mouse yet
+  input().setMousePosition({640.0f, 360.0f});
+  EXPECT_EQ(face(), platform::Vec4(0.6f, 0.6f, 0.6f, 1.0f));
+  input().setMousePosition({100.0f, 100.0f});
+  EXPECT_EQ(face(), platform::Vec4(0.5f, 0.5f, 0.5f, 1.0f));
+  input().setMousePosition({640.0f, 360.0f});
+  input().mouseLeftWindow();
+  EXPECT_EQ(face(), platform::Vec4(0.5f, 0.5f, 0.5f, 1.0f));
+
+  input().setMousePosition({640.0f, 360.0f});
+  touch(0, {640.0f, 360.0f});
+  EXPECT_EQ(face(), platform::Vec4(0.375f, 0.375f, 0.375f, 1.0f));
+  lift(0, {640.0f, 360.0f});
+  button.interactable = false;
+  EXPECT_EQ(face(), platform::Vec4(0.5f, 0.5f, 0.5f, 0.5f));
+}
+
 TEST_F(UiTest, ATurnedOrScaledElementIsHitWhereItIsDrawn) {
   platform::Button& button = makeButton("Wide", {0.0f, 0.0f});
   button.transform().setLocalScale({2.0f, 1.0f, 1.0f});
@@ -291,6 +315,12 @@ TEST_F(UiTest, ImmediateGuiAnswersOncePerFrameAndRecordsTheRepaintPass) {
   touch(0, {150.0f, 720.0f - 110.0f});
   lift(0, {150.0f, 720.0f - 110.0f});
   EXPECT_TRUE(user.toggleValue);
+  // The mouse over a button or toggle shows on it, nowhere else.
+  input().setMousePosition({20.0f, 700.0f});
+  step();
+  EXPECT_FALSE(engine().gui().drawList()[0].hovered);
+  EXPECT_TRUE(engine().gui().drawList()[1].hovered);
+  EXPECT_FALSE(engine().gui().drawList()[2].hovered);
 }
 
 TEST_F(UiTest, AScreenTextureIsPlacedByItsAnchorAndHitTestedThere) {

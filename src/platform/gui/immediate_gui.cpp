@@ -31,10 +31,14 @@ bool ImmediateGui::held(const Rect& rect) const {
   return false;
 }
 
+bool ImmediateGui::hovered(const Rect& rect) const {
+  return mouseAt_ && rect.contains(*mouseAt_);
+}
+
 bool ImmediateGui::button(const Rect& rect, const std::string& text) {
   if (!recording()) return false;
   drawList_.push_back(
-      {GuiDrawCommand::Kind::Button, rect, color, nullptr, text, false, held(rect)});
+      {GuiDrawCommand::Kind::Button, rect, color, nullptr, text, false, held(rect), hovered(rect)});
   return clicked(rect);
 }
 
@@ -42,7 +46,7 @@ bool ImmediateGui::toggle(const Rect& rect, bool value, const std::string& text)
   if (!recording()) return value;
   const bool after = clicked(rect) ? !value : value;
   drawList_.push_back(
-      {GuiDrawCommand::Kind::Toggle, rect, color, nullptr, text, after, held(rect)});
+      {GuiDrawCommand::Kind::Toggle, rect, color, nullptr, text, after, held(rect), hovered(rect)});
   return after;
 }
 
@@ -52,6 +56,9 @@ void ImmediateGui::beginFrame(const Input& input, int screenHeight) {
   heldAt_.clear();
   color = Vec4(1.0f);
   const float height = static_cast<float>(screenHeight);
+  mouseAt_.reset();
+  if (input.mouseInWindow())
+    mouseAt_ = Vec2(input.mousePosition().x, height - input.mousePosition().y);
   for (const Touch& touch : input.touches()) {
     const Vec2 at(touch.position.x, height - touch.position.y);
     if (touch.phase == TouchPhase::Began) downAt_[touch.fingerId] = at;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct GuiDrawCommand {
   std::string text;
   bool on = false;       // toggles
   bool pressed = false;  // buttons and toggles held down
+  bool hovered = false;  // buttons and toggles under the mouse
 };
 
 class ImmediateGui {
@@ -52,6 +54,7 @@ class ImmediateGui {
   bool recording() const;
   bool clicked(const Rect& rect) const;
   bool held(const Rect& rect) const;
+  bool hovered(const Rect& rect) const;
 
   struct Release {
     Vec2 down;
@@ -62,6 +65,7 @@ class ImmediateGui {
   std::map<int, Vec2> downAt_;     // fingers held, where they went down (GUI coordinates)
   std::vector<Vec2> heldAt_;       // where held fingers are now
   std::vector<Release> releases_;  // fingers lifted this frame
+  std::optional<Vec2> mouseAt_;    // while the mouse is over the window
 };
 
 }  // namespace platform

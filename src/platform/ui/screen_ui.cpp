@@ -169,6 +169,7 @@ void ScreenUi::update(const Input& input) {
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
       release(touch.fingerId, touch.position, touch.phase == TouchPhase::Canceled);
   }
+  hovered_ = input.mouseInWindow() ? raycast(input.mousePosition()).control.get() : nullptr;
 }
 
 void ScreenUi::tap(Vec2 screenPoint) {
@@ -216,11 +217,17 @@ const std::vector<UiDrawCommand>& ScreenUi::drawList() {
     command.corners = graphic->rectTransform()->screenCorners();
     command.color = graphic->color;
     command.color.a *= groupEffectOn(graphic->object()).alpha;
-    // A control shows when it is held down, and when it cannot be used.
+    // A control shows when it is held down, when the mouse is over it and when it cannot
+    // be used.
     if (const Selectable* control = graphic->object().getComponent<Selectable>()) {
-      if (control->pressCount() > 0)
-        command.color = Vec4(Vec3(command.color) * 0.75f, command.color.a);
-      if (!control->isInteractable()) command.color.a *= 0.5f;
+      const Vec3 rgb(command.color);
+      if (!control->isInteractable()) {
+        command.color.a *= 0.5f;
+      } else if (control->pressCount() > 0) {
+        command.color = Vec4(rgb * 0.75f, command.color.a);
+      } else if (control == hovered_.get()) {
+        command.color = Vec4(rgb + (Vec3(1.0f) - rgb) * 0.2f, command.color.a);
+      }
     }
     command.kind = image ? UiDrawCommand::Kind::Image : UiDrawCommand::Kind::Text;
     command.texture = image ? image->texture : nullptr;

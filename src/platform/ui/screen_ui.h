@@ -42,7 +42,7 @@ class ScreenUi {
  public:
   explicit ScreenUi(Engine& engine) : engine_(engine) {}
 
-  // Frame use: layout, then the pointers of this frame's touches.
+  // Frame use: layout, then the pointers of this frame's touches and the mouse's hover.
   void update(const Input& input);
   // Puts the canvases over the screen, and the elements where their anchors say if any
   // of that may have moved them.
@@ -80,6 +80,7 @@ class ScreenUi {
 
   Engine& engine_;
   std::map<int, Ref<Selectable>> pressed_;
+  Ref<Selectable> hovered_;  // under the mouse
 
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   // The root canvases in creation order, then sorted by their sort order as last seen.
