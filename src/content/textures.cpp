@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace content {
 
@@ -11,21 +12,30 @@ using platform::Vec4;
 
 namespace {
 
-// Paints every pixel with `shade(u, v)`, u and v in [0, 1] from the top-left corner.
-TexturePtr paint(const char* name, int width, int height,
-                 const std::function<Vec4(float, float)>& shade) {
+std::shared_ptr<platform::Texture> blank(const char* name, int width, int height) {
   auto texture = std::make_shared<platform::Texture>();
   texture->name = name;
   texture->width = width;
   texture->height = height;
   texture->rgba.resize(static_cast<std::size_t>(width * height * 4));
+  return texture;
+}
+
+void put(platform::Texture& texture, int x, int y, Vec4 c) {
+  std::uint8_t* px = &texture.rgba[static_cast<std::size_t>((y * texture.width + x) * 4)];
+  for (int i = 0; i < 4; ++i)
+    px[i] = static_cast<std::uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Paints every pixel with `shade(u, v)`, u and v in [0, 1] from the top-left corner.
+TexturePtr paint(const char* name, int width, int height,
+                 const std::function<Vec4(float, float)>& shade) {
+  auto texture = blank(name, width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const Vec4 c = shade((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-                           (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
-      std::uint8_t* px = &texture->rgba[static_cast<std::size_t>((y * width + x) * 4)];
-      for (int i = 0; i < 4; ++i)
-        px[i] = static_cast<std::uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+      put(*texture, x, y,
+          shade((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                (static_cast<float>(y) + 0.5f) / static_cast<float>(height)));
     }
   }
   return texture;
@@ -33,6 +43,61 @@ TexturePtr paint(const char* name, int width, int height,
 
 float smoothEdge(float distance, float radius, float softness) {
   return std::clamp((radius - distance) / softness + 0.5f, 0.0f, 1.0f);
+}
+
+// How far a point of the pitch is from the middle of the nearest painted line, in metres.
+float distanceToMarkings(float x, float z, float length, float width) {
+  const float halfW = width * 0.5f;
+  const float halfL = length * 0.5f;
+  const float ax = std::abs(x);
+  const float az = std::abs(z);
+  // A line along one axis: off it across, or past its end along it.
+  const auto along = [](float across, float beyond) { return std::max(std::abs(across), beyond); };
+  const float depth = halfL - az;  // from the nearer goal line, inwards
+  const auto box = [&](float boxDepth, float boxHalf) {
+    return std::min(along(depth - boxDepth, ax - boxHalf),
+                    along(ax - boxHalf, std::max(depth - boxDepth, -depth)));
+  };
+  const float centre = std::sqrt(x * x + z * z);
+  return std::min({along(ax - halfW, az - halfL), along(az - halfL, ax - halfW),
+                   along(z, ax - halfW), std::abs(centre - 9.15f), centre - 0.3f + kLineHalfWidth,
+                   box(16.5f, 20.0f), box(5.5f, 9.0f)});
+}
+
+TexturePtr paintPitch(float length, float width, float margin) {
+  // Columns run across the pitch (x), rows along it (z); the image covers the margin too.
+  // Fine enough for the lines to be a few texels wide, with soft edges, so that they stay
+  // smooth close up and, through the mipmaps, far away. Big, so what depends on one
+  // column or one row alone is worked out once for it.
+  const float fullWidth = width + 2.0f * margin;
+  const float fullLength = length + 2.0f * margin;
+  const int w = 1024;
+  const int h = static_cast<int>(static_cast<float>(w) * fullLength / fullWidth);
+  const float texel = fullWidth / static_cast<float>(w);
+  auto texture = blank("pitch", w, h);
+  std::vector<float> xs(static_cast<std::size_t>(w));
+  std::vector<float> grainAcross(xs.size());
+  for (int col = 0; col < w; ++col) {
+    const float x = (static_cast<float>(col) + 0.5f) * texel - fullWidth * 0.5f;
+    xs[static_cast<std::size_t>(col)] = x;
+    grainAcross[static_cast<std::size_t>(col)] = 0.02f * std::sin(x * 7.3f);
+  }
+  const Vec4 white(0.95f, 0.97f, 0.95f, 1.0f);
+  for (int row = 0; row < h; ++row) {
+    const float z = ((static_cast<float>(row) + 0.5f) / static_cast<float>(h) - 0.5f) * fullLength;
+    const bool darkStripe = static_cast<int>(std::floor((z + fullLength) / 6.0f)) % 2 == 0;
+    const Vec4 stripe =
+        darkStripe ? Vec4(0.20f, 0.52f, 0.22f, 1.0f) : Vec4(0.24f, 0.60f, 0.26f, 1.0f);
+    const float grainAlong = std::cos(z * 5.1f);
+    for (int col = 0; col < w; ++col) {
+      const float x = xs[static_cast<std::size_t>(col)];
+      const float grain = grainAcross[static_cast<std::size_t>(col)] * grainAlong;
+      const Vec4 grass = stripe + Vec4(grain, grain, 0.0f, 0.0f);
+      const float line = smoothEdge(distanceToMarkings(x, z, length, width), kLineHalfWidth, texel);
+      put(*texture, col, row, grass + (white - grass) * line);
+    }
+  }
+  return texture;
 }
 
 }  // namespace
@@ -56,36 +121,15 @@ TexturePtr flagTexture(const platform::Vec3 (&stripes)[3]) {
 }
 
 TexturePtr pitchTexture(float length, float width, float margin) {
-  // u runs across the pitch (x), v along it (z); the image covers the margin too.
-  const float fullWidth = width + 2.0f * margin;
-  const float fullLength = length + 2.0f * margin;
-  const int w = 384;
-  const int h = static_cast<int>(static_cast<float>(w) * fullLength / fullWidth);
-  return paint("pitch", w, h, [=](float u, float v) {
-    const float x = (u - 0.5f) * fullWidth;
-    const float z = (v - 0.5f) * fullLength;
-    const float line = kLineHalfWidth;
-    const float halfW = width * 0.5f;
-    const float halfL = length * 0.5f;
-    const bool touch = std::abs(std::abs(x) - halfW) < line && std::abs(z) <= halfL;
-    const bool goalLine = std::abs(std::abs(z) - halfL) < line && std::abs(x) <= halfW;
-    const bool halfway = std::abs(z) < line && std::abs(x) <= halfW;
-    const bool circle = std::abs(std::hypot(x, z) - 9.15f) < line;
-    const bool spot = std::hypot(x, z) < 0.3f;
-    const float boxDepth = 16.5f;
-    const float boxHalf = 20.0f;
-    const float depth = halfL - std::abs(z);
-    const bool box = (std::abs(depth - boxDepth) < line && std::abs(x) <= boxHalf) ||
-                     (std::abs(std::abs(x) - boxHalf) < line && depth <= boxDepth && depth >= 0.0f);
-    const bool smallBox = (std::abs(depth - 5.5f) < line && std::abs(x) <= 9.0f) ||
-                          (std::abs(std::abs(x) - 9.0f) < line && depth <= 5.5f && depth >= 0.0f);
-    if (touch || goalLine || halfway || circle || spot || box || smallBox)
-      return Vec4(0.95f, 0.97f, 0.95f, 1.0f);
-    const bool darkStripe = static_cast<int>(std::floor((z + fullLength) / 6.0f)) % 2 == 0;
-    const float grain = 0.02f * std::sin(x * 7.3f) * std::cos(z * 5.1f);
-    return darkStripe ? Vec4(0.20f + grain, 0.52f + grain, 0.22f, 1.0f)
-                      : Vec4(0.24f + grain, 0.60f + grain, 0.26f, 1.0f);
-  });
+  // Every match has the same pitch: the last one painted is kept for the next.
+  struct Painted {
+    float length = 0.0f, width = 0.0f, margin = 0.0f;
+    TexturePtr texture;
+  };
+  static Painted last;
+  if (!last.texture || last.length != length || last.width != width || last.margin != margin)
+    last = {length, width, margin, paintPitch(length, width, margin)};
+  return last.texture;
 }
 
 TexturePtr ballTexture() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 
 #include "ball/sphere.h"
@@ -143,5 +144,41 @@ INSTANTIATE_TEST_SUITE_P(Shots, DiveSide,
                                                     -1.0f,
                                                     game::GoalKeeper_State::JUMP_RIGHT_RASO}),
                          [](const auto& info) { return testName(info.param.what); });
+
+// The painted markings: white on their middles, grass away from them, soft edges between,
+// painted once for every match on the same pitch.
+TEST(PitchTexture, LinesAreWhiteInTheMiddleSoftAtTheEdgesAndPaintedOnce) {
+  constexpr float kMargin = 6.0f;
+  const content::TexturePtr pitch = content::pitchTexture(100.0f, 64.0f, kMargin);
+  ASSERT_TRUE(pitch);
+  EXPECT_GE(pitch->width, 1024);  // a few texels across a line
+  const float texelsPerMetre = static_cast<float>(pitch->width) / (64.0f + 2.0f * kMargin);
+  // Green of the texel at a point of the pitch, by its x across and z along.
+  auto green = [&](float x, float z) {
+    const int col = static_cast<int>((x + 32.0f + kMargin) * texelsPerMetre);
+    const int row = static_cast<int>((z + 50.0f + kMargin) / (100.0f + 2.0f * kMargin) *
+                                     static_cast<float>(pitch->height));
+    return pitch->rgba[static_cast<std::size_t>((row * pitch->width + col) * 4 + 1)];
+  };
+  struct Point {
+    const char* where;
+    float x, z;
+  };
+  for (const Point& on : {Point{"touchline", 32.0f, 10.0f}, Point{"goal line", 5.0f, -50.0f},
+                          Point{"halfway line", -20.0f, 0.0f}, Point{"centre circle", 9.15f, 0.0f},
+                          Point{"centre spot", 0.0f, 0.0f}, Point{"penalty box", 20.0f, 40.0f},
+                          Point{"goal area", -3.0f, -44.5f}}) {
+    EXPECT_GT(green(on.x, on.z), 230) << on.where;
+    EXPECT_LT(green(on.x + 1.0f, on.z + 1.0f), 180) << "beside the " << on.where;
+  }
+  EXPECT_LT(green(36.0f, 10.0f), 180) << "the margin";
+  // Across the touchline's edge the grass turns white over a texel or two, not at once.
+  std::set<int> shades;
+  for (float x = 31.5f; x < 31.95f; x += 0.5f / texelsPerMetre)
+    shades.insert(green(x, 10.0f) / 16);
+  EXPECT_GE(shades.size(), 3u);
+  EXPECT_EQ(content::pitchTexture(100.0f, 64.0f, kMargin), pitch);
+  EXPECT_NE(content::pitchTexture(90.0f, 64.0f, kMargin), pitch);
+}
 
 }  // namespace
