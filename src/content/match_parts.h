@@ -55,6 +55,9 @@ struct MatchParts {
 };
 
 void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
+// The pitch's look on a ground object, with grass well past it: the match's and the
+// menus' backdrop.
+void dressAsPitch(platform::Engine& engine, platform::SceneObject& ground, const MatchSetup& setup);
 // The match's controls and signs on the match screen `parts.hud`, and the joystick.
 void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts);
 // The set pieces' prompt and restart line and the camera button, on `parts.hud`; after the

@@ -134,10 +134,7 @@ void buildEnd(platform::Engine& engine, const MatchSetup& setup, PitchEnd& end, 
 
 }  // namespace
 
-void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts) {
-  SceneObject& ground = engine.world().create("Pitch", parts.root);
-  ground.transform().setPosition({0.0f, setup.groundHeight, 0.0f});
-  ground.addComponent<platform::GroundPlane>().setMaterial(0.6f, 0.35f);
+void dressAsPitch(platform::Engine& engine, SceneObject& ground, const MatchSetup& setup) {
   const Vec2 size(setup.pitchWidth + 2.0f * kPitchMargin, setup.pitchLength + 2.0f * kPitchMargin);
   attachMesh(ground, platform::makeGround(size),
              makeMaterial("pitch", Vec4(1.0f),
@@ -146,6 +143,13 @@ void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& p
   SceneObject& apron = child(engine, "Surroundings", ground, {0.0f, -0.02f, 0.0f});
   attachMesh(apron, platform::makeGround(Vec2(setup.pitchLength * 6.0f)),
              makeMaterial("surroundings", Vec4(0.17f, 0.42f, 0.19f, 1.0f)));
+}
+
+void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts) {
+  SceneObject& ground = engine.world().create("Pitch", parts.root);
+  ground.transform().setPosition({0.0f, setup.groundHeight, 0.0f});
+  ground.addComponent<platform::GroundPlane>().setMaterial(0.6f, 0.35f);
+  dressAsPitch(engine, ground, setup);
 
   parts.center = &engine.world().create("Center", parts.root);
   parts.center->transform().setPosition({0.0f, setup.groundHeight + setup.ballRadius, 0.0f});

@@ -5,6 +5,7 @@
 #include "content/extras_scene.h"
 #include "content/figure.h"
 #include "content/game_data.h"
+#include "content/match_parts.h"
 #include "content/shell_screen.h"
 #include "content/textures.h"
 #include "effects/selection_vehicle.h"
@@ -74,8 +75,8 @@ void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
   menu.Name = game::SCREEN_NAME::MAIN_MENU;
   SceneObject& screen = menu.object();
   // The game's name in the middle, under the totals' row.
-  uiLabel(engine, "Title", screen, {0.5f, 1.0f}, {0.0f, -150.0f}, {700.0f, 100.0f},
-          "POCKET PITCH", 72.0f)
+  uiLabel(engine, "Title", screen, {0.5f, 1.0f}, {0.0f, -150.0f}, {700.0f, 100.0f}, "POCKET PITCH",
+          72.0f)
       .color = kGold;
   totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
   struct Entry {
@@ -104,11 +105,12 @@ void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
 // The four teams on a turntable each, in front of the menu camera; one shows at a time.
 SceneObject& buildStage(platform::Engine& engine, const GameData& data, ShellParts& shell,
                         std::vector<platform::ObjectRef>& presentations) {
+  // The menus stand over a pitch, the teams on its centre spot.
+  SceneObject& pitch = engine.world().create("Menu Pitch");
+  pitch.transform().setPosition(kStage);
+  dressAsPitch(engine, pitch, data.match);
   SceneObject& stage = engine.world().create("Team Stage");
   stage.transform().setPosition(kStage);
-  SceneObject& floor = engine.world().create("Stage Floor", &stage);
-  attachMesh(floor, platform::makeGround(Vec2(40.0f)),
-             makeMaterial("stage", Vec4(0.18f, 0.46f, 0.22f, 1.0f)));
   const FigureLook base{nullptr, nullptr, makeMaterial("skin", Vec4(0.87f, 0.68f, 0.52f, 1.0f)),
                         makeMaterial("boots", Vec4(0.08f, 0.08f, 0.08f, 1.0f))};
   for (const TeamLook& team : data.shell.teams) {
@@ -185,7 +187,8 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
   menu.PurchaseFailed = &notice(engine, screen, "Purchase Failed", "Not saved: nothing was spent");
   SceneObject& locked = notice(engine, screen, "Team Locked", "");
   menu.TeamLocked = &locked;
-  menu.TeamLockedText = locked.findChild("Dialog")->findChild("Text")->getComponent<platform::Text>();
+  menu.TeamLockedText =
+      locked.findChild("Dialog")->findChild("Text")->getComponent<platform::Text>();
   menu.TeamLockedText->fontSize = 26.0f;
 }
 
