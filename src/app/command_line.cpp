@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "app/window_memory.h"
 
 namespace app {
 
@@ -56,23 +57,6 @@ CLI::Validator seconds(double high) {
         return {};
       },
       "SECONDS");
-}
-
-// "WIDTHxHEIGHT" in pixels, within what a window can be.
-std::optional<WindowSize> windowSizeFrom(const std::string& text) {
-  const std::size_t x = text.find('x');
-  if (x == std::string::npos) return std::nullopt;
-  WindowSize size;
-  const char* end = text.data() + text.size();
-  const auto [widthEnd, widthError] = std::from_chars(text.data(), text.data() + x, size.width);
-  const auto [heightEnd, heightError] = std::from_chars(text.data() + x + 1, end, size.height);
-  if (widthError != std::errc() || widthEnd != text.data() + x || heightError != std::errc() ||
-      heightEnd != end)
-    return std::nullopt;
-  if (size.width < kSmallestWindow.width || size.height < kSmallestWindow.height ||
-      size.width > kLargestWindowSide || size.height > kLargestWindowSide)
-    return std::nullopt;
-  return size;
 }
 
 const CLI::Validator kWindowSize(

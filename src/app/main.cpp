@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   session.attach(engine);
 
   int status = options.headless ? app::runHeadless(engine, options, session)
-                                : app::runWindow(engine, options, session);
+                                : app::runWindow(engine, options, session, dataDir);
   std::string error;
   if (!options.stateOut.empty() &&
       !app::writeWholeFile(options.stateOut, app::stateReport(engine), error)) {

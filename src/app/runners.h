@@ -1,6 +1,9 @@
 // The two ways the game runs: headless at a fixed frame time, or in a desktop window.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "app/options.h"
 
 namespace platform {
@@ -21,6 +24,8 @@ long long frameLimit(const Options& options);
 void startRun(platform::Engine& engine, const Options& options);
 
 int runHeadless(platform::Engine& engine, const Options& options, Session& session);
-int runWindow(platform::Engine& engine, const Options& options, Session& session);
+// `dataDir`, when there is one, keeps the window's size from one run to the next.
+int runWindow(platform::Engine& engine, const Options& options, Session& session,
+              const std::optional<std::filesystem::path>& dataDir);
 
 }  // namespace app

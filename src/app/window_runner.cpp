@@ -25,6 +25,7 @@
 #include "app/session.h"
 #include "app/texture_cache.h"
 #include "app/ui_painter.h"
+#include "app/window_memory.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -38,6 +39,7 @@ constexpr double kTargetFrameTime = 1.0 / 60.0;
 struct Window {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  WindowSize windowed;  // its size out of full screen, what the next run opens at
 
   ~Window() {
     if (context) SDL_GL_DeleteContext(context);
@@ -58,6 +60,7 @@ bool openWindow(Window& w, WindowSize size) {
                               size.width, size.height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w.window) return false;
+  w.windowed = size;
   w.context = SDL_GL_CreateContext(w.window);
   if (!w.context) return false;
   SDL_GL_MakeCurrent(w.window, w.context);
@@ -77,8 +80,26 @@ void keepFreedMemoryForReuse() {
 #endif
 }
 
-void updateScreenSize(SDL_Window* window, platform::Screen& screen) {
-  SDL_GL_GetDrawableSize(window, &screen.width, &screen.height);
+bool fullScreen(SDL_Window* window) {
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void updateScreenSize(Window& w, platform::Screen& screen) {
+  SDL_GL_GetDrawableSize(w.window, &screen.width, &screen.height);
+  if (!fullScreen(w.window)) SDL_GetWindowSize(w.window, &w.windowed.width, &w.windowed.height);
+}
+
+void toggleFullScreen(Window& w, platform::Log& log) {
+  if (SDL_SetWindowFullscreen(w.window, fullScreen(w.window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP))
+    log.warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+}
+
+// --window-size, else the size the window had when last closed, else the default.
+WindowSize openingSize(const Options& options, const std::optional<std::filesystem::path>& file,
+                       platform::Log& log) {
+  if (options.windowSize) return *options.windowSize;
+  const std::optional<WindowSize> kept = file ? readWindowSize(*file, log) : std::nullopt;
+  return kept.value_or(WindowSize{kWindowWidth, kWindowHeight});
 }
 
 // Reads back what was just drawn, bottom row last, as a PNG file; false with why.
@@ -121,10 +142,13 @@ void takeScreenshot(platform::Engine& engine, Session& session, const std::strin
 
 }  // namespace
 
-int runWindow(platform::Engine& engine, const Options& options, Session& session) {
+int runWindow(platform::Engine& engine, const Options& options, Session& session,
+              const std::optional<std::filesystem::path>& dataDir) {
   keepFreedMemoryForReuse();
+  std::optional<std::filesystem::path> sizeFile;
+  if (dataDir) sizeFile = *dataDir / kWindowSizeFileName;
   Window w;
-  if (!openWindow(w, options.windowSize.value_or(WindowSize{kWindowWidth, kWindowHeight}))) {
+  if (!openWindow(w, openingSize(options, sizeFile, engine.log()))) {
     std::fprintf(stderr, "pocketpitch: cannot open a window (%s); try --headless\n",
                  SDL_GetError());
     return 1;
@@ -151,7 +175,7 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
     engine.log().info(renderScale.reason);
   }
   scene->setRenderScale(renderScale.scale);
-  updateScreenSize(w.window, engine.screen());
+  updateScreenSize(w, engine.screen());
   engine.setDrawHook([&] {
     drawFrame(engine, *scene, painter);
     if (const auto requested = session.takeScreenshotRequest())
@@ -171,8 +195,10 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
     while (SDL_PollEvent(&event)) {
       ImGui_ImplSDL2_ProcessEvent(&event);
       if (event.type == SDL_QUIT) engine.scenes().requestQuit();
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        toggleFullScreen(w, engine.log());
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        updateScreenSize(w.window, engine.screen());
+        updateScreenSize(w, engine.screen());
       feeder.handle(event, engine.input(), engine.screen());
     }
     feeder.finishFrame(engine.input());
@@ -203,6 +229,8 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
     drawFrame(engine, *scene, painter);
     takeScreenshot(engine, session, options.screenshot);
   }
+
+  if (sizeFile) writeWindowSize(*sizeFile, w.windowed, engine.log());
 
   engine.setDrawHook({});
   scene.reset();

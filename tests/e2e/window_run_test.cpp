@@ -1,8 +1,10 @@
 // The real executable in a window (offscreen): a short run ends cleanly, in the sanitizer
-// build too, and keeps what it stored.
+// build too, keeps what it stored and opens the next time at the size it closed at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "e2e/run_process.h"
 #include "support/temp_dir.h"
@@ -18,6 +20,40 @@ TEST(WindowRun, AShortRunEndsCleanlyAndLeavesTheFirstRunProgress) {
     GTEST_SKIP() << "no offscreen OpenGL here: " << result.err;
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "settings.sqlite"));
+}
+
+// The size the window had when it closed is the size the next run opens at; a damaged
+// record of it is said in one line and the window opens at the default size.
+TEST(WindowRun, TheNextRunOpensAtTheSizeTheWindowClosedAt) {
+  testing_support::TempDir data("pp-window-size");
+  const std::string folder = data.path().string();
+  auto run = [&](std::vector<std::string> extra) {
+    std::vector<std::string> argv{PP_GAME_EXECUTABLE,    "--frames", "3",
+                                  "--data-dir",          folder,     "--state-out",
+                                  folder + "/state.json"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return e2e::runProcess(argv, e2e::windowRunEnvironment());
+  };
+  auto openedAt = [&] {
+    const auto state = nlohmann::json::parse(std::ifstream(data.path() / "state.json"));
+    return std::to_string(state["screenSize"]["width"].get<int>()) + "x" +
+           std::to_string(state["screenSize"]["height"].get<int>());
+  };
+  const auto first = run({"--window-size", "900x650"});
+  if (first.err.find("cannot open a window") != std::string::npos)
+    GTEST_SKIP() << "no offscreen OpenGL here: " << first.err;
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(run({}).exitCode, 0);
+  EXPECT_EQ(openedAt(), "900x650");
+
+  std::ofstream(data.path() / "window-size.txt", std::ios::trunc) << "9x9x9";
+  const auto damaged = run({});
+  ASSERT_EQ(damaged.exitCode, 0) << damaged.err;
+  EXPECT_EQ(openedAt(), "1280x720");
+  int said = 0;
+  for (const std::string& line : e2e::linesOf(damaged.err))
+    said += line.find("window size") != std::string::npos;
+  EXPECT_EQ(said, 1) << damaged.err;
 }
 
 }  // namespace
