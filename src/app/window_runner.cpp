@@ -6,8 +6,6 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
-#include <stb/stb_image_write.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,6 +17,7 @@
 
 #include "app/audio_output.h"
 #include "app/output_files.h"
+#include "app/png_image.h"
 #include "app/runners.h"
 #include "app/scene_renderer.h"
 #include "app/sdl_input.h"
@@ -107,13 +106,8 @@ bool saveScreenshot(const std::string& file, int width, int height, std::string&
   std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  stbi_flip_vertically_on_write(1);
-  std::string png;
-  const auto append = [](void* out, void* data, int size) {
-    static_cast<std::string*>(out)->append(static_cast<const char*>(data),
-                                           static_cast<std::size_t>(size));
-  };
-  if (!stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4)) {
+  const std::string png = encodePng(width, height, pixels.data());
+  if (png.empty()) {
     error = "the image could not be encoded";
     return false;
   }

@@ -3,10 +3,11 @@
 // screen, and nothing drawn across something it should not cross.
 //
 // The rule, for two visible elements whose rectangles overlap, the later drawn over the
-// earlier:
-// - fine when the later one lies wholly inside the earlier and the earlier is an image (a
-//   label or button on its panel, a star on its slot) or the later one is part of it (a
-//   button's own label);
+// earlier. The state report says which element each belongs to (the nearest one above it
+// in the scene); an element that belongs to none belongs to its screen.
+// - fine when the later one lies wholly inside the earlier and belongs to it (a button's
+//   own label, a panel's lines), or the earlier is an image that belongs where the later
+//   one does or above it (a screen's backdrop under its buttons, a star on its slot);
 // - fine when an image at least 90 % opaque covers the earlier one wholly: that one is
 //   hidden (a panel over the panel it opened), and counts no more; a shade over the whole
 //   screen hides all that is under it (a dialog's);
@@ -110,9 +111,11 @@ std::vector<std::string> layoutFaults(const json& state) {
   for (std::size_t b = 0; b < list.size(); ++b) {
     for (std::size_t a = 0; a < b; ++a) {
       if (!counts[a] || !counts[b] || !overlap(list[a].box, list[b].box)) continue;
+      const int owner = list[a].parent;
+      const bool backdrop =
+          list[a].kind == "image" && (owner < 0 || partOf(list, static_cast<int>(b), owner));
       const bool sitsOn = inside(list[b].box, list[a].box) &&
-                          (list[a].kind == "image" ||
-                           partOf(list, static_cast<int>(b), static_cast<int>(a)));
+                          (backdrop || partOf(list, static_cast<int>(b), static_cast<int>(a)));
       if (!sitsOn) faults.push_back(describe(list[b]) + " crosses " + describe(list[a]));
     }
   }
@@ -161,7 +164,8 @@ const Stop kTour[] = {
     {"match", "wait 3\n", "/screen == GAME_PLAY"},
     {"times-up-ahead", "wait 3.5\n", "/clock/remaining == 0"},
     {"level-complete", "wait 3.5\n", "/screen == LEVEL_COMPLETE"},
-    {"times-up", "click \"Retry\"\nframes 3\nclick \"OK\"\nwait 2.5\nclick \"Tap to kick off\"\nwait 10.5\n",
+    {"times-up",
+     "click \"Retry\"\nframes 3\nclick \"OK\"\nwait 2.5\nclick \"Tap to kick off\"\nwait 10.5\n",
      "/clock/remaining == 0"},
     {"game-over", "click \"No thanks\"\nframes 3\n", "/screen == GAME_OVER"},
     {"extras", "click \"Menu\"\nframes 3\nclick \"Extras\"\nwait 0.7\n", "/scene == Extras"},
@@ -199,8 +203,8 @@ TEST_P(ScreenLayout, EveryScreenHoldsItsLayout) {
   std::ostringstream script;
   for (const Stop& stop : kTour) {
     const fs::path at = shots / stop.name;
-    script << stop.way << "expect " << stop.screen << "\nstate \"" << at.string() << ".json\"\nscreenshot \"" << at.string()
-           << ".png\"\n";
+    script << stop.way << "expect " << stop.screen << "\nstate \"" << at.string()
+           << ".json\"\nscreenshot \"" << at.string() << ".png\"\n";
   }
   script << "frames 1\n";
   std::ofstream(shots / "tour.txt") << script.str();
