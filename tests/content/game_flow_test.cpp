@@ -111,8 +111,17 @@ TEST_F(GameFlowTest, FromLevelSelectionThroughLoadingToAWonMatchAndItsStoredStar
   step(2);
   tap("Play");
   waitForAdverts();
+  auto shown = [&](const char* name) {
+    const platform::SceneObject* object = world().findByName(name);
+    return object && object->activeInHierarchy();
+  };
+  EXPECT_TRUE(shown("Team Stage"));
   tap("Play");
   ASSERT_EQ(screen(), SCREEN_NAME::LEVEL_SELECTION);
+  // The team's figure stays on its own screen, out of the level grid; the pitch stays under
+  // every menu.
+  EXPECT_FALSE(shown("Team Stage"));
+  EXPECT_TRUE(shown("Menu Pitch"));
   tap("2");  // locked: only the click
   EXPECT_EQ(screen(), SCREEN_NAME::LEVEL_SELECTION);
   tap("1");  // the scene reloads with the level set up
