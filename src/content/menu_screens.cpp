@@ -54,20 +54,25 @@ void totals(platform::Engine& engine, SceneObject& screen, platform::Ref<platfor
   stars->color = kGold;
 }
 
+struct Notice {
+  SceneObject* object;
+  platform::Text* text;
+};
+
 // A message over the screen with a button that closes it; the screen waits behind it.
-SceneObject& notice(platform::Engine& engine, SceneObject& screen, const char* name,
-                    const std::string& text) {
+Notice notice(platform::Engine& engine, SceneObject& screen, const char* name,
+              const std::string& text) {
   SceneObject& object = uiShade(engine, name, screen).object();
   platform::Image& panel = uiPanel(engine, "Dialog", object, {0.5f, 0.5f}, {0.0f, 0.0f},
                                    {560.0f, 220.0f}, Vec4(0.08f, 0.1f, 0.2f, 0.96f));
-  uiLabel(engine, "Text", panel.object(), {0.5f, 0.5f}, {0.0f, 40.0f}, {520.0f, 80.0f}, text,
-          34.0f);
+  platform::Text& label = uiLabel(engine, "Text", panel.object(), {0.5f, 0.5f}, {0.0f, 40.0f},
+                                  {520.0f, 80.0f}, text, 34.0f);
   platform::ObjectRef self(object);
   uiButton(engine, "OK", panel.object(), {0.5f, 0.0f}, {0.0f, 55.0f}, {180.0f, 64.0f}, [self] {
     if (SceneObject* o = self.get()) o->setActive(false);
   });
   object.setActive(false);
-  return object;
+  return {&object, &label};
 }
 
 void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
@@ -182,14 +187,14 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
            call(menu, &game::SelectionMenu::WatchVideo), kQuietButtonColour, 24.0f);
   lockPanel.setActive(false);
   menu.Lock = &lockPanel;
-  menu.NotEnoughtCoins = &notice(engine, screen, "Not Enough Score", "Not enough score yet");
-  menu.PurchasedSucceed = &notice(engine, screen, "Purchased", "Team unlocked!");
-  menu.PurchaseFailed = &notice(engine, screen, "Purchase Failed", "Not saved: nothing was spent");
-  SceneObject& locked = notice(engine, screen, "Team Locked", "");
-  menu.TeamLocked = &locked;
-  menu.TeamLockedText =
-      locked.findChild("Dialog")->findChild("Text")->getComponent<platform::Text>();
-  menu.TeamLockedText->fontSize = 26.0f;
+  menu.NotEnoughtCoins = notice(engine, screen, "Not Enough Score", "Not enough score yet").object;
+  menu.PurchasedSucceed = notice(engine, screen, "Purchased", "Team unlocked!").object;
+  menu.PurchaseFailed =
+      notice(engine, screen, "Purchase Failed", "Not saved: nothing was spent").object;
+  const Notice locked = notice(engine, screen, "Team Locked", "");
+  menu.TeamLocked = locked.object;
+  menu.TeamLockedText = locked.text;
+  locked.text->fontSize = 26.0f;
 }
 
 void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
@@ -211,9 +216,11 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
                  call(menu, &game::LevelSelection::OnLevelButton, level), kButtonColour, 48.0f);
     SceneObject& face = button.object();
     // The number above the row of stars.
-    auto* number = face.findChild("Label")->getComponent<platform::RectTransform>();
-    number->setSizeDelta({130.0f, 96.0f});
-    number->setAnchoredPosition({0.0f, 20.0f});
+    SceneObject* number = face.findChild("Label");
+    if (auto* rect = number ? number->getComponent<platform::RectTransform>() : nullptr) {
+      rect->setSizeDelta({130.0f, 96.0f});
+      rect->setAnchoredPosition({0.0f, 20.0f});
+    }
     // Children: 0 the label, 1 "Stars", 2 the lock icon.
     SceneObject& stars =
         uiElement(engine, "Stars", face, {0.5f, 0.0f}, {0.0f, 24.0f}, {120.0f, 30.0f}).object();

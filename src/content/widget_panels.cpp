@@ -119,8 +119,7 @@ SceneObject& mainMenu(platform::Engine& engine) {
 }
 
 SceneObject& settings(platform::Engine& engine) {
-  auto& menu =
-      panel<W::wSetting>(engine, "Widget Settings", kSettingsSize, "Settings", dropIn());
+  auto& menu = panel<W::wSetting>(engine, "Widget Settings", kSettingsSize, "Settings", dropIn());
   menu.m_audioButton = button(engine, menu.object(), "Audio", 90.0f);
   menu.m_gameButton = button(engine, menu.object(), "Game", 15.0f);
   menu.m_saveButton = button(engine, menu.object(), "Save", -60.0f);
