@@ -153,12 +153,17 @@ void SceneRenderer::collect(platform::Engine& engine, platform::Vec3 eye, const 
         const platform::Material& material = *renderer.material;
         const float depth = platform::distance(eye, renderer.transform().position());
         const bool clear = material.color.a < 1.0f || textures_.seeThrough(material.mainTexture);
-        (clear ? seeThrough_ : opaque_).push_back({&renderer, gpu, model, depth});
+        std::vector<Item>& items = clear ? seeThrough_ : opaque_;
+        items.push_back({&renderer, gpu, model, depth, static_cast<std::uint32_t>(items.size())});
       });
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const Item& a, const Item& b) { return a.depth < b.depth; });
-  std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
-                   [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  // Ties keep the world's order; a plain sort with the sequence allocates nothing, where a
+  // stable one asks for a buffer every frame.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
+  });
+  std::sort(seeThrough_.begin(), seeThrough_.end(), [](const Item& a, const Item& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
+  });
 }
 
 void SceneRenderer::drawItems(const std::vector<Item>& items, const Program* onlyProgram,

@@ -53,6 +53,7 @@ class SceneRenderer {
     const GpuMesh* gpu;
     platform::Mat4 model;
     float depth;
+    std::uint32_t sequence;  // in the world's order
   };
   static Program link(std::initializer_list<const char*> fragmentParts);
   const GpuMesh* upload(const std::shared_ptr<platform::Mesh>& mesh);

@@ -104,13 +104,16 @@ void UiPainter::paintAdvert(platform::Engine& engine, ImDrawList& draw) {
 void UiPainter::paintScreenTextures(platform::Engine& engine, ImDrawList& draw) {
   screenTextures_.clear();
   engine.world().forEachComponent<platform::ScreenTexture>([&](platform::ScreenTexture& element) {
-    if (element.isActiveAndEnabled()) screenTextures_.push_back(&element);
+    if (element.isActiveAndEnabled())
+      screenTextures_.push_back({element.transform().position().z,
+                                 static_cast<std::uint32_t>(screenTextures_.size()), &element});
   });
-  std::stable_sort(screenTextures_.begin(), screenTextures_.end(), [](auto* a, auto* b) {
-    return a->transform().position().z < b->transform().position().z;
+  // Ties keep the world's order, without the buffer a stable sort asks for every frame.
+  std::sort(screenTextures_.begin(), screenTextures_.end(), [](const auto& a, const auto& b) {
+    return a.z != b.z ? a.z < b.z : a.sequence < b.sequence;
   });
   const float height = static_cast<float>(engine.screen().height);
-  for (platform::ScreenTexture* element : screenTextures_) {
+  for (const auto& [z, sequence, element] : screenTextures_) {
     const platform::Rect r = element->screenRect();
     draw.AddImage(idOf(textures_.get(element->texture)), toImGui({r.x, r.y + r.height}, height),
                   toImGui({r.x + r.width, r.y}, height), ImVec2(0, 0), ImVec2(1, 1),

@@ -6,6 +6,7 @@
 
 #include "app/texture_cache.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -28,7 +29,12 @@ class UiPainter {
   void paintAdvert(platform::Engine& engine, ImDrawList& draw);
 
   TextureCache& textures_;
-  std::vector<platform::ScreenTexture*> screenTextures_;  // kept, so painting allocates nothing
+  struct Layered {
+    float z;
+    std::uint32_t sequence;
+    platform::ScreenTexture* element;
+  };
+  std::vector<Layered> screenTextures_;  // kept, so painting allocates nothing
 };
 
 // Loads a clear scalable font for all text if the system has one; ImGui's own otherwise.
