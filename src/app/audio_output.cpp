@@ -21,6 +21,9 @@ AudioOutput::~AudioOutput() {
 void AudioOutput::update(platform::Audio& audio) {
   std::vector<platform::AudioRequest> requests = audio.takeRequests();
   if (!device_) return;
+  // Made here, not in the mixing thread, where synthesising would break up the sound.
+  for (const platform::AudioRequest& request : requests)
+    if (request.clip) request.clip->samples();
   SDL_LockAudioDevice(device_);
   mixer_.take(std::move(requests));
   mixer_.follow(audio);

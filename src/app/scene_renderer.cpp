@@ -134,10 +134,11 @@ void SceneRenderer::fill(GpuMesh& gpu, const platform::Mesh& mesh) {
                static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(std::uint32_t)),
                mesh.triangles.data(), GL_STATIC_DRAW);
   gpu.revision = mesh.revision;
+  gpu.bounds = boundsOf(mesh.vertices);
   gpu.indexCount = static_cast<GLsizei>(mesh.triangles.size());
 }
 
-void SceneRenderer::collect(platform::Engine& engine, platform::Vec3 eye) {
+void SceneRenderer::collect(platform::Engine& engine, platform::Vec3 eye, const Frustum& view) {
   opaque_.clear();
   seeThrough_.clear();
   engine.world().forEachComponent<platform::MeshRenderer>(
@@ -146,15 +147,23 @@ void SceneRenderer::collect(platform::Engine& engine, platform::Vec3 eye) {
         if (!renderer.isActiveAndEnabled() || !renderer.material || !filter ||
             !filter->sharedMesh())
           return;
+        const GpuMesh* gpu = upload(filter->sharedMesh());
+        const platform::Mat4 model = renderer.transform().localToWorld();
+        if (!view.mayShow(model, gpu->bounds)) return;
         const platform::Material& material = *renderer.material;
         const float depth = platform::distance(eye, renderer.transform().position());
         const bool clear = material.color.a < 1.0f || textures_.seeThrough(material.mainTexture);
-        (clear ? seeThrough_ : opaque_).push_back({&renderer, &filter->sharedMesh(), depth});
+        std::vector<Item>& items = clear ? seeThrough_ : opaque_;
+        items.push_back({&renderer, gpu, model, depth, static_cast<std::uint32_t>(items.size())});
       });
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const Item& a, const Item& b) { return a.depth < b.depth; });
-  std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
-                   [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  // Ties keep the world's order; a plain sort with the sequence allocates nothing, where a
+  // stable one asks for a buffer every frame.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
+  });
+  std::sort(seeThrough_.begin(), seeThrough_.end(), [](const Item& a, const Item& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
+  });
 }
 
 void SceneRenderer::drawItems(const std::vector<Item>& items, const Program* onlyProgram,
@@ -173,14 +182,12 @@ void SceneRenderer::drawItems(const std::vector<Item>& items, const Program* onl
       glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
       bound = program;
     }
-    const GpuMesh* gpu = upload(*item.mesh);
-    const platform::Mat4 model = item.renderer->transform().localToWorld();
-    glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniform4fv(program->colour, 1, glm::value_ptr(material.color));
     if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, texture);
     boundTexture = texture;
-    glBindVertexArray(gpu->vao);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(item.gpu->vao);
+    glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
   }
 }
 
@@ -200,12 +207,12 @@ void SceneRenderer::draw(platform::Engine& engine) {
     it = meshes_.erase(it);
   }
   if (camera) drawScene(*camera);
-  target_.finish();
+  if (!getenv("PPX_NOBLIT")) target_.finish();
 }
 
 void SceneRenderer::drawScene(const platform::Camera& camera) {
-  collect(camera.engine(), camera.transform().position());
   const platform::Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+  collect(camera.engine(), camera.transform().position(), Frustum(viewProjection));
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // the camera mirrors z; see Camera::viewMatrix

@@ -1,6 +1,7 @@
-// Draws the 3-D scene through the drawing camera: every mesh renderer's mesh, lit by one
-// sun, textured and tinted by its material. Opaque meshes go first, nearest first, so
-// the depth test spares the fragments behind them; see-through ones last, back to front.
+// Draws the 3-D scene through the drawing camera: every mesh renderer's mesh the camera
+// may see, lit by one sun, textured and tinted by its material. Opaque meshes go first,
+// nearest first, so the depth test spares the fragments behind them; see-through ones
+// last, back to front.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/frustum.h"
 #include "app/scaled_target.h"
 #include "app/texture_cache.h"
 #include "platform/render/mesh.h"
@@ -40,6 +42,7 @@ class SceneRenderer {
     std::uint64_t revision = 0;
     GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
     GLsizei indexCount = 0;
+    LocalBounds bounds;
   };
   struct Program {
     GLuint id = 0;
@@ -47,14 +50,16 @@ class SceneRenderer {
   };
   struct Item {
     const platform::MeshRenderer* renderer;
-    const std::shared_ptr<platform::Mesh>* mesh;
+    const GpuMesh* gpu;
+    platform::Mat4 model;
     float depth;
+    std::uint32_t sequence;  // in the world's order
   };
   static Program link(std::initializer_list<const char*> fragmentParts);
   const GpuMesh* upload(const std::shared_ptr<platform::Mesh>& mesh);
   void fill(GpuMesh& gpu, const platform::Mesh& mesh);
   void release(GpuMesh& gpu);
-  void collect(platform::Engine& engine, platform::Vec3 eye);
+  void collect(platform::Engine& engine, platform::Vec3 eye, const Frustum& view);
   void drawScene(const platform::Camera& camera);
   // With `onlyProgram` null each item picks its program by its material.
   void drawItems(const std::vector<Item>& items, const Program* onlyProgram,

@@ -112,7 +112,7 @@ void UiPainter::paintAdvert(platform::Engine& engine, ImDrawList& draw) {
 void UiPainter::paintScreenTextures(platform::Engine& engine, ImDrawList& draw) {
   platform::gatherScreenTexturesInDrawOrder(engine.world(), screenTextures_);
   const float height = static_cast<float>(engine.screen().height);
-  for (platform::ScreenTexture* element : screenTextures_) {
+  for (const auto& [z, sequence, element] : screenTextures_) {
     const platform::Rect r = element->screenRect();
     draw.AddImage(idOf(textures_.get(element->texture)), toImGui({r.x, r.y + r.height}, height),
                   toImGui({r.x + r.width, r.y}, height), ImVec2(0, 0), ImVec2(1, 1),

@@ -4,13 +4,13 @@
 
 #include <imgui.h>
 
-#include "app/texture_cache.h"
-
 #include <vector>
+
+#include "app/texture_cache.h"
+#include "platform/gui/screen_texture.h"
 
 namespace platform {
 class Engine;
-class ScreenTexture;
 }  // namespace platform
 
 namespace app {
@@ -28,7 +28,8 @@ class UiPainter {
   void paintAdvert(platform::Engine& engine, ImDrawList& draw);
 
   TextureCache& textures_;
-  std::vector<platform::ScreenTexture*> screenTextures_;  // kept, so painting allocates nothing
+  // Kept, so painting allocates nothing.
+  std::vector<platform::LayeredScreenTexture> screenTextures_;
 };
 
 // Loads a clear scalable font for all text if the system has one; ImGui's own otherwise.

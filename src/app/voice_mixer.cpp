@@ -27,7 +27,7 @@ float VoiceMixer::gain(platform::AudioChannel channel) const {
 void VoiceMixer::mix(float* out, int frames) {
   std::memset(out, 0, sizeof(float) * static_cast<std::size_t>(std::max(frames, 0)));
   for (Voice& voice : voices_) {
-    const std::vector<float>& samples = voice.clip->samples;
+    const std::vector<float>& samples = voice.clip->samples();
     const float loudness = voice.volume * gain(voice.channel);
     for (int i = 0; i < frames && !samples.empty(); ++i) {
       if (voice.position >= samples.size()) {
@@ -37,8 +37,7 @@ void VoiceMixer::mix(float* out, int frames) {
       out[i] += samples[voice.position++] * loudness;
     }
   }
-  std::erase_if(voices_,
-                [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); });
+  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.clip->frames(); });
   for (int i = 0; i < frames; ++i)
     out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

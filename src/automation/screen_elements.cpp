@@ -46,9 +46,9 @@ int listedAncestor(const platform::SceneObject& object,
 }
 
 void addScreenTextures(platform::Engine& engine, std::vector<ScreenElement>& out) {
-  std::vector<platform::ScreenTexture*> textures;
+  std::vector<platform::LayeredScreenTexture> textures;
   platform::gatherScreenTexturesInDrawOrder(engine.world(), textures);
-  for (platform::ScreenTexture* texture : textures) {
+  for (const auto& [z, sequence, texture] : textures) {
     if (texture->color.a <= 0.0f) continue;
     ScreenElement element;
     element.name = texture->object().name();

@@ -11,15 +11,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr float kTau = 6.2831853f;
 
-SoundPtr synthesise(const char* name, float seconds, const std::function<float(float)>& wave) {
-  auto clip = std::make_shared<platform::AudioClip>();
-  clip->name = name;
-  clip->sampleRate = kRate;
-  const auto count = static_cast<std::size_t>(seconds * kRate);
-  clip->samples.resize(count);
-  for (std::size_t i = 0; i < count; ++i)
-    clip->samples[i] = wave(static_cast<float>(i) / kRate);
-  return clip;
+SoundPtr synthesise(const char* name, float seconds, platform::AudioClip::Wave wave) {
+  return std::make_shared<platform::AudioClip>(
+      name, kRate, static_cast<std::size_t>(seconds * kRate), std::move(wave));
 }
 
 // Repeatable white noise in [-1, 1].

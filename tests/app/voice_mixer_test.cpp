@@ -11,9 +11,7 @@ namespace {
 using platform::AudioChannel;
 
 std::shared_ptr<const platform::AudioClip> steady(float level, std::size_t samples) {
-  auto clip = std::make_shared<platform::AudioClip>();
-  clip->samples.assign(samples, level);
-  return clip;
+  return std::make_shared<platform::AudioClip>("steady", 44100, std::vector<float>(samples, level));
 }
 
 platform::AudioRequest play(std::uint64_t voice, float level, AudioChannel channel, bool loop) {

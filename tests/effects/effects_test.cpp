@@ -91,7 +91,7 @@ TEST_F(EffectsTest, AKickSoundsWhenTheBallIsStruckNotWhenItRollsOrSlows) {
     body = &ball.addComponent<platform::RigidBody>();
     body->setUseGravity(false);
     thump = &ball.addComponent<platform::AudioSource>();
-    thump->clip = std::make_shared<platform::AudioClip>(platform::AudioClip{"kick", 100, {0.5f}});
+    thump->clip = std::make_shared<platform::AudioClip>("kick", 100, std::vector<float>{0.5f});
     auto& kicks = ball.addComponent<game::KickSound>();
     kicks.ball = body;
     kicks.sound = thump;

@@ -32,10 +32,8 @@ TEST_F(MeshAudioTest, EachObjectWritesItsOwnCopyOfASharedMesh) {
 }
 
 std::shared_ptr<platform::AudioClip> beep(float seconds) {
-  auto clip = std::make_shared<platform::AudioClip>();
-  clip->name = "beep";
-  clip->samples.assign(static_cast<std::size_t>(seconds * clip->sampleRate), 0.0f);
-  return clip;
+  return std::make_shared<platform::AudioClip>(
+      "beep", 44100, std::vector<float>(static_cast<std::size_t>(seconds * 44100)));
 }
 
 TEST_F(MeshAudioTest, SourcesPlayForTheirClipsLengthAndLeaveRequestsForTheDevice) {
@@ -81,3 +79,16 @@ TEST_F(MeshAudioTest, TheGlobalPauseHoldsSoundsAndSourcesCanStartWhenEnabled) {
 }
 
 }  // namespace
+
+TEST(AudioClipTest, AWavedClipKnowsItsLengthAndMakesItsSamplesOnceWhenAsked) {
+  int calls = 0;
+  const platform::AudioClip clip("ramp", 10, 20, [&calls](float t) {
+    ++calls;
+    return t;
+  });
+  EXPECT_FLOAT_EQ(clip.seconds(), 2.0f);
+  EXPECT_EQ(calls, 0);
+  ASSERT_EQ(clip.samples().size(), 20u);
+  EXPECT_FLOAT_EQ(clip.samples()[5], 0.5f);
+  EXPECT_EQ(calls, 20);
+}

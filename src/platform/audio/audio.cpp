@@ -4,6 +4,26 @@
 
 namespace platform {
 
+AudioClip::AudioClip(std::string clipName, int rate, std::vector<float> samples)
+    : name(std::move(clipName)),
+      sampleRate(rate),
+      frames_(samples.size()),
+      samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string clipName, int rate, std::size_t frames, Wave wave)
+    : name(std::move(clipName)), sampleRate(rate), frames_(frames), wave_(std::move(wave)) {}
+
+const std::vector<float>& AudioClip::samples() const {
+  std::call_once(made_, [this] {
+    if (!wave_) return;
+    samples_.resize(frames_);
+    const auto rate = static_cast<float>(sampleRate);
+    for (std::size_t i = 0; i < frames_; ++i)
+      samples_[i] = wave_(static_cast<float>(i) / rate);
+  });
+  return samples_;
+}
+
 namespace {
 std::uint64_t voiceOf(const AudioSource& source) {
   return (static_cast<std::uint64_t>(source.referable().handle.index) << 32) |

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,14 +15,31 @@
 
 namespace platform {
 
-struct AudioClip {
+// Samples given at once, or made from a wave the first time they are asked for: a run
+// that plays no sound (headless) never pays for synthesising them.
+class AudioClip {
+ public:
+  using Wave = std::function<float(float seconds)>;  // -1..1
+
   std::string name;
   int sampleRate = 44100;
-  std::vector<float> samples;  // mono, -1..1
+
+  AudioClip() = default;
+  AudioClip(std::string clipName, int rate, std::vector<float> samples);
+  AudioClip(std::string clipName, int rate, std::size_t frames, Wave wave);
+
+  // Mono, -1..1. Safe to ask from any thread; the first ask of a waved clip makes them.
+  const std::vector<float>& samples() const;
+  std::size_t frames() const { return frames_; }
   float seconds() const {
-    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate)
-                          : 0.0f;
+    return sampleRate > 0 ? static_cast<float>(frames_) / static_cast<float>(sampleRate) : 0.0f;
   }
+
+ private:
+  std::size_t frames_ = 0;
+  Wave wave_;
+  mutable std::once_flag made_;
+  mutable std::vector<float> samples_;
 };
 
 // Sound effects and music can be silenced apart.

@@ -14,13 +14,16 @@ Rect ScreenTexture::screenRect() const {
               pixelRect.height};
 }
 
-void gatherScreenTexturesInDrawOrder(World& world, std::vector<ScreenTexture*>& out) {
+void gatherScreenTexturesInDrawOrder(World& world, std::vector<LayeredScreenTexture>& out) {
   out.clear();
   world.forEachComponent<ScreenTexture>([&](ScreenTexture& texture) {
-    if (texture.isActiveAndEnabled()) out.push_back(&texture);
+    if (texture.isActiveAndEnabled())
+      out.push_back(
+          {texture.transform().position().z, static_cast<std::uint32_t>(out.size()), &texture});
   });
-  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) {
-    return a->transform().position().z < b->transform().position().z;
+  // Ties keep the world's order, without the buffer a stable sort asks for every frame.
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+    return a.z != b.z ? a.z < b.z : a.sequence < b.sequence;
   });
 }
 

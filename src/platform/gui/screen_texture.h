@@ -3,6 +3,7 @@
 // pixel rectangle is offset from it. The touch joystick is one.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,13 @@ class ScreenTexture : public Component {
 };
 
 class World;
+struct LayeredScreenTexture {
+  float z;
+  std::uint32_t sequence;  // the world's order, which breaks ties
+  ScreenTexture* element;
+};
 // The active screen textures, lowest depth first: the order they are drawn in. Into a
 // kept list, so that a frame's painting allocates nothing.
-void gatherScreenTexturesInDrawOrder(World& world, std::vector<ScreenTexture*>& out);
+void gatherScreenTexturesInDrawOrder(World& world, std::vector<LayeredScreenTexture>& out);
 
 }  // namespace platform
