@@ -23,15 +23,16 @@ GLuint uploadRgba(int width, int height, const unsigned char* pixels) {
 namespace {
 
 bool anyPixelSeeThrough(const platform::Texture& texture) {
-  for (std::size_t i = 3; i < texture.rgba.size(); i += 4) {
-    if (texture.rgba[i] < 255) return true;
+  const std::vector<std::uint8_t>& rgba = texture.rgba();
+  for (std::size_t i = 3; i < rgba.size(); i += 4) {
+    if (rgba[i] < 255) return true;
   }
   return false;
 }
 
 bool wellFormed(const platform::Texture& texture) {
   return texture.width > 0 && texture.height > 0 &&
-         texture.rgba.size() >= static_cast<std::size_t>(texture.width * texture.height * 4);
+         texture.rgba().size() >= static_cast<std::size_t>(texture.width * texture.height * 4);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ const TextureCache::Entry* TextureCache::entryFor(
     glDeleteTextures(1, &found->second.id);
     entries_.erase(found);
   }
-  const GLuint id = uploadRgba(texture->width, texture->height, texture->rgba.data());
+  const GLuint id = uploadRgba(texture->width, texture->height, texture->rgba().data());
   return &(entries_[texture.get()] = {texture, id, anyPixelSeeThrough(*texture)});
 }
 

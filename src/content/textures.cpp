@@ -12,33 +12,33 @@ using platform::Vec4;
 
 namespace {
 
-std::shared_ptr<platform::Texture> blank(const char* name, int width, int height) {
-  auto texture = std::make_shared<platform::Texture>();
-  texture->name = name;
-  texture->width = width;
-  texture->height = height;
-  texture->rgba.resize(static_cast<std::size_t>(width * height * 4));
-  return texture;
-}
-
-void put(platform::Texture& texture, int x, int y, Vec4 c) {
-  std::uint8_t* px = &texture.rgba[static_cast<std::size_t>((y * texture.width + x) * 4)];
+void put(std::vector<std::uint8_t>& rgba, int width, int x, int y, Vec4 c) {
+  std::uint8_t* px = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
   for (int i = 0; i < 4; ++i)
     px[i] = static_cast<std::uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// An image of `width` × `height` whose pixels `fill(rgba)` paints when it is first drawn.
+template <class Fill>
+TexturePtr painted(const char* name, int width, int height, Fill fill) {
+  return std::make_shared<platform::Texture>(
+      name, width, height, [width, height, fill](std::vector<std::uint8_t>& rgba) {
+        rgba.resize(static_cast<std::size_t>(width * height * 4));
+        fill(rgba);
+      });
+}
+
 // Paints every pixel with `shade(u, v)`, u and v in [0, 1] from the top-left corner.
-TexturePtr paint(const char* name, int width, int height,
-                 const std::function<Vec4(float, float)>& shade) {
-  auto texture = blank(name, width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      put(*texture, x, y,
-          shade((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-                (static_cast<float>(y) + 0.5f) / static_cast<float>(height)));
+TexturePtr paint(const char* name, int width, int height, std::function<Vec4(float, float)> shade) {
+  return painted(name, width, height, [=](std::vector<std::uint8_t>& rgba) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        put(rgba, width, x, y,
+            shade((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                  (static_cast<float>(y) + 0.5f) / static_cast<float>(height)));
+      }
     }
-  }
-  return texture;
+  });
 }
 
 float smoothEdge(float distance, float radius, float softness) {
@@ -74,30 +74,32 @@ TexturePtr paintPitch(float length, float width, float margin) {
   const int w = 1024;
   const int h = static_cast<int>(static_cast<float>(w) * fullLength / fullWidth);
   const float texel = fullWidth / static_cast<float>(w);
-  auto texture = blank("pitch", w, h);
-  std::vector<float> xs(static_cast<std::size_t>(w));
-  std::vector<float> grainAcross(xs.size());
-  for (int col = 0; col < w; ++col) {
-    const float x = (static_cast<float>(col) + 0.5f) * texel - fullWidth * 0.5f;
-    xs[static_cast<std::size_t>(col)] = x;
-    grainAcross[static_cast<std::size_t>(col)] = 0.02f * std::sin(x * 7.3f);
-  }
-  const Vec4 white(0.95f, 0.97f, 0.95f, 1.0f);
-  for (int row = 0; row < h; ++row) {
-    const float z = ((static_cast<float>(row) + 0.5f) / static_cast<float>(h) - 0.5f) * fullLength;
-    const bool darkStripe = static_cast<int>(std::floor((z + fullLength) / 6.0f)) % 2 == 0;
-    const Vec4 stripe =
-        darkStripe ? Vec4(0.20f, 0.52f, 0.22f, 1.0f) : Vec4(0.24f, 0.60f, 0.26f, 1.0f);
-    const float grainAlong = std::cos(z * 5.1f);
+  return painted("pitch", w, h, [=](std::vector<std::uint8_t>& rgba) {
+    std::vector<float> xs(static_cast<std::size_t>(w));
+    std::vector<float> grainAcross(xs.size());
     for (int col = 0; col < w; ++col) {
-      const float x = xs[static_cast<std::size_t>(col)];
-      const float grain = grainAcross[static_cast<std::size_t>(col)] * grainAlong;
-      const Vec4 grass = stripe + Vec4(grain, grain, 0.0f, 0.0f);
-      const float line = smoothEdge(distanceToMarkings(x, z, length, width), kLineHalfWidth, texel);
-      put(*texture, col, row, grass + (white - grass) * line);
+      const float x = (static_cast<float>(col) + 0.5f) * texel - fullWidth * 0.5f;
+      xs[static_cast<std::size_t>(col)] = x;
+      grainAcross[static_cast<std::size_t>(col)] = 0.02f * std::sin(x * 7.3f);
     }
-  }
-  return texture;
+    const Vec4 white(0.95f, 0.97f, 0.95f, 1.0f);
+    for (int row = 0; row < h; ++row) {
+      const float z =
+          ((static_cast<float>(row) + 0.5f) / static_cast<float>(h) - 0.5f) * fullLength;
+      const bool darkStripe = static_cast<int>(std::floor((z + fullLength) / 6.0f)) % 2 == 0;
+      const Vec4 stripe =
+          darkStripe ? Vec4(0.20f, 0.52f, 0.22f, 1.0f) : Vec4(0.24f, 0.60f, 0.26f, 1.0f);
+      const float grainAlong = std::cos(z * 5.1f);
+      for (int col = 0; col < w; ++col) {
+        const float x = xs[static_cast<std::size_t>(col)];
+        const float grain = grainAcross[static_cast<std::size_t>(col)] * grainAlong;
+        const Vec4 grass = stripe + Vec4(grain, grain, 0.0f, 0.0f);
+        const float line =
+            smoothEdge(distanceToMarkings(x, z, length, width), kLineHalfWidth, texel);
+        put(rgba, w, col, row, grass + (white - grass) * line);
+      }
+    }
+  });
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(PitchTexture, LinesAreWhiteInTheMiddleSoftAtTheEdgesAndPaintedOnce) {
     const int col = static_cast<int>((x + 32.0f + kMargin) * texelsPerMetre);
     const int row = static_cast<int>((z + 50.0f + kMargin) / (100.0f + 2.0f * kMargin) *
                                      static_cast<float>(pitch->height));
-    return pitch->rgba[static_cast<std::size_t>((row * pitch->width + col) * 4 + 1)];
+    return pitch->rgba()[static_cast<std::size_t>((row * pitch->width + col) * 4 + 1)];
   };
   struct Point {
     const char* where;

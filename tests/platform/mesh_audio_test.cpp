@@ -3,6 +3,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/render/mesh.h"
+#include "platform/render/texture.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -91,4 +92,17 @@ TEST(AudioClipTest, AWavedClipKnowsItsLengthAndMakesItsSamplesOnceWhenAsked) {
   ASSERT_EQ(clip.samples().size(), 20u);
   EXPECT_FLOAT_EQ(clip.samples()[5], 0.5f);
   EXPECT_EQ(calls, 20);
+}
+
+TEST(TextureTest, APaintedTextureKnowsItsSizeAndPaintsOnceWhenAsked) {
+  int calls = 0;
+  const platform::Texture texture("dot", 2, 1, [&calls](std::vector<std::uint8_t>& rgba) {
+    ++calls;
+    rgba.assign(8, 200);
+  });
+  EXPECT_EQ(texture.width * texture.height, 2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(texture.rgba().size(), 8u);
+  EXPECT_EQ(texture.rgba()[7], 200);
+  EXPECT_EQ(calls, 1);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,11 +12,28 @@
 
 namespace platform {
 
-struct Texture {
+// Pixels given at once, or painted the first time they are asked for: a run that draws
+// nothing (headless) never pays for painting them.
+class Texture {
+ public:
+  // Fills `rgba` with width × height × 4 bytes.
+  using Painter = std::function<void(std::vector<std::uint8_t>& rgba)>;
+
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;  // width × height × 4 bytes, or empty for a plain colour
+
+  Texture() = default;
+  Texture(std::string textureName, int w, int h, std::vector<std::uint8_t> pixels);
+  Texture(std::string textureName, int w, int h, Painter painter);
+
+  // Width × height × 4 bytes, or empty for a plain colour. Safe to ask from any thread.
+  const std::vector<std::uint8_t>& rgba() const;
+
+ private:
+  Painter painter_;
+  mutable std::once_flag painted_;
+  mutable std::vector<std::uint8_t> rgba_;
 };
 
 }  // namespace platform
