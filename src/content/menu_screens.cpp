@@ -270,7 +270,8 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
                  call(menu, row.operation), kQuietButtonColour);
     // Two of them read "ON": their names tell them apart ("Sound Choice").
     button.object().setName(std::string(row.label) + " Choice");
-    *row.value = button.object().findChild("Label")->getComponent<platform::Text>();
+    if (SceneObject* label = button.object().findChild("Label"))
+      *row.value = label->getComponent<platform::Text>();
     y -= 90.0f;
   }
   menu.controllerHelp = &uiLabel(engine, "Controls Help", screen, {0.5f, 0.5f}, {0.0f, y + 30.0f},
