@@ -48,12 +48,14 @@ void Player_Script::caseMoveAutomatic() {
     return;
   }
 
-  // Head for the edge of the area in the direction of the ball; it only ever turns right.
+  // Head for the edge of the area in the direction of the ball, turning either way: a
+  // footballer who could turn only right ran straight on, off the pitch, for a point on
+  // his left.
   const Vec3 support =
       initialPosition + platform::safeNormalize(ball - here) * maxDistanceFromPosition;
   const Vec3 local = transform().inverseTransformPoint(support);
   inputSteer = steerRatio(local, true);
-  if (inputSteer > 0.0f) transform().rotate(platform::kWorldUp, inputSteer * 20.0f);
+  if (inputSteer != 0.0f) transform().rotate(platform::kWorldUp, inputSteer * 20.0f);
 
   if (platform::length(local) < 1.5f) {
     faceBall();

@@ -20,8 +20,9 @@ class WholeMatch : public ::testing::TestWithParam<MatchCase> {};
 TEST_P(WholeMatch, PlaysSoundFromKickOffToWellPastTheEnd) {
   const MatchCase c = GetParam();
   testing_support::MatchRunner runner(c.seed, c.botPlays);
-  const testing_support::MatchFaults f = runner.play(120.0);
-  ASSERT_TRUE(f.ended) << "no end within 120 s";
+  // Level 1's clock runs 295 s: long enough for its end and a minute past it.
+  const testing_support::MatchFaults f = runner.play(360.0);
+  ASSERT_TRUE(f.ended) << "no end within 360 s";
   EXPECT_EQ(f.scoreChangesAfterEnd, 0) << f.where;
   EXPECT_EQ(f.statusChangesAfterEnd, 0) << f.where;
   EXPECT_EQ(f.storeChangesAfterEnd, 0) << f.where;

@@ -74,9 +74,9 @@ class SupportPoint : public PositionalPlayTest,
                      public ::testing::WithParamInterface<SupportCase> {};
 
 // Inside his area and away from the ball he heads for the edge of the area toward the
-// ball: he turns only right, comes about for a point behind him, runs straight on for one
-// on his left.
-TEST_P(SupportPoint, TheFootballerTurnsOnlyToItsRightOrAboutAndRunsWhenRested) {
+// ball: he turns toward it, right or left, and comes about for a point behind him. (He
+// once turned only right and ran straight on for a point on his left, off the pitch.)
+TEST_P(SupportPoint, TheFootballerTurnsTowardItEitherWayOrAboutAndRunsWhenRested) {
   const SupportCase c = GetParam();
   game::Player_Script& player = addPlayer("player", true, {0.0f, 0.0f, -20.0f});  // spot at 0
   kickOffWithoutLocks();
@@ -98,7 +98,7 @@ TEST_P(SupportPoint, TheFootballerTurnsOnlyToItsRightOrAboutAndRunsWhenRested) {
 INSTANTIATE_TEST_SUITE_P(Sides, SupportPoint,
                          ::testing::Values(SupportCase{"ahead", 0.0f, 30.0f, 0.0f, 0.01f},
                                            SupportCase{"right", 30.0f, 0.0f, 19.9f, 20.1f},
-                                           SupportCase{"left", -30.0f, 0.0f, 0.0f, 0.01f},
+                                           SupportCase{"left", -30.0f, 0.0f, 19.9f, 20.1f},
                                            SupportCase{"behind", 0.0f, -30.0f, 159.9f, 160.1f}),
                          [](const auto& info) { return std::string(info.param.where); });
 
