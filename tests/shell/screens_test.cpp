@@ -373,8 +373,6 @@ TEST(TeamIndex, SelectedTeamsOneToThreeMapDownAndAnythingElseIsTheFourth) {
     EXPECT_EQ(game::GamePlayUI::teamIndex(selected), index) << selected;
 }
 
-}  // namespace
-
 TEST_F(ClockTest, TheClockStopsAtTheFinalWhistle) {
   run(90.0f);
   stepSeconds(10.05);
@@ -385,3 +383,5 @@ TEST_F(ClockTest, TheClockStopsAtTheFinalWhistle) {
     EXPECT_EQ(clock->RemainingTime, 80.0f) << game::toString(end);
   }
 }
+
+}  // namespace
