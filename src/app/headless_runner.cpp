@@ -4,6 +4,7 @@
 #include "app/runners.h"
 #include "app/session.h"
 #include "app/signals.h"
+#include "content/game_content.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -17,6 +18,13 @@ long long frameLimit(const Options& options) {
     limit = limit < 0 ? fromSeconds : std::min(limit, fromSeconds);
   }
   return limit;
+}
+
+void startRun(platform::Engine& engine, const Options& options) {
+  content::StartChoice choice;
+  choice.level = options.level.value_or(1);
+  choice.team = options.team.value_or(1);
+  if (options.start.empty() || !content::startAt(engine, options.start, choice)) engine.start();
 }
 
 int runHeadless(platform::Engine& engine, const Options& options, Session& session) {

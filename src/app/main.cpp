@@ -35,17 +35,6 @@ int say(const std::string& line, int status) {
 
 }  // namespace
 
-namespace app {
-
-void startRun(platform::Engine& engine, const Options& options) {
-  content::StartChoice choice;
-  choice.level = options.level.value_or(1);
-  choice.team = options.team.value_or(1);
-  if (options.start.empty() || !content::startAt(engine, options.start, choice)) engine.start();
-}
-
-}  // namespace app
-
 int main(int argc, char** argv) {
   const app::ParsedCommandLine parsed = app::parseCommandLine(argc, argv, content::startPoints());
   if (parsed.exitCode) return *parsed.exitCode;
