@@ -1,4 +1,4 @@
-// The game's sounds, synthesised at start-up: no audio files are needed.
+// The game's sounds, synthesised from code when first played: no audio files are needed.
 #pragma once
 
 #include <memory>

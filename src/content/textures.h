@@ -1,4 +1,4 @@
-// The game's images, drawn from code at start-up: no image files are needed.
+// The game's images, painted from code when first drawn: no image files are needed.
 #pragma once
 
 #include <memory>
