@@ -11,18 +11,14 @@ AudioClip::AudioClip(std::string clipName, int rate, std::vector<float> samples)
       samples_(std::move(samples)) {}
 
 AudioClip::AudioClip(std::string clipName, int rate, std::size_t frames, Wave wave)
-    : name(std::move(clipName)), sampleRate(rate), frames_(frames), wave_(std::move(wave)) {}
-
-const std::vector<float>& AudioClip::samples() const {
-  std::call_once(made_, [this] {
-    if (!wave_) return;
-    samples_.resize(frames_);
-    const auto rate = static_cast<float>(sampleRate);
-    for (std::size_t i = 0; i < frames_; ++i)
-      samples_[i] = wave_(static_cast<float>(i) / rate);
-  });
-  return samples_;
-}
+    : name(std::move(clipName)),
+      sampleRate(rate),
+      frames_(frames),
+      samples_([frames, rate, wave = std::move(wave)](std::vector<float>& samples) {
+        samples.resize(frames);
+        for (std::size_t i = 0; i < frames; ++i)
+          samples[i] = wave(static_cast<float>(i) / static_cast<float>(rate));
+      }) {}
 
 namespace {
 std::uint64_t voiceOf(const AudioSource& source) {

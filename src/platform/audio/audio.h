@@ -6,17 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/made_once.h"
 #include "platform/ref.h"
 
 namespace platform {
 
-// Samples given at once, or made from a wave the first time they are asked for: a run
-// that plays no sound (headless) never pays for synthesising them.
+// Samples given at once, or made from a wave the first time they are played.
 class AudioClip {
  public:
   using Wave = std::function<float(float seconds)>;  // -1..1
@@ -29,7 +28,7 @@ class AudioClip {
   AudioClip(std::string clipName, int rate, std::size_t frames, Wave wave);
 
   // Mono, -1..1. Safe to ask from any thread; the first ask of a waved clip makes them.
-  const std::vector<float>& samples() const;
+  const std::vector<float>& samples() const { return samples_.get(); }
   std::size_t frames() const { return frames_; }
   float seconds() const {
     return sampleRate > 0 ? static_cast<float>(frames_) / static_cast<float>(sampleRate) : 0.0f;
@@ -37,9 +36,7 @@ class AudioClip {
 
  private:
   std::size_t frames_ = 0;
-  Wave wave_;
-  mutable std::once_flag made_;
-  mutable std::vector<float> samples_;
+  MadeOnce<float> samples_;
 };
 
 // Sound effects and music can be silenced apart.

@@ -3,21 +3,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/made_once.h"
 #include "platform/math.h"
 
 namespace platform {
 
-// Pixels given at once, or painted the first time they are asked for: a run that draws
-// nothing (headless) never pays for painting them.
+// Pixels given at once, or painted the first time they are drawn.
 class Texture {
  public:
   // Fills `rgba` with width × height × 4 bytes.
-  using Painter = std::function<void(std::vector<std::uint8_t>& rgba)>;
+  using Painter = MadeOnce<std::uint8_t>::Maker;
 
   std::string name;
   int width = 0;
@@ -28,12 +26,10 @@ class Texture {
   Texture(std::string textureName, int w, int h, Painter painter);
 
   // Width × height × 4 bytes, or empty for a plain colour. Safe to ask from any thread.
-  const std::vector<std::uint8_t>& rgba() const;
+  const std::vector<std::uint8_t>& rgba() const { return rgba_.get(); }
 
  private:
-  Painter painter_;
-  mutable std::once_flag painted_;
-  mutable std::vector<std::uint8_t> rgba_;
+  MadeOnce<std::uint8_t> rgba_;
 };
 
 }  // namespace platform
