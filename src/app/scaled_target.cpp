@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/enlarge_image.h"
 #include "app/gl_program.h"
 
 namespace app {
@@ -16,8 +17,9 @@ constexpr float kSoftwareScale = 0.5f;
 
 // One triangle over the whole window, textured with the scaled image: the rasteriser
 // shades whole tiles fastest, and a triangle that covers them all has no edges inside.
+// The image lies flat on the window, so its coordinates need no perspective division.
 const char* kStretchVertexShader = R"(#version 330 core
-out vec2 texCoord;
+noperspective out vec2 texCoord;
 void main() {
   vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
   texCoord = corner * 0.5;
@@ -25,7 +27,7 @@ void main() {
 })";
 
 const char* kStretchFragmentShader = R"(#version 330 core
-in vec2 texCoord;
+noperspective in vec2 texCoord;
 uniform sampler2D image;
 out vec4 fragment;
 void main() {
@@ -44,6 +46,7 @@ bool softwareRasteriser(const char* renderer) {
 
 RenderScale chooseRenderScale(const char* glRenderer, const char* setting) {
   RenderScale chosen;
+  chosen.enlargeOnProcessor = softwareRasteriser(glRenderer);
   if (setting && *setting) {
     char* end = nullptr;
     const float value = std::strtof(setting, &end);
@@ -76,28 +79,43 @@ void ScaledTarget::release() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (colour_) glDeleteTextures(1, &colour_);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
-  framebuffer_ = colour_ = depth_ = 0;
+  if (enlargedFramebuffer_) glDeleteFramebuffers(1, &enlargedFramebuffer_);
+  if (enlargedColour_) glDeleteTextures(1, &enlargedColour_);
+  framebuffer_ = colour_ = depth_ = enlargedFramebuffer_ = enlargedColour_ = 0;
   width_ = height_ = 0;
   if (program_) glDeleteProgram(program_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   program_ = vao_ = 0;
 }
 
-void ScaledTarget::resize(int width, int height) {
-  release();
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glGenTextures(1, &colour_);
-  glBindTexture(GL_TEXTURE_2D, colour_);
-  // A whole number of window pixels to one image pixel (half resolution) is copied as it
-  // is, which is sharper and cheaper than blending neighbours.
-  const bool whole = windowWidth_ % width == 0 && windowHeight_ % height == 0;
-  const GLint filter = whole ? GL_NEAREST : GL_LINEAR;
+namespace {
+
+// A colour texture laid out as windows usually are (blue, green, red, alpha): left unsized,
+// the driver keeps that layout, so reading it back or copying it to the window is a plain
+// copy.
+GLuint makeColourTexture(int width, int height, GLint filter) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+               nullptr);
+  return texture;
+}
+
+}  // namespace
+
+void ScaledTarget::resize(int width, int height) {
+  release();
+  // A whole number of window pixels to one image pixel (half resolution) is copied as it
+  // is, which is sharper and cheaper than blending neighbours.
+  const bool whole = windowWidth_ % width == 0 && windowHeight_ % height == 0;
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  colour_ = makeColourTexture(width, height, whole ? GL_NEAREST : GL_LINEAR);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
   program_ = linkProgram({kStretchVertexShader}, {kStretchFragmentShader});
   glGenVertexArrays(1, &vao_);
@@ -105,6 +123,20 @@ void ScaledTarget::resize(int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  if (onProcessor_ && whole) {
+    readBack_.resize(static_cast<std::size_t>(width) * height);
+    enlarged_.resize(static_cast<std::size_t>(windowWidth_) * windowHeight_);
+    glGenFramebuffers(1, &enlargedFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, enlargedFramebuffer_);
+    enlargedColour_ = makeColourTexture(windowWidth_, windowHeight_, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, enlargedColour_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      glDeleteFramebuffers(1, &enlargedFramebuffer_);
+      glDeleteTextures(1, &enlargedColour_);
+      enlargedFramebuffer_ = enlargedColour_ = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  }
   width_ = width;
   height_ = height;
   sizedForWidth_ = windowWidth_;
@@ -141,6 +173,33 @@ void ScaledTarget::finish() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, windowWidth_, windowHeight_);
   if (!drawing_) return;
+  if (enlargedFramebuffer_) {
+    enlargeAndCopy();
+  } else {
+    stretchWithShader();
+  }
+}
+
+void ScaledTarget::enlargeAndCopy() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, readBack_.data());
+  enlargeUpsideDown(readBack_.data(), width_, height_, windowWidth_ / width_,
+                    windowHeight_ / height_, enlarged_.data());
+  glBindTexture(GL_TEXTURE_2D, enlargedColour_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, windowWidth_, windowHeight_, GL_BGRA,
+                  GL_UNSIGNED_INT_8_8_8_8_REV, enlarged_.data());
+  // Read upside down, as it was enlarged, so that the copy keeps the rows in the order
+  // they lie in memory: the driver then copies instead of drawing.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, enlargedFramebuffer_);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, windowHeight_, windowWidth_, 0, 0, 0, windowWidth_, windowHeight_,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ScaledTarget::stretchWithShader() {
   // A plain textured triangle, where a blit takes the rasteriser's slow general path.
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);

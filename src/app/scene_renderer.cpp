@@ -207,7 +207,7 @@ void SceneRenderer::draw(platform::Engine& engine) {
     it = meshes_.erase(it);
   }
   if (camera) drawScene(*camera);
-  if (!getenv("PPX_NOBLIT")) target_.finish();
+  target_.finish();
 }
 
 void SceneRenderer::drawScene(const platform::Camera& camera) {

@@ -34,7 +34,10 @@ class SceneRenderer {
   // Clears the frame (to the camera's background, or a plain green with no camera) and
   // draws the scene, at `renderScale` of the window's resolution.
   void draw(platform::Engine& engine);
-  void setRenderScale(float scale) { renderScale_ = scale; }
+  void setRenderScale(const RenderScale& chosen) {
+    renderScale_ = chosen.scale;
+    target_.enlargeOnProcessor(chosen.enlargeOnProcessor);
+  }
 
  private:
   struct GpuMesh {

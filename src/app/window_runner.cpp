@@ -168,7 +168,7 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
   } else {
     engine.log().info(renderScale.reason);
   }
-  scene->setRenderScale(renderScale.scale);
+  scene->setRenderScale(renderScale);
   updateScreenSize(w, engine.screen());
   engine.setDrawHook([&] {
     drawFrame(engine, *scene, painter);

@@ -139,9 +139,13 @@ void dressAsPitch(platform::Engine& engine, SceneObject& ground, const MatchSetu
   attachMesh(ground, platform::makeGround(size),
              makeMaterial("pitch", Vec4(1.0f),
                           pitchTexture(setup.pitchLength, setup.pitchWidth, kPitchMargin)));
-  // The grass goes on well past the pitch, a little below it so the two never fight.
+  // The grass goes on well past the pitch, a little below it so the two never fight, and
+  // only around it: a software rasteriser pays for every pixel drawn, even one hidden.
+  // The hole is a little smaller than the pitch so no crack shows at its edge.
+  constexpr float kOverlap = 0.5f;
   SceneObject& apron = child(engine, "Surroundings", ground, {0.0f, -0.02f, 0.0f});
-  attachMesh(apron, platform::makeGround(Vec2(setup.pitchLength * 6.0f)),
+  attachMesh(apron,
+             platform::makeGroundFrame(Vec2(setup.pitchLength * 6.0f), size - 2.0f * kOverlap),
              makeMaterial("surroundings", Vec4(0.17f, 0.42f, 0.19f, 1.0f)));
 }
 

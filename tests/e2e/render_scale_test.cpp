@@ -1,14 +1,17 @@
 // The window under a software rasteriser draws its 3-D scene at half resolution and
-// stretches it over the window: the frame must still show the scene a full-resolution
-// frame shows, and a render scale setting that makes no sense is named and ignored.
+// enlarges it over the window (at other scales it stretches it with a shader): the frame
+// must still show the scene a full-resolution frame shows, the right way up, and a render
+// scale setting that makes no sense is named and ignored.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "e2e/run_process.h"
@@ -42,6 +45,21 @@ double shareOfFlatBlocks(const Picture& picture) {
   return blocks > 0 ? static_cast<double>(flat) / blocks : 0.0;
 }
 
+// The mean red, green and blue of rows `top` to `bottom` (exclusive), counted from the top.
+std::array<double, 3> meanColour(const Picture& picture, int top, int bottom) {
+  std::array<double, 3> sum{};
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      for (int c = 0; c < 3; ++c)
+        sum[c] += picture.at(x, y)[c];
+    }
+  }
+  const double count = static_cast<double>(picture.width) * (bottom - top);
+  for (double& channel : sum)
+    channel /= count;
+  return sum;
+}
+
 Picture load(const fs::path& file) {
   Picture picture;
   int channels = 0;
@@ -68,15 +86,28 @@ class RenderScaleTest : public ::testing::Test {
   testing_support::TempDir folder{"pp-render-scale"};
 };
 
-TEST_F(RenderScaleTest, AHalfResolutionSceneShowsWhatAFullOneShows) {
+struct Scaled {
+  const char* scale;   // the setting, or none for the software rasteriser's own choice
+  const char* logged;  // what the run says it chose
+  bool copiedPixels;   // each image pixel a block of window pixels, as it is
+};
+
+void PrintTo(const Scaled& c, std::ostream* out) {
+  *out << (c.scale ? c.scale : "default");
+}
+
+class RenderScaleCases : public RenderScaleTest, public ::testing::WithParamInterface<Scaled> {};
+
+TEST_P(RenderScaleCases, AScaledSceneShowsWhatAFullOneShowsTheRightWayUp) {
+  const Scaled c = GetParam();
   fs::create_directories(folder.path());
   const auto full = frame("full.png", "1");
-  const auto half = frame("half.png", nullptr);
+  const auto scaled = frame("scaled.png", c.scale);
   ASSERT_EQ(full.exitCode, 0) << full.err;
-  ASSERT_EQ(half.exitCode, 0) << half.err;
-  EXPECT_NE(half.err.find("at half resolution"), std::string::npos) << half.err;
+  ASSERT_EQ(scaled.exitCode, 0) << scaled.err;
+  EXPECT_NE(scaled.err.find(c.logged), std::string::npos) << scaled.err;
   const Picture a = load(folder / "full.png");
-  const Picture b = load(folder / "half.png");
+  const Picture b = load(folder / "scaled.png");
   ASSERT_TRUE(a.rgb && b.rgb);
   ASSERT_EQ(a.width, b.width);
   ASSERT_EQ(a.height, b.height);
@@ -94,9 +125,27 @@ TEST_F(RenderScaleTest, AHalfResolutionSceneShowsWhatAFullOneShows) {
   }
   EXPECT_GT(close, count * 9 / 10);
   EXPECT_GT(grass, count / 2);
-  EXPECT_GT(shareOfFlatBlocks(b), 0.8);
+  // The far grass at the top is darker than the pitch close by at the bottom: upside down
+  // or shifted, the bands would not match.
+  const int band = a.height / 6;
+  for (const auto& [top, bottom] : {std::pair{0, band}, std::pair{a.height - band, a.height}}) {
+    const auto want = meanColour(a, top, bottom);
+    const auto got = meanColour(b, top, bottom);
+    for (int channel = 0; channel < 3; ++channel)
+      EXPECT_NEAR(got[channel], want[channel], 6.0) << "rows " << top << "-" << bottom;
+  }
+  if (c.copiedPixels) {
+    EXPECT_GT(shareOfFlatBlocks(b), 0.8);
+  }
   EXPECT_LT(shareOfFlatBlocks(a), 0.5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, RenderScaleCases,
+                         ::testing::Values(Scaled{nullptr, "at half resolution", true},
+                                           Scaled{"0.6", "at 0.6", false}),
+                         [](const auto& info) {
+                           return info.param.scale ? "Setting" : "SoftwareDefault";
+                         });
 
 TEST_F(RenderScaleTest, ASettingOutOfRangeIsNamedInOneLineAndIgnored) {
   fs::create_directories(folder.path());

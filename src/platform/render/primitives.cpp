@@ -14,6 +14,12 @@ void addQuad(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
   mesh.uvs.insert(mesh.uvs.end(), {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}});
   mesh.triangles.insert(mesh.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
+
+// A rectangle of the x-z plane facing up, from `low` to `high` (x, z).
+void addGroundRectangle(Mesh& mesh, Vec2 low, Vec2 high) {
+  addQuad(mesh, {low.x, 0, high.y}, {high.x, 0, high.y}, {high.x, 0, low.y}, {low.x, 0, low.y},
+          {0, 1, 0});
+}
 }  // namespace
 
 std::shared_ptr<Mesh> makeBox(Vec3 size) {
@@ -72,10 +78,21 @@ std::shared_ptr<Mesh> makeQuad(Vec2 size) {
 std::shared_ptr<Mesh> makeGround(Vec2 size, Vec2 tiles) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "ground";
-  const Vec2 h = size * 0.5f;
-  addQuad(*mesh, {-h.x, 0, h.y}, {h.x, 0, h.y}, {h.x, 0, -h.y}, {-h.x, 0, -h.y}, {0, 1, 0});
+  addGroundRectangle(*mesh, -size * 0.5f, size * 0.5f);
   for (Vec2& uv : mesh->uvs)
     uv *= tiles;
+  return mesh;
+}
+
+std::shared_ptr<Mesh> makeGroundFrame(Vec2 size, Vec2 hole) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "ground frame";
+  const Vec2 h = size * 0.5f;
+  const Vec2 in = glm::min(hole * 0.5f, h);
+  addGroundRectangle(*mesh, {-h.x, in.y}, {h.x, h.y});      // beyond the hole in +z
+  addGroundRectangle(*mesh, {-h.x, -h.y}, {h.x, -in.y});    // and in -z
+  addGroundRectangle(*mesh, {-h.x, -in.y}, {-in.x, in.y});  // beside it in -x
+  addGroundRectangle(*mesh, {in.x, -in.y}, {h.x, in.y});    // and in +x
   return mesh;
 }
 

@@ -14,5 +14,8 @@ std::shared_ptr<Mesh> makeSphere(float radius, int rings = 12, int segments = 16
 std::shared_ptr<Mesh> makeQuad(Vec2 size);
 // A flat rectangle in the x-z plane facing up, with its texture repeated `tiles` times.
 std::shared_ptr<Mesh> makeGround(Vec2 size, Vec2 tiles = Vec2(1.0f));
+// The same rectangle with a `hole` cut out of its middle: ground around something that
+// covers the rest, so no pixel is drawn twice.
+std::shared_ptr<Mesh> makeGroundFrame(Vec2 size, Vec2 hole);
 
 }  // namespace platform
