@@ -108,6 +108,22 @@ GLuint makeColourTexture(int width, int height, GLint filter) {
 
 }  // namespace
 
+void ScaledTarget::makeEnlargedTarget(int width, int height) {
+  readBack_.resize(static_cast<std::size_t>(width) * height);
+  enlarged_.resize(static_cast<std::size_t>(windowWidth_) * windowHeight_);
+  glGenFramebuffers(1, &enlargedFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, enlargedFramebuffer_);
+  enlargedColour_ = makeColourTexture(windowWidth_, windowHeight_, GL_NEAREST);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, enlargedColour_, 0);
+  // A driver that cannot keep it leaves the stretching to the shader.
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glDeleteFramebuffers(1, &enlargedFramebuffer_);
+    glDeleteTextures(1, &enlargedColour_);
+    enlargedFramebuffer_ = enlargedColour_ = 0;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
 void ScaledTarget::resize(int width, int height) {
   release();
   // A whole number of window pixels to one image pixel (half resolution) is copied as it
@@ -123,20 +139,7 @@ void ScaledTarget::resize(int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  if (onProcessor_ && whole) {
-    readBack_.resize(static_cast<std::size_t>(width) * height);
-    enlarged_.resize(static_cast<std::size_t>(windowWidth_) * windowHeight_);
-    glGenFramebuffers(1, &enlargedFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, enlargedFramebuffer_);
-    enlargedColour_ = makeColourTexture(windowWidth_, windowHeight_, GL_NEAREST);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, enlargedColour_, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      glDeleteFramebuffers(1, &enlargedFramebuffer_);
-      glDeleteTextures(1, &enlargedColour_);
-      enlargedFramebuffer_ = enlargedColour_ = 0;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  }
+  if (onProcessor_ && whole) makeEnlargedTarget(width, height);
   width_ = width;
   height_ = height;
   sizedForWidth_ = windowWidth_;

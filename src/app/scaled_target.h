@@ -34,6 +34,7 @@ class ScaledTarget {
 
  private:
   void resize(int width, int height);
+  void makeEnlargedTarget(int width, int height);
   void release();
   void stretchWithShader();
   void enlargeAndCopy();
