@@ -32,8 +32,9 @@ constexpr double kMatchSeconds = 180.0;
 // Allocations are counted once the match has settled in.
 constexpr std::size_t kWarmUpFrames = 300;
 constexpr int kSceneBuilds = 10;
-// Each seed is played this often and the fastest run kept: the machine is shared.
-constexpr int kRunsPerSeed = 2;
+// Each seed is played this often and the fastest run kept: on a shared machine the
+// fastest is the one least slowed by its neighbours.
+constexpr int kRunsPerSeed = 5;
 
 // The run as the command line would ask for it: `--headless --start match --seed N
 // --seconds 180`, with `--autoplay --until end` for the built-in player's matches.
@@ -144,7 +145,7 @@ void measureMatches() {
     }
   }
   const double match = median(matchSeconds);
-  row("Headless 180 s match, whole run (median of 3 seeds, best of 2)", "%.0f ms", match * 1e3);
+  row("Headless 180 s match, whole run (median of 3 seeds, best of 5)", "%.0f ms", match * 1e3);
   row("Headless speed", "%.0f× real time", kMatchSeconds / match);
   row("Headless frame, median", "%.0f µs", quantile(frames, 0.5) * 1e6);
   row("Headless frame, p99", "%.0f µs", quantile(frames, 0.99) * 1e6);
