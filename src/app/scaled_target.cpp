@@ -46,7 +46,8 @@ bool softwareRasteriser(const char* renderer) {
 
 RenderScale chooseRenderScale(const char* glRenderer, const char* setting) {
   RenderScale chosen;
-  chosen.enlargeOnProcessor = softwareRasteriser(glRenderer);
+  const bool software = softwareRasteriser(glRenderer);
+  chosen.enlargeOnProcessor = software;
   if (setting && *setting) {
     char* end = nullptr;
     const float value = std::strtof(setting, &end);
@@ -61,7 +62,7 @@ RenderScale chooseRenderScale(const char* glRenderer, const char* setting) {
     chosen.reason = "POCKETPITCH_RENDER_SCALE should be a number from 0.25 to 1, not \"" +
                     std::string(setting) + "\"; ignoring it. ";
   }
-  if (softwareRasteriser(glRenderer)) {
+  if (software) {
     chosen.scale = kSoftwareScale;
     chosen.reason += "Software rendering (" + std::string(glRenderer) +
                      "): drawing the 3-D scene at half resolution";
