@@ -1,6 +1,7 @@
 #include "effects/generate_coin.h"
 
 #include <string>
+#include <utility>
 
 #include "effects/helpers.h"
 #include "platform/engine.h"
@@ -11,7 +12,12 @@ namespace game {
 
 void GenerateCoin::UpdateScore() {
   ++_score;
-  if (Score) Score->text = "{" + std::to_string(_score) + "}";
+  if (!Score) return;
+  // Appended, not "{" + ...: GCC 12 at -O3 warns falsely about inserting before a string.
+  std::string text = "{";
+  text += std::to_string(_score);
+  text += '}';
+  Score->text = std::move(text);
 }
 
 void GenerateCoin::onFrame() {

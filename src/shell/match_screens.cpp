@@ -20,8 +20,10 @@ void showMatchStatistics(platform::Engine& engine, const platform::Ref<platform:
     lines = "Score  " + std::to_string(referee->score_Player) + " - " +
             std::to_string(referee->score_Opponent);
   }
-  if (const MatchStatistics* statistics = matchStatistics(engine))
-    lines += (lines.empty() ? "" : "\n") + statistics->summary();
+  if (const MatchStatistics* statistics = matchStatistics(engine)) {
+    if (!lines.empty()) lines += '\n';
+    lines += statistics->summary();
+  }
   text->text = lines;
 }
 
