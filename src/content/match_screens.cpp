@@ -215,16 +215,19 @@ void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts&
   done.resultText =
       &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {x, 2.0f}, {500.0f, 36.0f}, "", 30.0f);
   // The empty row under the stars: a result of no stars still shows where they would be.
+  const TexturePtr starShape = starTexture();
   for (int star = 0; star < 3; ++star) {
-    uiPanel(engine, "Star Slot", screen, {0.5f, 0.5f},
-            {x - 110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f},
-            Vec4(1.0f, 1.0f, 1.0f, 0.18f))
-        .raycastTarget = false;
+    platform::Image& slot = uiPanel(engine, "Star Slot", screen, {0.5f, 0.5f},
+                                    {x - 110.0f + 110.0f * static_cast<float>(star), 70.0f},
+                                    {80.0f, 80.0f}, Vec4(1.0f, 1.0f, 1.0f, 0.18f));
+    slot.texture = starShape;
+    slot.raycastTarget = false;
   }
   for (int star = 0; star < 3; ++star) {
     platform::Image& icon =
         uiPanel(engine, "Star", screen, {0.5f, 0.5f},
                 {x - 110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f}, kGold);
+    icon.texture = starShape;
     icon.raycastTarget = false;
     icon.object().setActive(false);
     done.stars.emplace_back(&icon.object());

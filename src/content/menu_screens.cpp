@@ -205,6 +205,7 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
   totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
   if (shell.selection)
     screen.addComponent<game::HideWhileShown>().hidden = shell.selection->selectionMenuObject;
+  const TexturePtr starShape = starTexture();
   for (int level = 1; level <= 10; ++level) {
     const int column = (level - 1) % 5;
     const int row = (level - 1) / 5;
@@ -225,10 +226,11 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
     SceneObject& stars =
         uiElement(engine, "Stars", face, {0.5f, 0.0f}, {0.0f, 24.0f}, {120.0f, 30.0f}).object();
     for (int star = 0; star < 3; ++star) {
-      uiPanel(engine, "Star", stars, {0.5f, 0.5f},
-              {-36.0f + 36.0f * static_cast<float>(star), 0.0f}, {26.0f, 26.0f}, kGold)
-          .object()
-          .setActive(false);
+      platform::Image& icon =
+          uiPanel(engine, "Star", stars, {0.5f, 0.5f},
+                  {-36.0f + 36.0f * static_cast<float>(star), 0.0f}, {30.0f, 30.0f}, kGold);
+      icon.texture = starShape;
+      icon.object().setActive(false);
     }
     platform::Image& lock = uiPanel(engine, "Lock", face, {0.5f, 0.5f}, {0.0f, 0.0f},
                                     {150.0f, 150.0f}, Vec4(0.07f, 0.08f, 0.12f, 0.94f));

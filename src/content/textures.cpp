@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace content {
@@ -43,6 +44,23 @@ TexturePtr paint(const char* name, int width, int height, std::function<Vec4(flo
 
 float smoothEdge(float distance, float radius, float softness) {
   return std::clamp((radius - distance) / softness + 0.5f, 0.0f, 1.0f);
+}
+
+// How far `p` is from a closed outline of at least two distinct corners; negative inside.
+float outlineDistance(Vec2 p, const std::vector<Vec2>& corners) {
+  float nearest = std::numeric_limits<float>::max();
+  bool inside = false;
+  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+    const Vec2 a = corners[j];
+    const Vec2 edge = corners[i] - a;
+    const Vec2 toP = p - a;
+    const float along = std::clamp(glm::dot(toP, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+    nearest = std::min(nearest, glm::length(toP - edge * along));
+    // An edge that straddles p's height has a non-zero rise, so the crossing is defined.
+    if ((a.y > p.y) != (corners[i].y > p.y) && p.x < a.x + toP.y * edge.x / edge.y)
+      inside = !inside;
+  }
+  return inside ? -nearest : nearest;
 }
 
 // How far a point of the pitch is from the middle of the nearest painted line, in metres.
@@ -196,6 +214,19 @@ TexturePtr buttonTexture(int symbol) {
     const Vec4 base =
         symbol == 0 ? Vec4(0.15f, 0.55f, 0.95f, 0.8f) : Vec4(0.95f, 0.35f, 0.15f, 0.8f);
     return mark ? Vec4(1.0f, 1.0f, 1.0f, face) : Vec4(base.r, base.g, base.b, base.a * face);
+  });
+}
+
+TexturePtr starTexture() {
+  std::vector<Vec2> corners;
+  for (int k = 0; k < 10; ++k) {
+    const float angle = 3.14159265f * static_cast<float>(k) / 5.0f;
+    const float radius = k % 2 == 0 ? 0.95f : 0.4f;
+    corners.emplace_back(radius * std::sin(angle), radius * std::cos(angle));
+  }
+  return paint("star", 64, 64, [corners](float u, float v) {
+    const float d = outlineDistance({u * 2.0f - 1.0f, 1.0f - v * 2.0f}, corners);
+    return Vec4(1.0f, 1.0f, 1.0f, smoothEdge(d, 0.0f, 0.05f));
   });
 }
 

@@ -32,5 +32,7 @@ TexturePtr markerTexture();
 TexturePtr joystickTexture();
 // A rounded button face with a symbol: 0 = pass (arrow), 1 = shoot (ball).
 TexturePtr buttonTexture(int symbol);
+// A white five-pointed star, point up, for an image's colour to tint.
+TexturePtr starTexture();
 
 }  // namespace content
