@@ -185,7 +185,9 @@ void MatchStatistics::watchFootballers() {
 void MatchStatistics::watchKeepers() {
   for (Watched& watched : keepers_) {
     const GoalKeeper_Script* keeper = goalkeeper(watched.object);
-    if (!keeper || !watched.changedTo(static_cast<int>(keeper->state))) continue;
+    if (!keeper) continue;
+    const bool wasDiving = watched.lastState >= static_cast<int>(GoalKeeper_State::JUMP_LEFT);
+    if (!watched.changedTo(static_cast<int>(keeper->state))) continue;
     const char* action = nullptr;
     SideCounts& counts = side(&keeper->object());
     if (keeper->state == GoalKeeper_State::GET_BALL_DOWN) {
@@ -193,7 +195,9 @@ void MatchStatistics::watchKeepers() {
       if (counting()) ++counts.catches;
     } else if (keeper->state >= GoalKeeper_State::JUMP_LEFT) {
       action = "dive";
-      if (counting()) ++counts.dives;
+      // A keeper who turns a dive into another, high to low or side to side, as the ball
+      // crosses his triggers, still makes one dive.
+      if (counting() && !wasDiving) ++counts.dives;
     } else if (keeper->state == GoalKeeper_State::PASS_HAND) {
       action = "throw";
     }
@@ -229,7 +233,7 @@ std::string MatchStatistics::summary() const {
       {"Corners", &SideCounts::corners},
       {"Throw-ins", &SideCounts::throwIns},
       {"Goal kicks", &SideCounts::goalKicks},
-      {"Keeper saves", &SideCounts::catches},
+      {"Keeper catches", &SideCounts::catches},
       {"Keeper dives", &SideCounts::dives},
   };
   std::string text;

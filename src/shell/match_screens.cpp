@@ -28,8 +28,8 @@ void showMatchStatistics(platform::Engine& engine, const platform::Ref<platform:
 }
 
 std::string resultLine(bool won, int homeGoals, int awayGoals, int points) {
-  std::string line = std::string(won ? "You won " : "You lost ") + std::to_string(homeGoals) +
-                     " - " + std::to_string(awayGoals);
+  const char* outcome = won ? "You won " : homeGoals == awayGoals ? "A draw, " : "You lost ";
+  std::string line = outcome + std::to_string(homeGoals) + " - " + std::to_string(awayGoals);
   if (points > 0) line += "   +" + std::to_string(points) + " points";
   return line;
 }

@@ -83,4 +83,29 @@ TEST_F(MatchStatisticsTest, StateChangesCountForTheirSideUntilTheMatchIsOver) {
   EXPECT_EQ(seen("shot"), 2);
 }
 
+TEST_F(MatchStatisticsTest, AKeeperWhoChangesHisDiveMidAirMakesOneDive) {
+  game::GoalKeeper_Script& keeper = addKeeper(true, {0.0f, 0.0f, -49.0f});
+  kickOffWithoutLocks();
+  step();
+  using State = game::GoalKeeper_State;
+  struct Move {
+    State state;
+    const char* clip;
+  };
+  const Move moves[] = {
+      {State::JUMP_LEFT, "portero_despeje_lateral_izquierdo_alto"},
+      {State::JUMP_LEFT_RASO, "portero_despeje_lateral_izquierdo_raso"},
+      {State::JUMP_RIGHT, "portero_despeje_lateral_derecho_alto"},
+      {State::RESTING, "portero_guardia_reposo"},
+      {State::JUMP_RIGHT_RASO, "portero_despeje_lateral_derecho_raso"},
+  };
+  for (const Move& move : moves) {
+    keeper.object().getComponent<platform::Animation>()->play(move.clip);
+    keeper.state = move.state;
+    step();
+  }
+  EXPECT_EQ(counts().home.dives, 2);
+  EXPECT_EQ(seen("keeper"), 4);  // the log still tells every change of dive
+}
+
 }  // namespace

@@ -103,6 +103,13 @@ TEST(ClockText, ShowsMinutesAndSecondsWithHoursDropped) {
   EXPECT_EQ(game::Timer::clockText(3725.0f), "02:05");
 }
 
+TEST(ResultLine, SaysWonLostOrADrawWithTheScoreAndAnyPoints) {
+  EXPECT_EQ(game::resultLine(true, 3, 1, 500), "You won 3 - 1   +500 points");
+  EXPECT_EQ(game::resultLine(false, 1, 3, 0), "You lost 1 - 3");
+  // A level is lost on a draw when the clock runs out, but the match was not lost.
+  EXPECT_EQ(game::resultLine(false, 2, 2, 0), "A draw, 2 - 2");
+}
+
 class ClockTest : public ScreensTest {
  protected:
   ClockTest() {
