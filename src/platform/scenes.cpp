@@ -59,7 +59,10 @@ bool Scenes::openUrl(std::string_view url) {
     log_.info("Open " + std::string(url));
     return true;
   }
-  return opener_(std::string(url));
+  if (opener_(std::string(url))) return true;
+  // Where nothing can open it (no browser), the button would otherwise seem dead.
+  log_.warning("Could not open \"" + std::string(url) + "\": nothing here opens web addresses");
+  return false;
 }
 
 void Scenes::load(Engine& engine, int index) {

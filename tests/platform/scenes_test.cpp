@@ -140,4 +140,12 @@ TEST_F(ScenesTest, OpeningAnAddressGoesToTheOpenerOnlyWhenItIsSafe) {
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/store"}));
 }
 
+TEST_F(ScenesTest, AnAddressNothingCanOpenIsSaidInTheLog) {
+  engine().scenes().setUrlOpener([](const std::string&) { return false; });
+  EXPECT_FALSE(engine().scenes().openUrl("https://example.com/store"));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Warning,
+                           "Could not open \"https://example.com/store\": nothing here opens web "
+                           "addresses"));
+}
+
 }  // namespace
