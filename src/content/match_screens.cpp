@@ -141,7 +141,8 @@ void buildInstructions(platform::Engine& engine, ShellParts& shell) {
   auto& help = holder.addComponent<game::Ins>();
   // The holder's first child is what opens and closes: the page over a shade.
   SceneObject& shown = uiShade(engine, "How To Play", holder).object();
-  SceneObject& page = uiPanel(engine, "Page", shown, {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 470.0f},
+  // Raised clear of the loading strip at the bottom, which shows beneath it.
+  SceneObject& page = uiPanel(engine, "Page", shown, {0.5f, 0.5f}, {0.0f, 75.0f}, {760.0f, 470.0f},
                               Vec4(0.04f, 0.08f, 0.16f, 0.95f))
                           .object();
   uiLabel(engine, "Title", page, {0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 70.0f}, "How to play",

@@ -122,6 +122,23 @@ std::vector<std::string> layoutFaults(const json& state) {
   return faults;
 }
 
+const Element* findElement(const std::vector<Element>& list, const std::string& name,
+                           const std::string& text) {
+  for (const Element& e : list) {
+    if (e.name == name && e.text == text) return &e;
+  }
+  return nullptr;
+}
+
+// The how-to-play page shows over a shade while the loading strip waits beneath it; the
+// shade leaves the strip readable, so the page must keep clear of its text.
+bool instructionsCutTheLoadingText(const json& state) {
+  const std::vector<Element> list = elementsOf(state);
+  const Element* page = findElement(list, "Page", "");
+  const Element* loading = findElement(list, "Text", "Loading the match...");
+  return page && loading && overlap(page->box, loading->box);
+}
+
 bool showsBarsOverHeads(const json& state) {
   for (const Element& e : elementsOf(state)) {
     if (movesWithThePlay(e)) return true;
@@ -228,6 +245,10 @@ TEST_P(ScreenLayout, EveryScreenHoldsItsLayout) {
               size);
     for (const std::string& fault : layoutFaults(state))
       ADD_FAILURE() << where << fault;
+    if (stop.name == std::string("instructions")) {
+      EXPECT_FALSE(instructionsCutTheLoadingText(state))
+          << where << "the page cuts the loading text";
+    }
     for (const char* end : kWithoutBars) {
       if (stop.name == std::string(end)) {
         EXPECT_FALSE(showsBarsOverHeads(state)) << where << "bars over heads show";
