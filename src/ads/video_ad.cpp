@@ -30,7 +30,11 @@ void VideoAd::ShowadInst() {
 void VideoAd::ShowRewardedAd() {
   platform::VideoAds& video = engine().videoAds();
   if (!video.IsReady(kRewardedPlacement)) {
-    engine().log().info(std::string("Ads not ready for placement '") + kRewardedPlacement + "'");
+    // Appended: GCC 12 warns falsely about a chain of + on a temporary here.
+    std::string line = "Ads not ready for placement '";
+    line += kRewardedPlacement;
+    line += '\'';
+    engine().log().info(line);
     return;
   }
   platform::Ref<VideoAd> self(this);

@@ -2,6 +2,7 @@
 // buttons on the match screen, the touch joystick, the set pieces' prompt and restart
 // line, and the camera button.
 #include "ball/action_buttons.h"
+#include "ball/joystick_base.h"
 #include "ball/joystick_script.h"
 #include "content/bind.h"
 #include "content/game_data.h"
@@ -52,13 +53,19 @@ SceneObject& buildJoystick(platform::Engine& engine, const MatchSetup& setup) {
   stick.setTag(std::string(game::kJoystickTag));
   stick.transform().setPosition({setup.joystickAnchor.x, setup.joystickAnchor.y, 1.0f});
   auto& graphic = stick.addComponent<platform::ScreenTexture>();
-  graphic.texture = joystickTexture();
+  graphic.texture = joystickKnobTexture();
   const float half = setup.joystickSize * 0.5f;
   graphic.pixelRect = {-half, -half, setup.joystickSize, setup.joystickSize};
   graphic.color = Vec4(1.0f, 1.0f, 1.0f, 0.8f);
   auto& joystick = stick.addComponent<game::Joystick_Script>();
   joystick.deadZone = setup.joystickDeadZone;
   joystick.normalize = setup.joystickNormalize;
+
+  SceneObject& pad = engine.world().create("Joystick Pad", &stick);
+  auto& padGraphic = pad.addComponent<platform::ScreenTexture>();
+  padGraphic.texture = joystickPadTexture();
+  padGraphic.color = graphic.color;
+  pad.addComponent<game::JoystickBase>().stick = &joystick;
   return stick;
 }
 

@@ -187,14 +187,19 @@ TexturePtr markerTexture() {
   });
 }
 
-TexturePtr joystickTexture() {
-  return paint("joystick", 128, 128, [](float u, float v) {
+TexturePtr joystickPadTexture() {
+  return paint("joystick pad", 128, 128, [](float u, float v) {
     const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
     const float rim = smoothEdge(std::abs(d - 0.9f), 0.06f, 0.04f);
-    const float knob = smoothEdge(d, 0.45f, 0.05f);
     const float fill = smoothEdge(d, 0.95f, 0.05f) * 0.25f;
-    const float alpha = std::max({rim, knob * 0.8f, fill});
-    return Vec4(1.0f, 1.0f, 1.0f, alpha);
+    return Vec4(1.0f, 1.0f, 1.0f, std::max(rim, fill));
+  });
+}
+
+TexturePtr joystickKnobTexture() {
+  return paint("joystick knob", 128, 128, [](float u, float v) {
+    const float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+    return Vec4(1.0f, 1.0f, 1.0f, smoothEdge(d, 0.45f, 0.05f) * 0.8f);
   });
 }
 

@@ -28,8 +28,9 @@ TexturePtr netTexture();
 TexturePtr shadowTexture();
 // A ring with a notch that points forward (+z) on a flat ground mesh: the selection marker.
 TexturePtr markerTexture();
-// The joystick's round pad.
-TexturePtr joystickTexture();
+// The joystick's round pad, and the knob that moves on it.
+TexturePtr joystickPadTexture();
+TexturePtr joystickKnobTexture();
 // A rounded button face with a symbol: 0 = pass (arrow), 1 = shoot (ball).
 TexturePtr buttonTexture(int symbol);
 // A white five-pointed star, point up, for an image's colour to tint.

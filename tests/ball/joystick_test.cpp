@@ -1,7 +1,8 @@
 // The touch joystick: latching, following inside its box, touch-pad travel, dead zone,
-// taps, and one finger handed from one joystick to another.
+// taps, one finger handed from one joystick to another, and the pad it moves on.
 #include <gtest/gtest.h>
 
+#include "ball/joystick_base.h"
 #include "ball/joystick_script.h"
 #include "platform/gui/screen_texture.h"
 #include "support/engine_fixture.h"
@@ -55,6 +56,29 @@ TEST_F(JoystickTest, TheGraphicFollowsTheFingerInsideItsBoxAndTheValueSaturates)
   EXPECT_EQ(stick.gui->pixelRect, stick.defaultRect);
   step();
   EXPECT_EQ(input().virtualAxis("Vertical"), 0.0f);
+}
+
+TEST_F(JoystickTest, ItsPadStaysAtRestUnderTheMovingKnobAndHidesWithIt) {
+  game::Joystick_Script& stick = makeJoystick({0.25f, 0.5f});
+  platform::ScreenTexture* pad = nullptr;
+  build([&] {
+    platform::SceneObject& object = spawn("pad", "", &stick.object());
+    pad = &object.addComponent<platform::ScreenTexture>();
+    object.addComponent<game::JoystickBase>().stick = &stick;
+  });
+  input().fingerDown(0, {320.0f, 360.0f});
+  step();
+  input().fingerMove(0, {345.0f, 380.0f});
+  step();
+  EXPECT_NE(stick.gui->screenRect(), stick.defaultRect);
+  EXPECT_EQ(pad->screenRect(), stick.defaultRect);
+  std::vector<platform::LayeredScreenTexture> drawn;
+  platform::gatherScreenTexturesInDrawOrder(world(), drawn);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn.front().element, pad);  // under the knob
+
+  stick.object().setActive(false);
+  EXPECT_FALSE(pad->isActiveAndEnabled());
 }
 
 TEST_F(JoystickTest, ATouchPadMeasuresTravelFromWhereTheFingerWentDown) {
