@@ -6,9 +6,9 @@
 
 namespace game {
 
-void JoystickBase::onLateFrame() {
-  // The stick works out its resting rectangle, in whole screen pixels, once it is made; the
-  // pad takes it, anchored at the screen's corner just below the stick.
+void JoystickBase::onFirstFrame() {
+  // The stick has worked out its resting rectangle, in whole screen pixels, when it was
+  // made, and keeps it; the pad takes it, anchored at the screen's corner just below it.
   const Joystick_Script* joystick = stick.get();
   auto* pad = object().getComponent<platform::ScreenTexture>();
   if (!joystick || !pad) return;

@@ -15,7 +15,7 @@ class JoystickBase : public platform::Component {
   platform::Ref<Joystick_Script> stick;
 
  protected:
-  void onLateFrame() override;
+  void onFirstFrame() override;
 };
 
 }  // namespace game
