@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine.h"
+#include "platform/key_axes.h"
 
 namespace app {
 
@@ -192,13 +193,11 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
 }
 
 void SdlInputFeeder::finishFrame(platform::Input& input) {
-  auto held = [&](Key a, Key b) { return input.keyHeld(a) || input.keyHeld(b) ? 1.0f : 0.0f; };
-  const float keysX = held(Key::Right, Key::D) - held(Key::Left, Key::A);
-  const float keysY = held(Key::Up, Key::W) - held(Key::Down, Key::S);
+  const platform::Vec2 keys = platform::heldKeyAxes(input);
   const float stickX = stickValue(controller_, SDL_CONTROLLER_AXIS_LEFTX);
   const float stickY = -stickValue(controller_, SDL_CONTROLLER_AXIS_LEFTY);
-  input.setAxis(platform::kAxisHorizontal, std::clamp(keysX + stickX, -1.0f, 1.0f));
-  input.setAxis(platform::kAxisVertical, std::clamp(keysY + stickY, -1.0f, 1.0f));
+  input.setAxis(platform::kAxisHorizontal, std::clamp(keys.x + stickX, -1.0f, 1.0f));
+  input.setAxis(platform::kAxisVertical, std::clamp(keys.y + stickY, -1.0f, 1.0f));
   input.setAxis(platform::kAxisMouseX, mouseDeltaX_ * kMouseAxisPerPixel);
   input.setAxis(platform::kAxisMouseY, mouseDeltaY_ * kMouseAxisPerPixel);
   mouseDeltaX_ = mouseDeltaY_ = 0.0f;

@@ -3,6 +3,7 @@
 #include "automation/screen_elements.h"
 #include "ball/sphere.h"
 #include "platform/engine.h"
+#include "platform/key_axes.h"
 #include "platform/physics/rigid_body.h"
 
 namespace automation {
@@ -10,14 +11,6 @@ namespace automation {
 namespace {
 
 using Kind = ScriptCommand::Kind;
-
-// Keys held by the script move the footballer as the arrow keys do in a window.
-void axesFromKeys(platform::Input& input) {
-  using platform::Key;
-  auto held = [&](Key a, Key b) { return input.keyHeld(a) || input.keyHeld(b) ? 1.0f : 0.0f; };
-  input.setAxis(platform::kAxisHorizontal, held(Key::Right, Key::D) - held(Key::Left, Key::A));
-  input.setAxis(platform::kAxisVertical, held(Key::Up, Key::W) - held(Key::Down, Key::S));
-}
 
 }  // namespace
 
@@ -33,7 +26,8 @@ void ScriptRunner::beforeFrame(platform::Engine& engine) {
     const ScriptCommand& command = script_.commands[next_++];
     if (!run(engine, command)) break;
   }
-  axesFromKeys(engine.input());
+  // Keys held by the script move the footballer as the arrow keys do in a window.
+  platform::setAxesFromHeldKeys(engine.input());
 }
 
 bool ScriptRunner::run(platform::Engine& engine, const ScriptCommand& c) {

@@ -1,0 +1,25 @@
+// The run axes that held arrow and W A S D keys make, in one place for every feeder of the
+// input (the window's keyboard, a script, a built-in player): right and up read +1, both
+// of a pair held cancel out.
+#pragma once
+
+#include "platform/input.h"
+#include "platform/math.h"
+
+namespace platform {
+
+inline Vec2 heldKeyAxes(const Input& input) {
+  auto held = [&](Key a, Key b) { return input.keyHeld(a) || input.keyHeld(b) ? 1.0f : 0.0f; };
+  return {held(Key::Right, Key::D) - held(Key::Left, Key::A),
+          held(Key::Up, Key::W) - held(Key::Down, Key::S)};
+}
+
+// Sets the "Horizontal" and "Vertical" axes from the held keys alone, as a run without a
+// keyboard of its own (headless, scripted) needs every frame.
+inline void setAxesFromHeldKeys(Input& input) {
+  const Vec2 keys = heldKeyAxes(input);
+  input.setAxis(kAxisHorizontal, keys.x);
+  input.setAxis(kAxisVertical, keys.y);
+}
+
+}  // namespace platform
