@@ -151,7 +151,9 @@ void addPitch(const game::PitchGeometry& pitch, json& report) {
                      {"touchlineX", {pitch.touchlineX[0], pitch.touchlineX[1]}},
                      {"goalLineZ", {pitch.goalLineZ[0], pitch.goalLineZ[1]}},
                      {"goalWidth", pitch.goalWidth},
-                     {"goalHeight", pitch.goalHeight}};
+                     {"goalHeight", pitch.goalHeight},
+                     {"lineHalfWidth", pitch.lineHalfWidth},
+                     {"ballRadius", pitch.ballRadius}};
 }
 
 void addStatistics(const game::MatchStatistics& statistics, json& report) {

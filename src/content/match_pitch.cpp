@@ -167,6 +167,8 @@ void buildPitch(platform::Engine& engine, const MatchSetup& setup, MatchParts& p
   lines.goalLineZ[1] = halfLength;
   lines.goalWidth = setup.goalWidth;
   lines.goalHeight = setup.goalHeight;
+  lines.lineHalfWidth = kLineHalfWidth;
+  lines.ballRadius = setup.ballRadius;
   buildEnd(engine, setup, parts.homeEnd, false, parts.root);
   buildEnd(engine, setup, parts.awayEnd, true, parts.root);
 }

@@ -9,6 +9,7 @@
 #include "content/scene_check.h"
 #include "content/sounds.h"
 #include "content/textures.h"
+#include "match/ball_path_audit.h"
 #include "match/goal_banner.h"
 #include "match/in_game_state_script.h"
 #include "match/match_statistics.h"
@@ -42,6 +43,7 @@ SceneObject& buildCamera(platform::Engine& engine, const MatchSetup& setup, Scen
   camera.addComponent<platform::Camera>().fieldOfView = setup.cameraFieldOfView;
   camera.addComponent<game::InGameState_Script>();
   camera.addComponent<game::MatchStatistics>();
+  camera.addComponent<game::BallPathAudit>();
   auto& view = camera.addComponent<game::Camera_Script>();
   view.openingOffset = view.targetOffsetPos = setup.cameraOffset;
   view.openingLookAhead = view.lookAhead = setup.cameraLookAhead;

@@ -6,6 +6,7 @@
 #include "match/in_game_state_script.h"
 #include "match/restart_rules.h"
 #include "platform/engine.h"
+#include "platform/physics/rigid_body.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 #include "shell/game_manager.h"
@@ -40,6 +41,13 @@ bool isGoalKick(InGameState state) {
 }
 
 }  // namespace
+
+void reportRelease(platform::Engine& engine, const char* kind, const Sphere& ball) {
+  platform::EventLog& events = engine.events();
+  if (!events.listened()) return;
+  const platform::Vec3 at = ball.transform().position();
+  events.emit("release", {{"kind", kind}, {"x", at.x}, {"y", at.y}, {"z", at.z}});
+}
 
 MatchStatistics* matchStatistics(platform::Engine& engine) {
   platform::SceneObject* camera = engine.world().findWithTag(kMainCameraTag);
@@ -83,6 +91,7 @@ void MatchStatistics::onLateFrame() {
   watchScore();
   watchFootballers();
   watchKeepers();
+  watchPossession();
   // The frame that ends the match (its deciding goal) still counts; what follows does not.
   over_ = over_ || !matchGoesOn();
 }
@@ -202,11 +211,72 @@ void MatchStatistics::watchKeepers() {
       action = "throw";
     }
     if (!action) continue;
+    if (keeper->state >= GoalKeeper_State::JUMP_LEFT) {
+      emitDive(*keeper);
+      continue;
+    }
     engine().events().emit("keeper", {{"keeper", keeper->object().name()},
                                       {"team", sideName(&keeper->object())},
                                       {"action", action},
                                       {"state", toString(keeper->state)}});
   }
+}
+
+// Where the ball is and goes, in the keeper's own frame (x to his right, z ahead), so
+// that a reader can tell a dive towards it from one away from it.
+void MatchStatistics::emitDive(const GoalKeeper_Script& keeper) {
+  platform::EventLog& events = engine().events();
+  if (!events.listened()) return;
+  std::vector<platform::EventField> fields = {{"keeper", keeper.object().name()},
+                                              {"team", sideName(&keeper.object())},
+                                              {"action", "dive"},
+                                              {"state", toString(keeper.state)}};
+  if (const Sphere* ball = keeper.sphere.get()) {
+    const platform::Transform& frame = keeper.transform();
+    const platform::Vec3 at = frame.inverseTransformPoint(ball->transform().position());
+    const platform::RigidBody* body = ball->body();
+    const platform::Vec3 going =
+        frame.inverseTransformDirection(body ? body->velocity() : platform::Vec3(0.0f));
+    fields.insert(fields.end(), {{"ballX", at.x},
+                                 {"ballY", at.y},
+                                 {"ballZ", at.z},
+                                 {"ballVX", going.x},
+                                 {"ballVY", going.y},
+                                 {"ballVZ", going.z}});
+  }
+  events.emit("keeper", std::move(fields));
+}
+
+namespace {
+bool keeperHolds(const GoalKeeper_Script& keeper, const platform::RigidBody* ball) {
+  using S = GoalKeeper_State;
+  return keeper.state == S::GET_BALL_DOWN || keeper.state == S::UP_WITH_BALL ||
+         (keeper.state == S::PASS_HAND && ball && ball->isKinematic());
+}
+}  // namespace
+
+// Which side has the ball: a footballer at whose feet it is, or a keeper with it in his
+// hands. A loose ball leaves it with the side that had it.
+void MatchStatistics::watchPossession() {
+  const InGameState_Script* ref = object().getComponent<InGameState_Script>();
+  const Sphere* ball = ref ? ref->sphere.get() : nullptr;
+  if (!ball) return;
+  const platform::SceneObject* holder = ball->owner.get();
+  if (!holder) {
+    for (const Watched& watched : keepers_) {
+      const GoalKeeper_Script* keeper = goalkeeper(watched.object);
+      if (keeper && keeperHolds(*keeper, ball->body())) holder = &keeper->object();
+    }
+  }
+  if (!holder || holder == lastHolder_) {
+    if (!holder) lastHolder_ = nullptr;
+    return;
+  }
+  lastHolder_ = holder;
+  const int holderSide = homeSide(holder) ? 1 : -1;
+  if (holderSide == possessingSide_) return;
+  possessingSide_ = holderSide;
+  engine().events().emit("possession", {{"player", holder->name()}, {"team", sideName(holder)}});
 }
 
 void MatchStatistics::recordTackle(const Player_Script& tackler, const Player_Script& owner,

@@ -34,6 +34,8 @@ struct MatchCounts {
 };
 
 class Player_Script;
+class Sphere;
+class GoalKeeper_Script;
 
 class MatchStatistics : public platform::Component {
  public:
@@ -67,7 +69,9 @@ class MatchStatistics : public platform::Component {
   void watchScore();
   void watchFootballers();
   void watchKeepers();
+  void watchPossession();
   void emitGoal(bool home);
+  void emitDive(const GoalKeeper_Script& keeper);
 
   MatchCounts counts_;
   std::vector<Watched> footballers_;
@@ -75,9 +79,15 @@ class MatchStatistics : public platform::Component {
   InGameState lastRefereeState_ = InGameState::PLAYING;
   int lastHomeScore_ = 0;
   int lastAwayScore_ = 0;
+  const platform::SceneObject* lastHolder_ = nullptr;
+  int possessingSide_ = 0;  // 1 home, -1 away, 0 nobody yet
   bool kickedOff_ = false;
   bool over_ = false;
 };
+
+// Tells the event log that a held ball was let go (a throw-in, a corner, a goal kick, a
+// keeper's throw) and where it was.
+void reportRelease(platform::Engine& engine, const char* kind, const Sphere& ball);
 
 // The statistics of the match in the loaded scene, or null.
 MatchStatistics* matchStatistics(platform::Engine& engine);

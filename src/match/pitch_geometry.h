@@ -14,6 +14,13 @@ class PitchGeometry : public platform::Component {
   float goalLineZ[2] = {0.0f, 0.0f};   // the home (-z) and away (+z) goal lines
   float goalWidth = 0.0f;
   float goalHeight = 0.0f;
+  float lineHalfWidth = 0.0f;  // the lines belong to the pitch: out means wholly past one
+  float ballRadius = 0.0f;
+
+  // How far the ball's centre must be from the middle, across a touchline or along past a
+  // goal line, to be wholly over it.
+  float whollyOverX() const { return touchlineX[1] + lineHalfWidth + ballRadius; }
+  float whollyOverZ() const { return goalLineZ[1] + lineHalfWidth + ballRadius; }
 };
 
 }  // namespace game

@@ -42,6 +42,26 @@ bool matchStillOn(platform::Engine& engine) {
   return !clock || clock->RemainingTime > 0.0f;
 }
 
+// Tells the event log where the ball was, how fast it went and who touched it last when a
+// line's volume called it out (or in), so that a reader can check the call.
+void reportCall(platform::Engine& engine, const char* line, const Sphere& ball,
+                const InGameState_Script& ref) {
+  platform::EventLog& events = engine.events();
+  if (!events.listened()) return;
+  const Vec3 at = ball.transform().position();
+  const platform::RigidBody* body = ball.body();
+  const Vec3 going = body ? body->velocity() : Vec3(0.0f);
+  std::vector<platform::EventField> fields = {
+      {"line", line},  {"x", at.x},     {"y", at.y},     {"z", at.z},
+      {"vx", going.x}, {"vy", going.y}, {"vz", going.z}, {"state", toString(ref.state)}};
+  if (const platform::SceneObject* toucher = ref.lastTouched.get()) {
+    fields.emplace_back("lastTouched", toucher->name());
+    const bool home = toucher->hasTag(kHomeTeamTag) || toucher->hasTag(kHomeKeeperTag);
+    fields.emplace_back("lastTouchedTeam", home ? "home" : "away");
+  }
+  events.emit("call", std::move(fields));
+}
+
 }  // namespace
 
 void Banda_Script::onFirstFrame() {
@@ -55,6 +75,7 @@ void Banda_Script::onTriggerEnter(platform::Collider& other) {
   platform::SceneObject& entering = other.object();
   turnBack(entering, *ball);
   if (entering.hasTag(kBallTag)) {
+    reportCall(engine(), "touchline", *ball, *ref);
     ball->owner.reset();
     ref->timeToChangeState = 2.0f;
     ref->state = InGameState::SAQUE_BANDA;
@@ -73,6 +94,7 @@ void Corner_Script::onTriggerEnter(platform::Collider& other) {
   platform::SceneObject& entering = other.object();
   if (ref->state == InGameState::PLAYING) turnBack(entering, *ball);
   if (!entering.hasTag(kBallTag) || ref->state != InGameState::PLAYING) return;
+  reportCall(engine(), "goal line", *ball, *ref);
   ball->owner.reset();
   ref->timeToChangeState = 2.0f;
   ref->areaCorner = area;
@@ -129,6 +151,7 @@ void Goal_Script::onTriggerEnter(platform::Collider& other) {
   Sphere* ball = sphere.get();
   InGameState_Script* ref = referee(engine());
   if (!ball || !ref) return;
+  reportCall(engine(), "goal", *ball, *ref);
   ball->owner.reset();
   if (GoalKeeper_Script* keeper = goalkeeper(goalKeeper)) {
     keeper->state = GoalKeeper_State::SAQUE_PUERTA;

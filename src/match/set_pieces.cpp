@@ -4,6 +4,7 @@
 
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
+#include "match/match_statistics.h"
 #include "match/restart_rules.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
@@ -49,9 +50,10 @@ void setFootballerState(platform::SceneObject* object, Player_State state) {
 }
 
 // Releases a held ball with a push, once: the kinematic flag says it is still held.
-void kickHeldBall(Sphere& ball, Vec3 force) {
+void kickHeldBall(Sphere& ball, Vec3 force, const char* kind) {
   platform::RigidBody* body = ball.body();
   if (!body || !body->isKinematic()) return;
+  reportRelease(ball.engine(), kind, ball);
   body->setKinematic(false);
   body->addForce(force);
 }
@@ -220,7 +222,8 @@ void InGameState_Script::throwInThrowing() {
   if (thrown < 0.5f && held(*ball) && player && player->hand_bone)
     ball->transform().setPosition(player->hand_bone->transform().position());
   if (thrown >= 0.5f)
-    kickHeldBall(*ball, thrower->transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f));
+    kickHeldBall(*ball, thrower->transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f),
+                 "throw-in");
   if (!playing(thrower, "saque_banda")) state = InGameState::SAQUE_BANDA_SACADO;
 }
 
@@ -311,7 +314,8 @@ void InGameState_Script::cornerKicking() {
     return;
   }
   if (normalizedTime(kicker, "saque_esquina") >= 0.5f)
-    kickHeldBall(*ball, kicker->transform().forward() * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f));
+    kickHeldBall(*ball, kicker->transform().forward() * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f),
+                 "corner");
   if (!playing(kicker, "saque_esquina")) state = InGameState::CORNER_SACADO;
 }
 
@@ -363,7 +367,7 @@ void InGameState_Script::goalKickKicking() {
   t.setPosition(t.position() + t.forward() * engine().time().frameTime());
   if (normalizedTime(keeperObject, "saque_esquina") >= 0.5f && held(*ball)) {
     const float power = engine().random().range(5000.0f, 12000.0f);
-    kickHeldBall(*ball, t.forward() * power + Vec3(0.0f, 3000.0f, 0.0f));
+    kickHeldBall(*ball, t.forward() * power + Vec3(0.0f, 3000.0f, 0.0f), "goal kick");
   }
   if (playing(keeperObject, "saque_esquina")) return;
   if (GoalKeeper_Script* kicker = goalkeeper(goalKeeper))

@@ -91,6 +91,41 @@ float clampf(float value, float low, float high) {
   return std::min(std::max(value, low), high);
 }
 
+float segmentDistance(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
+  // The closest points by the usual clamped solve of the two segments' parameters.
+  const Vec3 d1 = a1 - a0;
+  const Vec3 d2 = b1 - b0;
+  const Vec3 r = a0 - b0;
+  const float a = glm::dot(d1, d1);
+  const float e = glm::dot(d2, d2);
+  const float f = glm::dot(d2, r);
+  constexpr float kTiny = 1e-12f;
+  float s = 0.0f;
+  float t = 0.0f;
+  if (a <= kTiny && e <= kTiny) return length(r);
+  if (a <= kTiny) {
+    t = clampf(f / e, 0.0f, 1.0f);
+  } else {
+    const float c = glm::dot(d1, r);
+    if (e <= kTiny) {
+      s = clampf(-c / a, 0.0f, 1.0f);
+    } else {
+      const float b = glm::dot(d1, d2);
+      const float denominator = a * e - b * b;
+      s = denominator > kTiny ? clampf((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
+      t = (b * s + f) / e;
+      if (t < 0.0f) {
+        t = 0.0f;
+        s = clampf(-c / a, 0.0f, 1.0f);
+      } else if (t > 1.0f) {
+        t = 1.0f;
+        s = clampf((b - c) / a, 0.0f, 1.0f);
+      }
+    }
+  }
+  return distance(a0 + d1 * s, b0 + d2 * t);
+}
+
 float lerpf(float from, float to, float t) {
   return from + (to - from) * t;
 }

@@ -58,6 +58,9 @@ float clampf(float value, float low, float high);
 float lerpf(float from, float to, float t);
 Vec3 lerp(Vec3 from, Vec3 to, float t);
 
+// The shortest distance between the segments a0..a1 and b0..b1 (either may be a point).
+float segmentDistance(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1);
+
 inline bool isFinite(Vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }

@@ -4,6 +4,7 @@
 
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
+#include "match/match_statistics.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
@@ -180,6 +181,7 @@ void GoalKeeper_Script::casePassHand() {
   if (thrown < 0.65f && held) holdBallInHand();
   if (thrown > 0.65f && held) {
     sphere->owner.reset();  // nobody's dribble takes the throw back
+    reportRelease(engine(), "keeper throw", *sphere);
     body->setKinematic(false);
     body->addForce(transform().forward() * 5000.0f + Vec3(0.0f, 1300.0f, 0.0f));
   }

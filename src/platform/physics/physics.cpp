@@ -134,6 +134,7 @@ struct Physics::Impl {
   void rebuildDirty();
   void pushPoses();
   void pullDynamicBodies(float seconds);
+  void refreshTriggers();
   void collectPairs();
   void dispatch(const std::vector<ContactTracker::Event>& events);
   std::vector<Entry>::iterator entryAt(std::uint64_t order);
@@ -314,6 +315,33 @@ void Physics::Impl::pullDynamicBodies(float seconds) {
   }
 }
 
+namespace {
+bool isTriggerObject(const btCollisionObject* object) {
+  return object && (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+}
+
+void triggerPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (isTriggerObject(a) || isTriggerObject(b))
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+}  // namespace
+
+// Bullet finds its pairs before it moves the bodies, so its trigger overlaps are a step
+// old: a ball would be called out (or in) a step after it was wholly over, and a keeper
+// could fetch back a ball that had been in. The triggers are tested again where the
+// bodies now are; solid contacts keep Bullet's own timing.
+void Physics::Impl::refreshTriggers() {
+  world.updateAabbs();
+  world.computeOverlappingPairs();
+  dispatcher.setNearCallback(triggerPairsOnly);
+  dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(),
+                                       world.getDispatchInfo(), &dispatcher);
+  dispatcher.setNearCallback(btCollisionDispatcher::defaultNearCallback);
+}
+
 void Physics::Impl::collectPairs() {
   tracker.beginStep();
   const int manifolds = dispatcher.getNumManifolds();
@@ -381,6 +409,7 @@ void Physics::step(float seconds) {
   impl_->pushPoses();
   impl_->world.stepSimulation(seconds, 0, seconds);
   impl_->pullDynamicBodies(seconds);
+  impl_->refreshTriggers();
   impl_->collectPairs();
   impl_->dispatch(impl_->tracker.endStep());
 }
