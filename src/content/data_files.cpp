@@ -162,6 +162,10 @@ MatchSetup readMatch(const Reader& root) {
   // A zone of 1 leaves nothing live (and divides by zero); one below 0 makes the stick drift.
   m.joystickDeadZone = stick.at("deadZone").vec2(0.0, 0.95);
   m.joystickNormalize = stick.at("normalize").flag();
+  const Reader keepers = root.at("keepers");
+  m.keepers.catchHeight = keepers.at("catchHeight").number(0.0, 5.0);
+  m.keepers.standReach = keepers.at("standReach").number(0.0, 5.0);
+  m.keepers.parrySpeed = keepers.at("parrySpeed").number(0.0, 50.0);
   const Reader teams = root.at("teams");
   m.home = readTeam(teams.at("home"));
   m.away = readTeam(teams.at("away"));

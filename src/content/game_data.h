@@ -35,6 +35,13 @@ struct KeeperSetup {
   platform::Vec3 kit{1.0f};
 };
 
+// How the keepers play, for both sides.
+struct KeeperPlay {
+  float catchHeight = 0.35f;
+  float standReach = 0.0f;
+  float parrySpeed = 0.0f;
+};
+
 struct TeamSetup {
   platform::Vec3 kit{1.0f};
   std::vector<PlayerSetup> players;
@@ -62,6 +69,7 @@ struct MatchSetup {
   float joystickSize = 180.0f;
   platform::Vec2 joystickDeadZone{0.1f};
   bool joystickNormalize = true;
+  KeeperPlay keepers;
   TeamSetup home;
   TeamSetup away;
   std::string awayName;  // the home side is named after the team the player chose

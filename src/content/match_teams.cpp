@@ -99,6 +99,11 @@ void buildKeeper(platform::Engine& engine, const GameData& data, const KeeperSet
   keeper.sphere = parts.ball->getComponent<game::Sphere>();
   keeper.hand_bone = figure.rightHand;
   keeper.capsuleCollider = &capsule;
+  keeper.catchHeight = data.match.keepers.catchHeight;
+  keeper.standReach = data.match.keepers.standReach;
+  keeper.parrySpeed = data.match.keepers.parrySpeed;
+  keeper.ownGoal = end.frame;
+  keeper.ballRadius = data.match.ballRadius;
   end.keeper = &root;
 }
 

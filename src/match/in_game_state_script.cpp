@@ -62,6 +62,12 @@ void InGameState_Script::onFrame() {
   }
 }
 
+void InGameState_Script::stopPlay(InGameState stop) {
+  state = stop;
+  timeToChangeState = 2.0f;
+  whoLastTouched = lastTouched;
+}
+
 void InGameState_Script::showScore() {
   if (platform::Text* label = OpponentScore.get()) label->text = std::to_string(score_Opponent);
   if (platform::Text* label = PlayerScore.get()) label->text = std::to_string(score_Player);

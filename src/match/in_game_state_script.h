@@ -53,6 +53,15 @@ class InGameState_Script : public platform::Component {
   void PutPlayersInCornerArea(const std::vector<platform::ObjectRef>& arrayPlayers,
                               TypePlayer type);
 
+  // A trigger stops open play: `stop` shows at once, its work follows in 2 seconds. Who
+  // restarts is decided now, by the last touch: touches in the 2 seconds of play that
+  // still go on do not change it.
+  void stopPlay(InGameState stop);
+  // The last touch before the ball went out (or in), as the restart reads it.
+  const platform::ObjectRef& lastTouchAtStop() const { return whoLastTouched; }
+  // The ball left this footballer's or keeper's foot or hands: a kick is a touch.
+  void touchedBy(platform::SceneObject& player) { lastTouched = &player; }
+
   // A set piece that finds nobody to take it is skipped: the ball is left free and still
   // on the restart spot and open play resumes at once.
   void resumeWithoutTaker(platform::Vec3 spot);

@@ -114,7 +114,7 @@ void MatchStatistics::countRestart(InGameState from, InGameState to) {
   if (to != InGameState::PLAYING) return;
   if (from == InGameState::KICK_OFF || from == InGameState::GOAL) ++counts_.kickOffs;
   // A restart nobody could take still counts, for the side the rules gave it to.
-  const platform::SceneObject* toucher = ref.lastTouched.get();
+  const platform::SceneObject* toucher = ref.lastTouchAtStop().get();
   if (from == InGameState::SAQUE_BANDA) {
     const bool home = throwInTeam(toucher, ref.postionBanda) == RestartTeam::Home;
     ++(home ? counts_.home : counts_.away).throwIns;
@@ -174,7 +174,7 @@ void MatchStatistics::emitGoal(bool home) {
                                               {"home", ref.score_Player},
                                               {"away", ref.score_Opponent},
                                               {"counted", counting()}};
-  addMember(fields, "scorer", ref.lastTouched.get());
+  addMember(fields, "scorer", ref.lastTouchAtStop().get());
   engine().events().emit("goal", std::move(fields));
 }
 

@@ -77,8 +77,7 @@ void Banda_Script::onTriggerEnter(platform::Collider& other) {
   if (entering.hasTag(kBallTag)) {
     reportCall(engine(), "touchline", *ball, *ref);
     ball->owner.reset();
-    ref->timeToChangeState = 2.0f;
-    ref->state = InGameState::SAQUE_BANDA;
+    ref->stopPlay(InGameState::SAQUE_BANDA);
     ref->postionBanda = ball->transform().position();
   }
 }
@@ -96,7 +95,6 @@ void Corner_Script::onTriggerEnter(platform::Collider& other) {
   if (!entering.hasTag(kBallTag) || ref->state != InGameState::PLAYING) return;
   reportCall(engine(), "goal line", *ball, *ref);
   ball->owner.reset();
-  ref->timeToChangeState = 2.0f;
   ref->areaCorner = area;
   ref->saque_porteria = punto_saque_puerta;
   ref->goalKeeper = goalKeeper;
@@ -106,7 +104,7 @@ void Corner_Script::onTriggerEnter(platform::Collider& other) {
       downPosition ? platform::distance(at, downPosition->transform().position()) : 0.0f;
   const float toUp = upPosition ? platform::distance(at, upPosition->transform().position()) : 0.0f;
   ref->cornerSource = toDown > toUp ? upPosition : downPosition;
-  ref->state = InGameState::CORNER;
+  ref->stopPlay(InGameState::CORNER);
 }
 
 void Goal_Script::onFirstFrame() {
@@ -165,8 +163,7 @@ void Goal_Script::onTriggerEnter(platform::Collider& other) {
     if (counts && goalKeeper && goalKeeper->hasTag(kHomeKeeperTag)) countGoal(*score, false);
     endMatchAtThree();
   }
-  ref->timeToChangeState = 2.0f;
-  ref->state = InGameState::GOAL;
+  ref->stopPlay(InGameState::GOAL);
 }
 
 void Goal_Script::onTriggerStay(platform::Collider& other) {

@@ -49,11 +49,15 @@ void setFootballerState(platform::SceneObject* object, Player_State state) {
     player->state = state;
 }
 
-// Releases a held ball with a push, once: the kinematic flag says it is still held.
-void kickHeldBall(Sphere& ball, Vec3 force, const char* kind) {
+// Releases a held ball with a push, once: the kinematic flag says it is still held. The
+// taker is the last to touch it.
+void kickHeldBall(InGameState_Script& ref, platform::SceneObject& taker, Vec3 force,
+                  const char* kind) {
+  Sphere& ball = *ref.sphere;
   platform::RigidBody* body = ball.body();
   if (!body || !body->isKinematic()) return;
   reportRelease(ball.engine(), kind, ball);
+  ref.touchedBy(taker);
   body->setKinematic(false);
   body->addForce(force);
 }
@@ -162,7 +166,6 @@ void InGameState_Script::abandonSetPiece(Vec3 spot) {
 void InGameState_Script::throwInSetUp() {
   Sphere* ball = sphere.get();
   if (!ball) return;
-  whoLastTouched = lastTouched;
   restAll(Player_State::RESTING);
   ball->owner.reset();
   homeRestart_ = throwInTeam(whoLastTouched.get(), postionBanda) == RestartTeam::Home;
@@ -222,8 +225,8 @@ void InGameState_Script::throwInThrowing() {
   if (thrown < 0.5f && held(*ball) && player && player->hand_bone)
     ball->transform().setPosition(player->hand_bone->transform().position());
   if (thrown >= 0.5f)
-    kickHeldBall(*ball, thrower->transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f),
-                 "throw-in");
+    kickHeldBall(*this, *thrower,
+                 thrower->transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f), "throw-in");
   if (!playing(thrower, "saque_banda")) state = InGameState::SAQUE_BANDA_SACADO;
 }
 
@@ -247,7 +250,6 @@ void InGameState_Script::PutPlayersInCornerArea(
 void InGameState_Script::goalLineDecision() {
   Sphere* ball = sphere.get();
   if (!ball) return;
-  whoLastTouched = lastTouched;
   const bool awayKeepersEnd = cornerTrigger && cornerTrigger->hasTag("Corner_Oponent");
   const GoalLineRestart restart = goalLineRestart(awayKeepersEnd, whoLastTouched.get());
   if (restart == GoalLineRestart::GoalKick) {
@@ -314,8 +316,8 @@ void InGameState_Script::cornerKicking() {
     return;
   }
   if (normalizedTime(kicker, "saque_esquina") >= 0.5f)
-    kickHeldBall(*ball, kicker->transform().forward() * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f),
-                 "corner");
+    kickHeldBall(*this, *kicker,
+                 kicker->transform().forward() * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f), "corner");
   if (!playing(kicker, "saque_esquina")) state = InGameState::CORNER_SACADO;
 }
 
@@ -367,7 +369,8 @@ void InGameState_Script::goalKickKicking() {
   t.setPosition(t.position() + t.forward() * engine().time().frameTime());
   if (normalizedTime(keeperObject, "saque_esquina") >= 0.5f && held(*ball)) {
     const float power = engine().random().range(5000.0f, 12000.0f);
-    kickHeldBall(*ball, t.forward() * power + Vec3(0.0f, 3000.0f, 0.0f), "goal kick");
+    kickHeldBall(*this, *keeperObject, t.forward() * power + Vec3(0.0f, 3000.0f, 0.0f),
+                 "goal kick");
   }
   if (playing(keeperObject, "saque_esquina")) return;
   if (GoalKeeper_Script* kicker = goalkeeper(goalKeeper))

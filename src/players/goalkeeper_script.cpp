@@ -1,6 +1,8 @@
 #include "players/goalkeeper_script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
@@ -64,6 +66,8 @@ void GoalKeeper_Script::onCreated() {
 
 void GoalKeeper_Script::onFirstFrame() {
   initial_Position = transform().position();
+  if (const platform::CapsuleCollider* capsule = capsuleCollider.get())
+    standingCentre_ = capsule->center();
   state = GoalKeeper_State::RESTING;
   if (platform::Animation* clips = animation()) {
     for (const char* clip : {kRun, kDiveLeftHigh, kDiveRightHigh, kDiveLeftLow, kDiveRightLow}) {
@@ -129,7 +133,7 @@ void GoalKeeper_Script::holdBallInHand() {
 }
 
 void GoalKeeper_Script::caseResting() {
-  setCapsuleAxis(platform::CapsuleCollider::AlongY);
+  setDiveBody(false);
   if (!clipPlaying(kGuard)) play(kGuard);
   const Vec3 ball = sphere->transform().position();
   transform().lookAt({ball.x, transform().position().y, ball.z});
@@ -151,8 +155,22 @@ void GoalKeeper_Script::caseStoleBall() {
   run();
 }
 
+void GoalKeeper_Script::keepHeldBallInPlay() {
+  const platform::SceneObject* goal = ownGoal.get();
+  if (!goal) return;
+  // Half a ball's width short of the line's near edge, so the ball is never even partly over.
+  constexpr float kMargin = 0.35f;
+  const Vec3 held = goal->transform().inverseTransformPoint(sphere->transform().position());
+  const float over = held.z + ballRadius + kMargin;
+  if (over <= 0.0f) return;
+  const Vec3 inward = goal->transform().forward() * -over;
+  transform().setPosition(transform().position() + Vec3(inward.x, 0.0f, inward.z));
+  holdBallInHand();
+}
+
 void GoalKeeper_Script::caseGetBallDown() {
   holdBallInHand();
+  keepHeldBallInPlay();
   if (clipPlaying(kLowSave)) return;
   play(kLift);
   state = GoalKeeper_State::UP_WITH_BALL;
@@ -161,11 +179,13 @@ void GoalKeeper_Script::caseGetBallDown() {
 void GoalKeeper_Script::caseUpWithBall() {
   if (clipPlaying(kLift)) {
     holdBallInHand();
+    keepHeldBallInPlay();
     if (centro_campo) transform().lookAt(centro_campo->transform().position());
     return;
   }
   if (platform::RigidBody* body = sphere->body()) body->setKinematic(true);
   holdBallInHand();
+  keepHeldBallInPlay();
   timeToSacar -= engine().time().frameTime();
   if (timeToSacar < 0.0f) {
     timeToSacar = engine().random().range(2.0f, 5.0f);
@@ -178,23 +198,38 @@ void GoalKeeper_Script::casePassHand() {
   const float thrown = clipNormalizedTime(kThrow);
   platform::RigidBody* body = sphere->body();
   const bool held = body && body->isKinematic();
-  if (thrown < 0.65f && held) holdBallInHand();
+  if (thrown < 0.65f && held) {
+    holdBallInHand();
+    keepHeldBallInPlay();
+  }
   if (thrown > 0.65f && held) {
     sphere->owner.reset();  // nobody's dribble takes the throw back
     reportRelease(engine(), "keeper throw", *sphere);
+    if (InGameState_Script* ref = referee(engine())) ref->touchedBy(object());
     body->setKinematic(false);
     body->addForce(transform().forward() * 5000.0f + Vec3(0.0f, 1300.0f, 0.0f));
   }
   if (!clipPlaying(kThrow)) state = GoalKeeper_State::GO_ORIGIN;
 }
 
+// Lying along the dive at the height the ball comes, so that the body he dives with can
+// reach it: a low dive has him on the grass, a high one in the air.
+void GoalKeeper_Script::setDiveBody(bool diving) {
+  setCapsuleAxis(diving ? platform::CapsuleCollider::AlongX : platform::CapsuleCollider::AlongY);
+  platform::CapsuleCollider* capsule = capsuleCollider.get();
+  if (!capsule) return;
+  const Vec3 centre =
+      diving ? Vec3(standingCentre_.x, diveHeight_, standingCentre_.z) : standingCentre_;
+  if (capsule->center() != centre) capsule->setCenter(centre);
+}
+
 void GoalKeeper_Script::caseDive(const char* clip, float sideways) {
   if (!clipPlaying(clip)) {
     state = GoalKeeper_State::STOLE_BALL;
-    setCapsuleAxis(platform::CapsuleCollider::AlongY);
+    setDiveBody(false);
     return;
   }
-  setCapsuleAxis(platform::CapsuleCollider::AlongX);
+  setDiveBody(true);
   if (clipNormalizedTime(clip) < 0.45f) {
     transform().setPosition(transform().position() +
                             transform().right() * sideways * engine().time().frameTime());
@@ -204,11 +239,16 @@ void GoalKeeper_Script::caseDive(const char* clip, float sideways) {
 void GoalKeeper_Script::onContactStay(const platform::Contact& contact) {
   InGameState_Script* ref = referee(engine());
   if (!ref || ref->state != InGameState::PLAYING || !contact.otherObject.hasTag(kBallTag)) return;
+  Sphere* ball = sphere.get();
+  if (ball && state >= GoalKeeper_State::JUMP_LEFT && parrySpeed > 0.0f && !parried_) {
+    ref->lastTouched = &object();
+    parry(*ball);
+    return;
+  }
   if (static_cast<int>(state) >= static_cast<int>(GoalKeeper_State::UP_WITH_BALL)) return;
   ref->lastTouched = &object();
-  Sphere* ball = sphere.get();
   if (!ball) return;
-  if (transform().inverseTransformPoint(ball->transform().position()).y < 0.35f) {
+  if (transform().inverseTransformPoint(ball->transform().position()).y < catchHeight) {
     ball->owner.reset();
     if (platform::RigidBody* body = ball->body()) body->setKinematic(true);
     play(kLowSave);
@@ -216,7 +256,36 @@ void GoalKeeper_Script::onContactStay(const platform::Contact& contact) {
   }
 }
 
+// At full stretch he cannot hold it: he turns it away from his goal, out towards the side
+// he dived to, where it goes out or back into play but not in.
+void GoalKeeper_Script::parry(Sphere& ball) {
+  platform::RigidBody* body = ball.body();
+  if (!body) return;
+  parried_ = true;
+  ball.owner.reset();
+  const bool left =
+      state == GoalKeeper_State::JUMP_LEFT || state == GoalKeeper_State::JUMP_LEFT_RASO;
+  const Vec3 wide =
+      platform::safeNormalize(transform().forward() + transform().right() * (left ? -1.2f : 1.2f));
+  body->setVelocity(Vec3(wide.x * parrySpeed, parrySpeed * 0.35f, wide.z * parrySpeed));
+}
+
+void GoalKeeper_Script::diveFor(Vec3 ballAt, Vec3 ballVelocity, bool volumeLeft, bool low) {
+  if (state >= GoalKeeper_State::JUMP_LEFT) return;  // already on his way
+  const platform::Transform& frame = transform();
+  const Vec3 at = frame.inverseTransformPoint(ballAt);
+  const Vec3 going = frame.inverseTransformDirection(ballVelocity);
+  // Where it crosses the line through him across his facing, and how high.
+  const float seconds = going.z < -0.1f && at.z > 0.0f ? at.z / -going.z : 0.0f;
+  const float crossing = at.x + going.x * seconds;
+  const float height = at.y + going.y * seconds - 4.9f * seconds * seconds;
+  if (std::abs(crossing) < standReach) return;
+  diveHeight_ = std::clamp(height, 0.3f, 1.6f);
+  dive(crossing == 0.0f ? volumeLeft : crossing < 0.0f, low);
+}
+
 void GoalKeeper_Script::dive(bool left, bool low) {
+  parried_ = false;
   if (left) {
     state = low ? GoalKeeper_State::JUMP_LEFT_RASO : GoalKeeper_State::JUMP_LEFT;
     play(low ? kDiveLeftLow : kDiveLeftHigh);
@@ -241,11 +310,9 @@ void GoalKeeperJump::onTriggerEnter(platform::Collider& other) {
                       57.0f;
   engine().log().info("det " + shortest(angle) + " speed " + shortest(speed));
   if (!(angle > 90.0f && speed > 5.0f && !body->isKinematic())) return;
-  if (object().hasTag("GoalKeeper_Jump_Left")) {
-    keeper->dive(true, low());
-  } else if (object().hasTag("GoalKeeper_Jump_Right")) {
-    keeper->dive(false, low());
-  }
+  const bool left = object().hasTag("GoalKeeper_Jump_Left");
+  if (left || object().hasTag("GoalKeeper_Jump_Right"))
+    keeper->diveFor(other.transform().position(), velocity, left, low());
 }
 
 }  // namespace game

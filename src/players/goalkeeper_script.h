@@ -29,8 +29,19 @@ class GoalKeeper_Script : public platform::Component {
   platform::ObjectRef hand_bone;
   float timeToSacar = 1.0f;
   platform::Ref<platform::CapsuleCollider> capsuleCollider;
+  // Designer values; as created they change nothing.
+  float catchHeight = 0.35f;  // he holds balls lower than this, in his own frame
+  float standReach = 0.0f;    // a shot passing him closer than this needs no dive
+  float parrySpeed = 0.0f;    // a diving keeper pushes the ball wide at this speed; 0: no
+  // The goal he defends, whose frame has z pointing out of the pitch: a ball in his hands
+  // stays in front of its line.
+  platform::ObjectRef ownGoal;
+  float ballRadius = 0.22f;
 
-  // Starts a dive to the keeper's left or right (high or low) as a dive volume decides.
+  // A shot entered a dive volume (on his left or right, high or low): he dives towards
+  // where it will pass him, unless it comes within his reach.
+  void diveFor(platform::Vec3 ballAt, platform::Vec3 ballVelocity, bool volumeLeft, bool low);
+  // Starts a dive to the keeper's left or right, high or low.
   void dive(bool left, bool low);
 
  protected:
@@ -55,12 +66,19 @@ class GoalKeeper_Script : public platform::Component {
   void caseUpWithBall();
   void casePassHand();
   void caseDive(const char* clip, float sideways);
+  void setDiveBody(bool diving);
+  void parry(Sphere& ball);
+  // Keeps a ball he holds in front of his goal line.
+  void keepHeldBallInPlay();
   void play(const char* clip);
   bool clipPlaying(const char* clip) const;
   float clipNormalizedTime(const char* clip) const;
   platform::Animation* animation() const;
 
   bool hadBall_ = false;
+  float diveHeight_ = 0.9f;  // where the ball will pass, for the body he dives with
+  platform::Vec3 standingCentre_{0.0f, 0.9f, 0.0f};
+  bool parried_ = false;  // once a dive
 };
 
 GoalKeeper_Script* goalkeeper(const platform::ObjectRef& object);

@@ -100,6 +100,7 @@ void Player_Script::releasePass() {
   if (clipNormalizedTime("pase") <= 0.3f || !ownsBall()) return;
   Sphere& ball = *sphere;
   ball.owner.reset();
+  if (InGameState_Script* ref = inGame.get()) ref->touchedBy(object());
   platform::RigidBody* body = ball.body();
   Player_Script* receiver = chooseReceiver();
   if (!receiver) {
@@ -120,6 +121,7 @@ void Player_Script::releaseShot() {
   Sphere& ball = *sphere;
   state = Player_State::MOVE_AUTOMATIC;
   ball.owner.reset();
+  if (InGameState_Script* ref = inGame.get()) ref->touchedBy(object());
   const Vec3 aim = isHome() ? assistedAim() : transform().forward();
   const float lift = isHome() ? 5.0f : engine().random().range(4.0f, 10.0f);
   if (isHome()) barPosition = 0;

@@ -15,6 +15,7 @@
 #include "players/player_script.h"
 #include "shell/app_constants.h"
 #include "shell/game_manager.h"
+#include "shell/timer.h"
 
 namespace testing_support {
 
@@ -85,6 +86,7 @@ MatchFaults MatchRunner::play(double seconds) {
   for (long frame = 0; frame < frames; ++frame) {
     if (!referee_) findTheMatch();
     if (botPlays_) drive();
+    declineExtraTime();
     engine_.runFrame(kFrameTime);
     watch(faults);
     log_.clear();
@@ -141,6 +143,13 @@ void MatchRunner::drive() {
   }
   const bool theirs = ball->owner && ball->owner->hasTag(game::kAwayTeamTag);
   if (theirs && platform::distance(here, ballAt) < 2.0f) input.pressKey(platform::Key::Space);
+}
+
+// A drawn or lost match on time ends when the player turns down the offer of more time.
+void MatchRunner::declineExtraTime() {
+  game::Timer* clock = game::GameManager::shared(engine_).TIMER.get();
+  const platform::SceneObject* offer = clock ? clock->WatchVideoButton.get() : nullptr;
+  if (!ended_ && offer && offer->activeInHierarchy()) clock->CancleMissionFail();
 }
 
 void MatchRunner::watch(MatchFaults& faults) {

@@ -54,6 +54,7 @@ class MatchRunner {
  private:
   void findTheMatch();
   void drive();
+  void declineExtraTime();
   void watch(MatchFaults& faults);
 
   platform::CaptureSink log_;

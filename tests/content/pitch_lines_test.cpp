@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DiveCase {
   const char* what;
-  float x;
-  float end;  // the goal at z = 50 × end
+  float crossing;  // x where the shot reaches the keeper's line
+  float end;       // the goal at z = 50 × end
   game::GoalKeeper_State expected;
 };
 void PrintTo(const DiveCase& c, std::ostream* out) {
@@ -118,30 +118,40 @@ void PrintTo(const DiveCase& c, std::ostream* out) {
 
 class DiveSide : public RealPitch, public ::testing::WithParamInterface<DiveCase> {};
 
-// Seen from the field the away keeper's left is +x, the home keeper's -x.
-TEST_P(DiveSide, AShotAtTheMiddleSendsTheKeeperToTheSideTheBallIsOn) {
+// Seen from the field the away keeper's left is +x, the home keeper's -x. A low shot from
+// the middle, aimed to pass him where the case says: at him he stands and holds it, wide
+// of him he dives the way it goes, whichever dive volume it crossed on the way.
+TEST_P(DiveSide, AKeeperDivesTheWayTheShotPassesHimAndHoldsOneAtHim) {
   const DiveCase c = GetParam();
-  putBall({c.x, kGroundHeight + kBallRadius, c.end * 38.0f}, {0.0f, 0.0f, c.end * 25.0f});
+  constexpr float kFrom = 38.0f;
+  constexpr float kSpeed = 25.0f;
+  const float toKeeper = 49.0f - kFrom;
+  const float across = -c.crossing * 0.25f;  // starting on the other side of the middle
+  putBall({across, kGroundHeight + kBallRadius, c.end * kFrom},
+          {(c.crossing - across) * kSpeed / toKeeper, 0.0f, c.end * kSpeed});
   game::GoalKeeper_Script* keeper = nullptr;
   for (auto* k : world().findComponents<game::GoalKeeper_Script>()) {
     if (k->transform().position().z * c.end > 0.0f) keeper = k;
   }
   ASSERT_NE(keeper, nullptr);
   ASSERT_EQ(keeper->state, game::GoalKeeper_State::RESTING);
-  for (int frame = 0; frame < 30 && keeper->state < game::GoalKeeper_State::JUMP_LEFT; ++frame)
+  for (int frame = 0; frame < 40 && keeper->state < game::GoalKeeper_State::GET_BALL_DOWN; ++frame)
     step();
   EXPECT_EQ(keeper->state, c.expected) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, DiveSide,
-                         ::testing::Values(DiveCase{"away keeper, ball left of the middle", 0.1f,
-                                                    1.0f, game::GoalKeeper_State::JUMP_LEFT_RASO},
-                                           DiveCase{"away keeper, ball right of the middle", -0.1f,
-                                                    1.0f, game::GoalKeeper_State::JUMP_RIGHT_RASO},
-                                           DiveCase{"home keeper, ball left of the middle", -0.1f,
-                                                    -1.0f, game::GoalKeeper_State::JUMP_LEFT_RASO},
-                                           DiveCase{"home keeper, ball right of the middle", 0.1f,
-                                                    -1.0f,
+                         ::testing::Values(DiveCase{"away keeper, shot at him", 0.2f, 1.0f,
+                                                    game::GoalKeeper_State::GET_BALL_DOWN},
+                                           DiveCase{"away keeper, shot to his left", 2.0f, 1.0f,
+                                                    game::GoalKeeper_State::JUMP_LEFT_RASO},
+                                           DiveCase{"away keeper, shot to his right", -2.0f, 1.0f,
+                                                    game::GoalKeeper_State::JUMP_RIGHT_RASO},
+                                           DiveCase{"home keeper, shot at him", -0.2f, -1.0f,
+                                                    game::GoalKeeper_State::GET_BALL_DOWN},
+                                           DiveCase{"home keeper, shot to his left", -2.0f, -1.0f,
+                                                    game::GoalKeeper_State::JUMP_LEFT_RASO},
+                                           DiveCase{"home keeper, shot to his right", 2.0f, -1.0f,
                                                     game::GoalKeeper_State::JUMP_RIGHT_RASO}),
                          [](const auto& info) { return testName(info.param.what); });
 

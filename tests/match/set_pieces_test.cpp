@@ -40,7 +40,7 @@ class SetPiecesTest : public testing_support::MatchFixture {
     input().releaseKey(platform::Key::Space);
   }
   void stop(InGameState state) {
-    referee().state = state;
+    referee().stopPlay(state);
     referee().timeToChangeState = -0.01f;
   }
   // Steps until the held ball is played and has taken its first physics step, then expects
@@ -212,6 +212,7 @@ TEST_F(SetPiecesTest, AnAwayThrowComesThreeSecondsAfterTheThrowerIsInPlace) {
   step(2);
   thrower.transform().setPosition({28.0f, 0.0f, 0.0f});
   unlock(thrower);
+  referee().lastTouched = world().findWithTag("PlayerTeam1");  // his throw was a touch
   stop(InGameState::SAQUE_BANDA);
   step();
   ASSERT_EQ(referee().state, InGameState::SAQUE_BANDA_APUNTANDO);
