@@ -126,7 +126,7 @@ TEST_P(DiveSide, AKeeperDivesTheWayTheShotPassesHimAndHoldsOneAtHim) {
   constexpr float kFrom = 38.0f;
   constexpr float kSpeed = 25.0f;
   const float toKeeper = 49.0f - kFrom;
-  const float across = -c.crossing * 0.25f;  // starting on the other side of the middle
+  const float across = -c.crossing;  // from the other side: it crosses that volume first
   putBall({across, kGroundHeight + kBallRadius, c.end * kFrom},
           {(c.crossing - across) * kSpeed / toKeeper, 0.0f, c.end * kSpeed});
   game::GoalKeeper_Script* keeper = nullptr;
