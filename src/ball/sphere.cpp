@@ -42,6 +42,9 @@ void Sphere::onFrame() {
 
 void Sphere::sampleControls() {
   const platform::Input& input = engine().input();
+  const float dt = engine().time().frameTime();
+  const bool wasPass = bPassButton;
+  const bool wasShoot = bShootButton;
   fVertical = input.axis(platform::kAxisVertical) + input.virtualAxis(platform::kAxisVertical);
   fHorizontal =
       input.axis(platform::kAxisHorizontal) + input.virtualAxis(platform::kAxisHorizontal);
@@ -49,10 +52,22 @@ void Sphere::sampleControls() {
   bShootButton = input.keyHeld(platform::Key::LeftControl) || pressiPhoneShootButton;
   if (input.keyReleased(platform::Key::LeftControl)) bShootButtonFinished = true;
   if (bShootButton) {
-    timeShootButtonPressed += engine().time().frameTime();
+    timeShootButtonPressed += dt;
   } else {
     timeShootButtonPressed = 0.0f;
   }
+  passPressedAgo += dt;
+  if (bPassButton && !wasPass) {
+    passPressedAgo = 0.0f;
+    passPressTaken = false;
+  }
+  shootReleasedAgo += dt;
+  if ((wasShoot && !bShootButton) || (bShootButtonFinished && !shootFinishedSeen_)) {
+    shootReleasedAgo = 0.0f;
+    if (shootSpent_) bShootButtonFinished = false;
+    shootSpent_ = false;
+  }
+  shootFinishedSeen_ = bShootButtonFinished;
 }
 
 void Sphere::dribble() {
@@ -65,6 +80,12 @@ void Sphere::dribble() {
     spin = 0.0f;
   }
   transform().rotate(feet.right(), spin * 10.0f, platform::Space::World);
+}
+
+void Sphere::spendShootPress() {
+  bShootButtonFinished = false;
+  shootFinishedSeen_ = false;
+  shootSpent_ = bShootButton;  // its release is still to come
 }
 
 float Sphere::localDistanceTo(const platform::SceneObject& player) const {

@@ -40,6 +40,21 @@ class Sphere : public platform::Component {
   platform::Ref<Joystick_Script> joystick;
   platform::Ref<InGameState_Script> inGame;
   float timeShootButtonPressed = 0.0f;
+  // How long ago pass went down and shoot was let go; a large number when never. The
+  // helps that carry out a press made just before the ball arrives, and a tackle that
+  // must be timed, read them.
+  float passPressedAgo = kLongAgo;
+  float shootReleasedAgo = kLongAgo;
+  bool passPressTaken = false;  // the latest press has started a pass or a tackle
+  static constexpr float kLongAgo = 1.0e6f;
+
+  // The latest pass press, if it was made no more than `window` seconds ago and has not
+  // started anything yet.
+  bool freshPassPress(float window) const { return !passPressTaken && passPressedAgo <= window; }
+  void takePassPress() { passPressTaken = true; }
+  // Shoot, held or just let go, did something else (took a set piece): its release is
+  // no shot.
+  void spendShootPress();
 
   // Chooses the controlled home footballer and places the selection marker.
   void ActivateNearestPlayer();
@@ -56,6 +71,8 @@ class Sphere : public platform::Component {
  private:
   void sampleControls();
   void dribble();
+  bool shootFinishedSeen_ = false;
+  bool shootSpent_ = false;
   // Distance as the ball's own frame measures it.
   float localDistanceTo(const platform::SceneObject& player) const;
 };

@@ -102,9 +102,9 @@ class InGameState_Script : public platform::Component {
   bool awayTakerWaitIsOver();
   // The user's throw-in or corner: he aims from where the taker faces, within the pitch.
   void startHomeAim(platform::SceneObject& taker, bool corner);
-  // Aims by the stick; true once the user passes, or has left it alone long enough for
-  // the taker to take it as the computer's would.
-  bool homeTakerIsReady(platform::SceneObject& taker, const Sphere& ball);
+  // Aims by the stick; true once the user presses pass or shoot, or has let long enough
+  // go by for the taker to take it himself (where aimed, or as the computer's would).
+  bool homeTakerIsReady(platform::SceneObject& taker, Sphere& ball);
   // Where a restart spot is; the ball's place when there is none.
   platform::Vec3 spotOr(const platform::ObjectRef& spot) const;
   // A point 1.5 units from `spot` toward the centre spot, across the ground.

@@ -27,12 +27,12 @@ void SetPieceAim::start(Vec3 facing, Vec3 inward, float limitDegrees) {
   const float angle =
       platform::degrees(std::atan2(glm::dot(along, rightOf(inward_)), glm::dot(along, inward_)));
   angle_ = platform::clampf(std::isfinite(angle) ? angle : 0.0f, -limit_, limit_);
-  idle_ = 0.0f;
+  elapsed_ = 0.0f;
   turned_ = false;
 }
 
-void SetPieceAim::update(float turn, bool handsOn, Vec3 screenRight, float seconds) {
-  idle_ = handsOn ? 0.0f : idle_ + seconds;
+void SetPieceAim::update(float turn, Vec3 screenRight, float seconds) {
+  elapsed_ += seconds;
   if (!(std::abs(turn) > 0.05f)) return;  // a resting stick, or no number at all
   // Which way of turning moves the aim to the right as the user sees it.
   const float way = glm::dot(rightOf(facing()), screenRight) >= 0.0f ? 1.0f : -1.0f;

@@ -19,7 +19,8 @@ using platform::Vec3;
 
 namespace {
 
-// Seconds a user's throw-in or corner waits for him before the taker takes it himself.
+// Seconds a user's throw-in or corner waits for him, aiming or not, before the taker takes
+// it himself.
 constexpr float kHomeTakerWait = 5.0f;
 // How far either side of straight into the pitch the user may aim.
 constexpr float kThrowInAimLimit = 80.0f;
@@ -123,12 +124,14 @@ void InGameState_Script::startHomeAim(platform::SceneObject& taker, bool corner)
   t.lookAt(at + homeAim_.facing());
 }
 
-bool InGameState_Script::homeTakerIsReady(platform::SceneObject& taker, const Sphere& ball) {
-  const bool handsOn =
-      ball.bPassButton || std::abs(ball.fHorizontal) > 0.05f || std::abs(ball.fVertical) > 0.05f;
-  homeAim_.update(ball.fHorizontal, handsOn, transform().right(), engine().time().frameTime());
+bool InGameState_Script::homeTakerIsReady(platform::SceneObject& taker, Sphere& ball) {
+  homeAim_.update(ball.fHorizontal, transform().right(), engine().time().frameTime());
   target_saque_banda = taker.transform().position() + homeAim_.facing();
-  const bool leftAlone = !ball.bPassButton && homeAim_.idle() >= kHomeTakerWait;
+  // Either button takes it; a shot let go for it is spent on it.
+  const bool shoot = ball.bShootButton || ball.shootReleasedAgo <= 0.0f;
+  if (shoot) ball.spendShootPress();
+  const bool taken = ball.bPassButton || shoot;
+  const bool leftAlone = !taken && homeAim_.elapsed() >= kHomeTakerWait;
   if (leftAlone && !homeAim_.turned()) {
     // He plays it as the computer's taker does: to the team-mate nearest the ball.
     stepOutOfSelection(taker);
@@ -136,7 +139,7 @@ bool InGameState_Script::homeTakerIsReady(platform::SceneObject& taker, const Sp
       target_saque_banda = mate->transform().position();
   }
   taker.transform().lookAt(target_saque_banda);
-  return ball.bPassButton || leftAlone;
+  return taken || leftAlone;
 }
 
 void InGameState_Script::finishSetPiece() {

@@ -25,9 +25,7 @@ void Player_Script::onContactStay(const platform::Contact& contact) {
 
   Player_Script* owner = footballer(ball->owner);
   if (owner && owner->object().tag() != object().tag()) {
-    // The pass button doubles as the tackle button for the user's team.
-    if (isHome() && !ball->bPassButton) return;
-    tackle(*owner);
+    if (mayTackle(*ball) && !owner->shielded()) tackle(*owner);
     return;
   }
   if (transform().inverseTransformPoint(ball->transform().position()).y < 0.35f) {
@@ -37,11 +35,24 @@ void Player_Script::onContactStay(const platform::Contact& contact) {
   }
 }
 
+// The pass button doubles as the tackle button for the user's team: held, or, where the
+// controls ask for timing, pressed just before the touch (once a press). The computer's
+// footballers go in on every touch, or once in a while.
+bool Player_Script::mayTackle(const Sphere& ball) const {
+  if (isHome()) return tackleWindow > 0.0f ? ball.freshPassPress(tackleWindow) : ball.bPassButton;
+  return sinceTackle_ >= tackleCooldown;
+}
+
 void Player_Script::tackle(Player_Script& owner) {
   platform::Random& random = engine().random();
   const float r1 = random.unit();
   const float r2 = random.unit();
-  const bool won = !(Strong + r1 < owner.Strong + r2);
+  sinceTackle_ = 0.0f;
+  if (isHome() && tackleWindow > 0.0f) sphere->takePassPress();
+  // An owner with his back to the tackler shields the ball.
+  const bool fromBehind = owner.transform().inverseTransformPoint(transform().position()).z < 0.0f;
+  const float shield = fromBehind ? owner.behindBonus : 0.0f;
+  const bool won = !(Strong + r1 < owner.Strong + r2 + shield);
   if (InGameState_Script* ref = inGame.get()) {
     if (auto* statistics = ref->object().getComponent<MatchStatistics>())
       statistics->recordTackle(*this, owner, won);

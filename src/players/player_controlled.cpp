@@ -53,19 +53,37 @@ void Player_Script::Case_Controlling() {
         body->addForce(transform().forward() * -1500.0f, platform::ForceMode::Force);
     }
   }
-  if (ball.bPassButton && ownsBall()) {
+  if (passWanted(ball) && ownsBall()) {
     play("pase");
     timeToBeSelectable = 2.0f;
     state = Player_State::PASSING;
     ball.pressiPhonePassButton = false;
+    ball.takePassPress();
   }
-  if (ball.bShootButtonFinished && ownsBall()) {
+  if (shotWanted(ball) && ownsBall()) {
     play("tiro");
     timeToBeSelectable = 2.0f;
     state = Player_State::SHOOTING;
     ball.pressiPhoneShootButton = false;
     ball.bShootButtonFinished = false;
   }
+}
+
+// Held, or (where the controls help) pressed just before the ball came to him; one pass a
+// press either way.
+bool Player_Script::passWanted(Sphere& ball) const {
+  if (actionBuffer <= 0.0f) return ball.bPassButton;
+  return !ball.passPressTaken && (ball.bPassButton || ball.passPressedAgo <= actionBuffer);
+}
+
+// A shot let go without the ball waits for it; where the controls say so, only a moment.
+bool Player_Script::shotWanted(Sphere& ball) const {
+  if (!ball.bShootButtonFinished) return false;
+  if (shotBuffer > 0.0f && ball.shootReleasedAgo > shotBuffer) {
+    ball.bShootButtonFinished = false;  // forgotten, not carried out from midfield later
+    return false;
+  }
+  return true;
 }
 
 Player_Script* Player_Script::chooseReceiver() const {

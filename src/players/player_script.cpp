@@ -74,7 +74,12 @@ void Player_Script::onFirstFrame() {
 void Player_Script::onFrame() {
   // A turn cut short from outside (a stop, a tackle) still gives him his body back.
   if (capsuleOff_ && state != Player_State::CHANGE_DIRECTION) setCapsuleEnabled(true);
-  stamina = std::clamp(stamina + 2.0f * engine().time().frameTime(), 1.0f, 64.0f);
+  const float dt = engine().time().frameTime();
+  stamina = std::clamp(stamina + 2.0f * dt, 1.0f, 64.0f);
+  sinceTackle_ += dt;
+  const bool owns = ownsBall();
+  possessedFor_ = owns && ownedLastFrame_ ? possessedFor_ + dt : 0.0f;
+  ownedLastFrame_ = owns;
   if (sphere) runStateHandler();
   countDownSelectionLock();
 }

@@ -42,6 +42,15 @@ class Player_Script : public platform::Component {
   float ShotRange = 20.0f;  // an attacking opponent shoots from closer than this
   float AimAssist = 0.0f;   // 0..1: how far a home shot turns from the facing to the goal
   float PassReach = 1.0f;   // × the lane in which a home pass looks for a team-mate
+  // How tackles go, set by the match's designer values; as created, the plain rules: a
+  // tackle on every touch of an opponent's ball (the user's side while pass is held).
+  float tackleCooldown = 0.0f;  // seconds after a tackle before this one tries again
+  float tackleWindow = 0.0f;    // the user's tackle: pass pressed at most this long before
+  float shieldTime = 0.0f;      // a footballer who just took the ball is safe this long
+  float behindBonus = 0.0f;     // added to a shielding owner's roll against a tackle from behind
+  // The user's presses carried out when the ball arrives (0: only while held or pending).
+  float actionBuffer = 0.0f;  // a pass pressed at most this long before
+  float shotBuffer = 0.0f;    // a shot let go at most this long before; 0: any time later
   platform::Vec3 actualVelocityPlayer{0.0f};
   platform::Vec3 oldVelocityPlayer{0.0f};
   platform::Ref<Sphere> sphere;
@@ -117,8 +126,17 @@ class Player_Script : public platform::Component {
   void drawBars();
 
   platform::Animation* animation() const;
+  // Whether this footballer may go in for the owner's ball now, and whether the owner's
+  // fresh possession still shields it.
+  bool mayTackle(const Sphere& ball) const;
+  bool shielded() const { return ownsBall() && possessedFor_ < shieldTime; }
+  bool passWanted(Sphere& ball) const;
+  bool shotWanted(Sphere& ball) const;
 
   bool capsuleOff_ = false;  // switched off for a change of direction
+  float sinceTackle_ = 1.0e6f;
+  float possessedFor_ = 0.0f;
+  bool ownedLastFrame_ = false;
 };
 
 // The footballer component of a scene object, or null.

@@ -34,16 +34,16 @@ void show(const platform::Ref<platform::Text>& label, const std::string& text, b
 
 std::string setPiecePrompt(bool corner, platform::InputDevice device) {
   const char* aim = "the stick";
-  const char* pass = "the pass button";
+  const char* take = "pass or shoot";
   switch (device) {
     case platform::InputDevice::Keyboard:
       aim = "the arrow keys";
-      pass = "Space";
+      take = "Space or Ctrl";
       break;
-    case platform::InputDevice::Gamepad: pass = "A"; break;
+    case platform::InputDevice::Gamepad: take = "A or X"; break;
     case platform::InputDevice::Touch: break;
   }
-  return std::string(corner ? "Your corner" : "Your throw-in") + ": aim with " + aim + ", " + pass +
+  return std::string(corner ? "Your corner" : "Your throw-in") + ": aim with " + aim + ", " + take +
          (corner ? " to cross" : " to throw");
 }
 

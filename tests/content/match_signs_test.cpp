@@ -71,9 +71,10 @@ TEST_F(MatchSignsTest, AHomeThrowInSaysWhoseItIsThenWhatToDoInTheKeysOfTheInputI
     const char* prompt;
   };
   for (const Case& c :
-       {Case{InputDevice::Gamepad, "Your throw-in: aim with the stick, A to throw"},
-        Case{InputDevice::Touch, "Your throw-in: aim with the stick, the pass button to throw"},
-        Case{InputDevice::Keyboard, "Your throw-in: aim with the arrow keys, Space to throw"}}) {
+       {Case{InputDevice::Gamepad, "Your throw-in: aim with the stick, A or X to throw"},
+        Case{InputDevice::Touch, "Your throw-in: aim with the stick, pass or shoot to throw"},
+        Case{InputDevice::Keyboard,
+             "Your throw-in: aim with the arrow keys, Space or Ctrl to throw"}}) {
     input().setDeviceInUse(c.device);
     step();
     EXPECT_EQ(shown("Set Piece Prompt"), c.prompt);
@@ -110,7 +111,7 @@ TEST_F(MatchSignsTest, EveryRestartLineNamesTheSideThatTakesItAndOnlyTheUsersAsk
        {0.0f, 0.0f, 8.0f},
        InGameState::CORNER_APUNTANDO,
        "Corner \u2014 Greenvale",
-       "Your corner: aim with the arrow keys, Space to cross"},
+       "Your corner: aim with the arrow keys, Space or Ctrl to cross"},
       {"away goal kick",
        true,
        {20.0f, 0.5f, 49.5f},

@@ -143,7 +143,7 @@ TEST_F(AutomationTest, AHomeThrowInLeftAloneShowsItsPromptAndIsTakenAfterFiveSec
       "wait 2.5\n"
       "expect /referee/state == SAQUE_BANDA_APUNTANDO\n"
       "expect \"/elements/Set Piece Prompt/text\" == "
-      "\"Your throw-in: aim with the arrow keys, Space to throw\"\n"
+      "\"Your throw-in: aim with the arrow keys, Space or Ctrl to throw\"\n"
       "expect \"/elements/Restart Reason/text\" == \"Throw-in \u2014 Harbour Blues\"\n"
       "# a finger on the pitch: the prompt names the on-screen button, and the wait goes on\n"
       "touch down 3 640 300\n"
@@ -151,7 +151,7 @@ TEST_F(AutomationTest, AHomeThrowInLeftAloneShowsItsPromptAndIsTakenAfterFiveSec
       "touch up 3 640 300\n"
       "frames 2\n"
       "expect \"/elements/Set Piece Prompt/text\" == "
-      "\"Your throw-in: aim with the stick, the pass button to throw\"\n"
+      "\"Your throw-in: aim with the stick, pass or shoot to throw\"\n"
       "wait 3\n"
       "state " +
           path("before.json") +

@@ -178,14 +178,29 @@ TEST_F(SetPiecesTest, LeftAloneFiveSecondsTheHomeThrowerThrowsToTheNearestMate) 
   expectLaunchedBy(thrower.transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f));
 }
 
-TEST_F(SetPiecesTest, AnAimedThrowIsThrownWhereAimedFiveSecondsAfterTheLastTouch) {
+TEST_F(SetPiecesTest, AimingNeverPutsTheTakeOffAndAThrowLeftIsThrownWhereAimed) {
   game::Player_Script& thrower = homeThrowIn();
   stepSeconds(3.0);
   holdStick(-1.0f, 0.25);
   const Vec3 aimed = thrower.transform().forward();
-  EXPECT_NEAR(stepWhile(InGameState::SAQUE_BANDA_APUNTANDO), 5.0, 0.05);
+  // Five seconds from the start, the aiming at three notwithstanding.
+  EXPECT_NEAR(3.25 + stepWhile(InGameState::SAQUE_BANDA_APUNTANDO), 5.0, 0.1);
   EXPECT_GT(glm::dot(thrower.transform().forward(), aimed), 0.9999f);
   EXPECT_FALSE(thrower.temporallyUnselectable);
+}
+
+// The lock a person ran into: holding an arrow to aim while pressing shoot, which used to
+// take nothing and put the throw off for as long as the arrow was held.
+TEST_F(SetPiecesTest, ShootPressedWhileAimingTakesItAndIsNotAlsoAShotLater) {
+  homeThrowIn();
+  input().setAxis("Horizontal", 1.0f);
+  stepSeconds(0.5);
+  input().pressKey(platform::Key::LeftControl);
+  step(2);
+  input().releaseKey(platform::Key::LeftControl);
+  step();
+  EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_SACANDO);
+  EXPECT_FALSE(ball().bShootButtonFinished);
 }
 
 TEST_F(SetPiecesTest, AnAwayThrowComesThreeSecondsAfterTheThrowerIsInPlace) {
