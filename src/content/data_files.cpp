@@ -166,6 +166,18 @@ MatchSetup readMatch(const Reader& root) {
   m.keepers.catchHeight = keepers.at("catchHeight").number(0.0, 5.0);
   m.keepers.standReach = keepers.at("standReach").number(0.0, 5.0);
   m.keepers.parrySpeed = keepers.at("parrySpeed").number(0.0, 50.0);
+  const Reader footballers = root.at("footballers");
+  m.footballers.tackleCooldown = footballers.at("tackleCooldown").number(0.0, 30.0);
+  m.footballers.shieldTime = footballers.at("shieldTime").number(0.0, 10.0);
+  m.footballers.behindBonus = footballers.at("behindBonus").number(0.0, 5.0);
+  m.footballers.minGap = footballers.at("minGap").number(0.0, 5.0);
+  m.footballers.ballGap = footballers.at("ballGap").number(0.0, 5.0);
+  m.footballers.tackleReach = footballers.at("tackleReach").number(0.0, 5.0);
+  m.footballers.chaseLead = footballers.at("chaseLead").number(0.0, 5.0);
+  m.footballers.laneWidth = footballers.at("laneWidth").number(0.0, 10.0);
+  m.footballers.pressureRange = footballers.at("pressureRange").number(0.0, 20.0);
+  m.footballers.passLift = footballers.at("passLift").number(0.0, 1.0);
+  m.footballers.controlHeight = footballers.at("controlHeight").number(0.0, 3.0);
   const Reader teams = root.at("teams");
   m.home = readTeam(teams.at("home"));
   m.away = readTeam(teams.at("away"));
@@ -233,8 +245,10 @@ game::PlayTuning readPlay(const Reader& root) {
         skill.at("reaction").number(0.1, 4.0), skill.at("shotRange").number(1.0, 100.0),
         skill.at("shotPower").number(0.25, 4.0)};
     const Reader help = root.at("controls").at(kChoiceNames[i]);
-    play.controls[i] = {help.at("aimAssist").number(0.0, 1.0),
-                        help.at("passReach").number(0.1, 4.0), help.at("description").text()};
+    play.controls[i] = {
+        help.at("aimAssist").number(0.0, 1.0),    help.at("passReach").number(0.1, 4.0),
+        help.at("tackleWindow").number(0.0, 2.0), help.at("actionBuffer").number(0.0, 2.0),
+        help.at("shotBuffer").number(0.0, 5.0),   help.at("description").text()};
   }
   const Reader ratings = root.at("ratings");
   play.baseRating = ratings.at("base").whole(1, 5);

@@ -42,6 +42,21 @@ struct KeeperPlay {
   float parrySpeed = 0.0f;
 };
 
+// How field footballers of both sides contest the ball.
+struct FootballerPlay {
+  float tackleCooldown = 0.0f;
+  float shieldTime = 0.0f;
+  float behindBonus = 0.0f;
+  float minGap = 0.0f;
+  float ballGap = 0.0f;
+  float tackleReach = 0.0f;
+  float chaseLead = 0.0f;
+  float laneWidth = 0.0f;
+  float pressureRange = 0.0f;
+  float passLift = 0.2f;
+  float controlHeight = 0.35f;
+};
+
 struct TeamSetup {
   platform::Vec3 kit{1.0f};
   std::vector<PlayerSetup> players;
@@ -70,6 +85,7 @@ struct MatchSetup {
   platform::Vec2 joystickDeadZone{0.1f};
   bool joystickNormalize = true;
   KeeperPlay keepers;
+  FootballerPlay footballers;
   TeamSetup home;
   TeamSetup away;
   std::string awayName;  // the home side is named after the team the player chose

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "players/body_spacing.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 
@@ -68,6 +69,15 @@ void buildFieldPlayers(platform::Engine& engine, const GameData& data, const Tea
     player.type = member.type;
     player.Speed = member.speed;
     player.Strong = member.strong;
+    player.tackleCooldown = setup.footballers.tackleCooldown;
+    player.shieldTime = setup.footballers.shieldTime;
+    player.behindBonus = setup.footballers.behindBonus;
+    player.tackleReach = setup.footballers.tackleReach;
+    player.chaseLead = setup.footballers.chaseLead;
+    player.laneWidth = setup.footballers.laneWidth;
+    player.pressureRange = setup.footballers.pressureRange;
+    player.passLift = setup.footballers.passLift;
+    player.controlHeight = setup.footballers.controlHeight;
     player.sphere = parts.ball->getComponent<game::Sphere>();
     player.goalPosition = home ? parts.awayEnd.goal : parts.homeEnd.goal;
     player.headTransform = figure.head;
@@ -114,6 +124,9 @@ void buildTeams(platform::Engine& engine, const GameData& data, MatchParts& part
   buildFieldPlayers(engine, data, data.match.away, false, parts);
   buildKeeper(engine, data, data.match.home.keeper, true, parts);
   buildKeeper(engine, data, data.match.away.keeper, false, parts);
+  auto& spacing = parts.camera->addComponent<game::BodySpacing>();
+  spacing.minGap = data.match.footballers.minGap;
+  spacing.ballGap = data.match.footballers.ballGap;
 }
 
 }  // namespace content

@@ -255,8 +255,9 @@ bool keeperHolds(const GoalKeeper_Script& keeper, const platform::RigidBody* bal
 }
 }  // namespace
 
-// Which side has the ball: a footballer at whose feet it is, or a keeper with it in his
-// hands. A loose ball leaves it with the side that had it.
+// Who has the ball: a footballer at whose feet it is, or a keeper with it in his hands. A
+// loose ball leaves it with whoever had it; each new holder is told, and whether the ball
+// changed side with him.
 void MatchStatistics::watchPossession() {
   const InGameState_Script* ref = object().getComponent<InGameState_Script>();
   const Sphere* ball = ref ? ref->sphere.get() : nullptr;
@@ -268,15 +269,14 @@ void MatchStatistics::watchPossession() {
       if (keeper && keeperHolds(*keeper, ball->body())) holder = &keeper->object();
     }
   }
-  if (!holder || holder == lastHolder_) {
-    if (!holder) lastHolder_ = nullptr;
-    return;
-  }
+  if (!holder || holder == lastHolder_) return;
   lastHolder_ = holder;
   const int holderSide = homeSide(holder) ? 1 : -1;
-  if (holderSide == possessingSide_) return;
+  const bool changedSide = holderSide != possessingSide_;
   possessingSide_ = holderSide;
-  engine().events().emit("possession", {{"player", holder->name()}, {"team", sideName(holder)}});
+  engine().events().emit(
+      "possession",
+      {{"player", holder->name()}, {"team", sideName(holder)}, {"changedSide", changedSide}});
 }
 
 void MatchStatistics::recordTackle(const Player_Script& tackler, const Player_Script& owner,

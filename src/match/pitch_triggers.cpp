@@ -3,6 +3,7 @@
 #include "ball/sphere.h"
 #include "match/goal_banner.h"
 #include "match/in_game_state_script.h"
+#include "match/match_on.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -31,15 +32,6 @@ void turnBack(platform::SceneObject& runner, const Sphere& ball) {
     player->timeToBeSelectable = 0.5f;
     player->state = Player_State::GO_ORIGIN;
   }
-}
-
-// A finished match is final: once the clock has run out or the game status has left
-// GAME_PLAY, whatever still rolls into a goal behind the end screen counts for nothing.
-bool matchStillOn(platform::Engine& engine) {
-  const GameManager* manager = GameManager::Instance(engine);
-  if (manager && manager->gameStatus != GAME_STATUS::GAME_PLAY) return false;
-  const Timer* clock = GameManager::shared(engine).TIMER.get();
-  return !clock || clock->RemainingTime > 0.0f;
 }
 
 // Tells the event log where the ball was, how fast it went and who touched it last when a

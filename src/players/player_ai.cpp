@@ -73,7 +73,11 @@ void Player_Script::caseOneStepBack() {
 }
 
 void Player_Script::caseStoleBall() {
-  steerTowards(ballPosition(), 20.0f, false);
+  // A carried ball is met where it is going, a little ahead of its carrier.
+  Vec3 target = ballPosition();
+  if (const Player_Script* carrier = sphere ? footballer(sphere->owner) : nullptr)
+    target += Vec3(carrier->velocity().x, 0.0f, carrier->velocity().z) * chaseLead;
+  steerTowards(target, 20.0f, false);
   play("corriendo");
   runStep(4.5f);
 }
@@ -87,7 +91,8 @@ void Player_Script::Case_Oponent_Attack() {
   runStep(4.0f);
 
   timeToPass -= dt;
-  if (timeToPass < 0.0f && NoOneInFront(oponents)) {
+  const bool pressed = pressureRange > 0.0f && closedDown(pressureRange);
+  if ((timeToPass < 0.0f || pressed) && hasPassOn()) {
     timeToPass = engine().random().range(1.0f, 5.0f);
     state = Player_State::PASSING;
     play("pase");
@@ -101,6 +106,11 @@ void Player_Script::Case_Oponent_Attack() {
     timeToBeSelectable = 1.0f * Reaction;
     temporallyUnselectable = true;
   }
+}
+
+// With open lanes asked for, only a team-mate he can find counts; as written, anyone ahead.
+bool Player_Script::hasPassOn() const {
+  return laneWidth > 0.0f ? chooseReceiver(true) != nullptr : NoOneInFront(oponents);
 }
 
 bool Player_Script::NoOneInFront(const std::vector<platform::ObjectRef>& team_players) const {

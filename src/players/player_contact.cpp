@@ -4,6 +4,7 @@
 
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
+#include "match/match_on.h"
 #include "match/match_statistics.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
@@ -25,14 +26,32 @@ void Player_Script::onContactStay(const platform::Contact& contact) {
 
   Player_Script* owner = footballer(ball->owner);
   if (owner && owner->object().tag() != object().tag()) {
-    if (mayTackle(*ball) && !owner->shielded()) tackle(*owner);
+    touchOpponentsBall(*owner);
     return;
   }
-  if (transform().inverseTransformPoint(ball->transform().position()).y < 0.35f) {
+  if (transform().inverseTransformPoint(ball->transform().position()).y < controlHeight) {
     if (platform::RigidBody* body = ball->body()) body->setRotation(platform::identityRotation());
     ball->owner = &object();
     if (object().hasTag(kAwayTeamTag)) state = Player_State::OPONENT_ATTACK;
   }
+}
+
+void Player_Script::touchOpponentsBall(Player_Script& owner) {
+  if (mayTackle(*sphere) && !owner.shielded()) tackle(owner);
+}
+
+void Player_Script::reachForBall() {
+  Sphere* ball = sphere.get();
+  if (tackleReach <= 0.0f || !ball || temporallyUnselectable) return;
+  if (state != Player_State::STOLE_BALL && state != Player_State::CONTROLLING) return;
+  Player_Script* owner = footballer(ball->owner);
+  if (!owner || owner->object().tag() == object().tag()) return;
+  const Vec3 feet = transform().position();
+  const Vec3 at = ball->transform().position();
+  if (platform::length(Vec3(at.x - feet.x, 0.0f, at.z - feet.z)) > tackleReach) return;
+  if (!mayTackle(*ball) || owner->shielded()) return;
+  if (InGameState_Script* ref = inGame.get()) ref->lastTouched = &object();
+  tackle(*owner);
 }
 
 // The pass button doubles as the tackle button for the user's team: held, or, where the
@@ -99,8 +118,10 @@ void Player_Script::drawBars() {
   platform::SceneObject* head = headTransform.get();
   // Where a bar goes: above the head as the main camera sees it. Asked only when a bar
   // is drawn: most footballers draw none.
+  // Once the match is over its end screen covers the pitch: the bars stay off it.
+  const bool shown = matchStillOn(engine());
   auto drawBar = [&](float lift, float width, const std::shared_ptr<const platform::Texture>& bar) {
-    const platform::Camera* camera = head ? platform::mainCamera(engine()) : nullptr;
+    const platform::Camera* camera = head && shown ? platform::mainCamera(engine()) : nullptr;
     if (!camera) return;
     const Vec3 p =
         camera->worldToScreenPoint(head->transform().position() + Vec3(0.0f, lift, 0.0f));

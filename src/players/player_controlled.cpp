@@ -86,7 +86,7 @@ bool Player_Script::shotWanted(Sphere& ball) const {
   return true;
 }
 
-Player_Script* Player_Script::chooseReceiver() const {
+Player_Script* Player_Script::chooseReceiver(bool openLanesOnly) const {
   const auto& mates = isHome() ? players : oponents;
   Player_Script* receiver = nullptr;
   float bestScore = 1000.0f;
@@ -105,12 +105,35 @@ Player_Script* Player_Script::chooseReceiver() const {
       if (!(side < 15.0f && local.z > 0.0f)) continue;
       score = platform::length(local) + side;
     }
-    if (score < bestScore) {
+    if (score < bestScore && (!openLanesOnly || laneClear(member->transform().position()))) {
       bestScore = score;
       receiver = mate;
     }
   }
   return receiver;
+}
+
+bool Player_Script::laneClear(Vec3 target) const {
+  if (laneWidth <= 0.0f) return true;
+  const Vec3 from = transform().position();
+  const Vec3 to(target.x, from.y, target.z);
+  for (const platform::ObjectRef& member : isHome() ? oponents : players) {
+    if (!member) continue;
+    const Vec3 at = member->transform().position();
+    if (platform::segmentDistance(from, to, Vec3(at.x, from.y, at.z), Vec3(at.x, from.y, at.z)) <
+        laneWidth)
+      return false;
+  }
+  return true;
+}
+
+bool Player_Script::closedDown(float range) const {
+  for (const platform::ObjectRef& member : isHome() ? oponents : players) {
+    if (!member) continue;
+    const Vec3 local = transform().inverseTransformPoint(member->transform().position());
+    if (local.z > 0.0f && platform::length(local) < range) return true;
+  }
+  return false;
 }
 
 void Player_Script::releasePass() {
@@ -120,7 +143,10 @@ void Player_Script::releasePass() {
   ball.owner.reset();
   if (InGameState_Script* ref = inGame.get()) ref->touchedBy(object());
   platform::RigidBody* body = ball.body();
-  Player_Script* receiver = chooseReceiver();
+  // An open team-mate if there is one, else whoever the rule finds: a pass under pressure
+  // still goes to someone.
+  Player_Script* receiver = chooseReceiver(true);
+  if (!receiver) receiver = chooseReceiver(false);
   if (!receiver) {
     if (body) body->setVelocity(transform().forward() * 20.0f * KickPower);
     return;
@@ -130,7 +156,7 @@ void Player_Script::releasePass() {
   const Vec3 toReceiver = receiver->transform().position() - transform().position();
   const Vec3 direction = platform::safeNormalize(toReceiver);
   const float speed = std::clamp(platform::length(toReceiver) * 1.4f, 15.0f, 40.0f) * KickPower;
-  if (body) body->setVelocity({direction.x * speed, speed / 5.0f, direction.z * speed});
+  if (body) body->setVelocity({direction.x * speed, speed * passLift, direction.z * speed});
 }
 
 void Player_Script::releaseShot() {

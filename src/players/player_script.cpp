@@ -75,12 +75,21 @@ void Player_Script::onFrame() {
   // A turn cut short from outside (a stop, a tackle) still gives him his body back.
   if (capsuleOff_ && state != Player_State::CHANGE_DIRECTION) setCapsuleEnabled(true);
   const float dt = engine().time().frameTime();
+  const Vec3 here = transform().position();
+  if (dt > 0.0f) {
+    velocity_ = moved_ ? (here - lastPosition_) / dt : Vec3(0.0f);
+    lastPosition_ = here;
+    moved_ = true;
+  }
   stamina = std::clamp(stamina + 2.0f * dt, 1.0f, 64.0f);
   sinceTackle_ += dt;
   const bool owns = ownsBall();
   possessedFor_ = owns && ownedLastFrame_ ? possessedFor_ + dt : 0.0f;
   ownedLastFrame_ = owns;
-  if (sphere) runStateHandler();
+  if (sphere) {
+    runStateHandler();
+    reachForBall();
+  }
   countDownSelectionLock();
 }
 

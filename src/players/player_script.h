@@ -48,6 +48,13 @@ class Player_Script : public platform::Component {
   float tackleWindow = 0.0f;    // the user's tackle: pass pressed at most this long before
   float shieldTime = 0.0f;      // a footballer who just took the ball is safe this long
   float behindBonus = 0.0f;     // added to a shielding owner's roll against a tackle from behind
+  float tackleReach = 0.0f;     // a chaser goes in for a ball this near his feet; 0: on touch
+  float chaseLead = 0.0f;       // seconds ahead of a carried ball a chaser runs at
+  // How passes go; as created, the plain rules.
+  float laneWidth = 0.0f;       // a receiver needs no opponent this near the pass's line
+  float pressureRange = 0.0f;   // a computer attacker closed down this near passes at once
+  float passLift = 0.2f;        // a pass's upward speed as a share of its speed
+  float controlHeight = 0.35f;  // a ball touching him lower than this (his frame) is his
   // The user's presses carried out when the ball arrives (0: only while held or pending).
   float actionBuffer = 0.0f;  // a pass pressed at most this long before
   float shotBuffer = 0.0f;    // a shot let go at most this long before; 0: any time later
@@ -83,6 +90,8 @@ class Player_Script : public platform::Component {
 
   // stamina / STAMINA_DIVIDER, clamped to [STAMINA_MIN, STAMINA_MAX].
   float staminaFactor() const;
+  // How fast he moved over the last frame, units a second, however he was moved.
+  platform::Vec3 velocity() const { return velocity_; }
   bool isHome() const;
   bool ownsBall() const;
 
@@ -117,10 +126,21 @@ class Player_Script : public platform::Component {
   void releaseShot();
   // The facing, turned by AimAssist towards the goal when it lies ahead.
   platform::Vec3 assistedAim() const;
-  Player_Script* chooseReceiver() const;
+  // The team-mate a pass goes to, or null; `openLanesOnly` skips those an opponent stands
+  // in the way of.
+  Player_Script* chooseReceiver(bool openLanesOnly) const;
+  // No opponent stands within `laneWidth` of the line from here to `target`.
+  bool laneClear(platform::Vec3 target) const;
+  // An opponent stands within `range` in front of him.
+  bool closedDown(float range) const;
+  // The computer attacker has someone to pass to.
+  bool hasPassOn() const;
   void countDownSelectionLock();
 
   // Contact, head and bars.
+  void touchOpponentsBall(Player_Script& owner);
+  // A chaser within reach of an opponent's ball goes in for it as a touch would.
+  void reachForBall();
   void tackle(Player_Script& owner);
   void trackHead();
   void drawBars();
@@ -137,6 +157,9 @@ class Player_Script : public platform::Component {
   float sinceTackle_ = 1.0e6f;
   float possessedFor_ = 0.0f;
   bool ownedLastFrame_ = false;
+  platform::Vec3 velocity_{0.0f};
+  platform::Vec3 lastPosition_{0.0f};
+  bool moved_ = false;  // lastPosition_ has been taken
 };
 
 // The footballer component of a scene object, or null.

@@ -48,6 +48,9 @@ void HomeTeam::onEnabled() {
       player->KickPower = tuning.kickPowerOf(chosen.selectedTeam);
       player->AimAssist = help.aimAssist;
       player->PassReach = help.passReach;
+      player->tackleWindow = help.tackleWindow;
+      player->actionBuffer = help.actionBuffer;
+      player->shotBuffer = help.shotBuffer;
     }
   }
 }

@@ -24,6 +24,9 @@ struct OpponentSkill {
 struct ControlHelp {
   float aimAssist = 0.0f;  // 0..1: how far a shot turns from the facing to the goal
   float passReach = 1.0f;  // × the lane in which a pass looks for a team-mate
+  float tackleWindow = 0.0f;  // a tackle goes in when pass was pressed this long before
+  float actionBuffer = 0.0f;  // a pass pressed this long before the ball comes is played
+  float shotBuffer = 0.0f;    // a shot let go this long before the ball comes is struck
   std::string description;
 };
 
