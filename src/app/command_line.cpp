@@ -97,6 +97,7 @@ void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& start
                  "person new to the game, with keys or the touch stick by the seed), "
                  "newcomer-keys or newcomer-touch")
       ->expected(0, 1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
       ->check(CLI::IsMember(automation::builtInPlayerNames()));
   cli.add_flag("--autoplay-continue", o.autoplayContinue,
                "With --autoplay: on an end screen, play on (next level, or retry a loss)");

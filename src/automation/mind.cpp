@@ -111,13 +111,16 @@ void Mind::attack(const SeenFigure& me, const Picture& seen, const PitchLines& p
   } else if (opponentInFront(me, seen)) {
     chooseTap(Tap::Pass);
   }
-  runTowards(keepOnThePitch(me, toGoal, pitch));
+  runTowards(toGoal);
+  // Even a wrong diagonal does not take him over a line.
+  intent_.run = keepOnThePitch(me, intent_.run, pitch);
 }
 
 // Along a touchline he runs straight on, close to it he turns in; beside the goal, near
 // its line, he cuts in towards the posts.
 Vec3 Mind::keepOnThePitch(const SeenFigure& me, Vec3 way, const PitchLines& pitch) const {
   way = acrossGround(way);
+  if (glm::dot(way, way) == 0.0f) return way;
   const float x = me.at.x;
   if (x > pitch.touchlineX[1] - kTouchlineMargin && way.x > 0.0f)
     way.x = x > pitch.touchlineX[1] - kTouchlineMargin * 0.5f ? -0.4f : 0.0f;

@@ -68,6 +68,18 @@ bool ScreenDriver::inPlay(platform::Engine& engine) const {
          engine.time().timeScale() > 0.0f;
 }
 
+const game::InGameState_Script* ScreenDriver::referee() const {
+  return referee_.get();
+}
+
+const game::Sphere* ScreenDriver::ball() const {
+  return ball_.get();
+}
+
+const game::PitchGeometry* ScreenDriver::pitch() const {
+  return pitch_.get();
+}
+
 void ScreenDriver::lookAround(platform::Engine& engine) {
   sinceLook_ += engine.time().unscaledFrameTime();
   const bool lost = !screens_ || (!referee_ && !ball_);

@@ -40,10 +40,10 @@ class ScreenDriver {
   // The match screen shows and the clock runs.
   bool inPlay(platform::Engine& engine) const;
 
-  const game::UIManager* screens() const { return screens_.get(); }
-  const game::InGameState_Script* referee() const { return referee_.get(); }
-  const game::Sphere* ball() const { return ball_.get(); }
-  const game::PitchGeometry* pitch() const { return pitch_.get(); }
+  // What the expert plays on; each empty until found.
+  const game::InGameState_Script* referee() const;
+  const game::Sphere* ball() const;
+  const game::PitchGeometry* pitch() const;
   const platform::SceneObject* awayKeeper() const { return awayKeeper_.get(); }
 
  private:
