@@ -8,6 +8,7 @@
 
 #include "app/options.h"
 #include "app/window_memory.h"
+#include "automation/built_in_player.h"
 
 namespace app {
 
@@ -90,8 +91,14 @@ void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& start
       ->check(wholeNumber(1, 10));
   cli.add_option("--team", o.team, "With --start match: the team to play with, 1 to 4")
       ->check(wholeNumber(1, 4));
-  cli.add_flag("--autoplay", o.autoplay,
-               "A built-in player plays the user's side and goes through the screens");
+  cli.add_option("--autoplay", o.autoplayPlayer,
+                 "A built-in player plays the user's side and goes through the screens: expert "
+                 "(the default: reads the exact match), newcomer (plays from the screen as a "
+                 "person new to the game, with keys or the touch stick by the seed), "
+                 "newcomer-keys or newcomer-touch")
+      ->expected(0, 1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+      ->check(CLI::IsMember(automation::builtInPlayerNames()));
   cli.add_flag("--autoplay-continue", o.autoplayContinue,
                "With --autoplay: on an end screen, play on (next level, or retry a loss)");
   cli.add_option("--script", o.script, "Drive the run by the commands in this file")
@@ -154,6 +161,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv,
   try {
     cli.parse(argc, argv);
     traceEveryGiven = cli.count("--trace-every") > 0;
+    // A bare --autoplay leaves the name empty: the default player.
+    o.autoplay = cli.count("--autoplay") > 0;
+    if (o.autoplayPlayer.empty()) o.autoplayPlayer = "expert";
   } catch (const CLI::CallForHelp&) {
     std::cout << cli.help();
     parsed.exitCode = 0;

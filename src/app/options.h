@@ -31,6 +31,8 @@ struct Options {
   std::string stateOut;    // where to write the state report when the run ends
   std::string screenshot;  // window runs: a PNG of the last frame
   bool autoplay = false;
+  // Which built-in player plays when `autoplay` is set (automation::builtInPlayerNames()).
+  std::string autoplayPlayer = "expert";
   bool autoplayContinue = false;
   std::string script;
   std::string until;  // "end": stop at the first end of a match

@@ -57,8 +57,6 @@ bool Session::prepare(bool windowRun, std::string& error) {
     script_ = std::make_unique<automation::ScriptRunner>(
         std::move(std::get<automation::Script>(parsed)), *this);
   }
-  if (options_.autoplay)
-    autoplay_ = std::make_unique<automation::Autoplay>(options_.autoplayContinue);
   return openOutput(events_, options_.events, "--events", error) &&
          openOutput(trace_, options_.trace, "--trace", error) &&
          openOutput(logFile_, options_.log, "--log", error);
@@ -66,6 +64,10 @@ bool Session::prepare(bool windowRun, std::string& error) {
 
 void Session::attach(platform::Engine& engine) {
   engine_ = &engine;
+  // The player starts from the run's seed, which is known once the engine is.
+  if (options_.autoplay)
+    autoplay_ = automation::makeBuiltInPlayer(options_.autoplayPlayer, options_.autoplayContinue,
+                                              engine.random().seed());
   if (events_.isOpen()) {
     engine.events().listen([this, &engine](const platform::EventRecord& event) {
       events_.write(eventLine(engine, event));

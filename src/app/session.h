@@ -1,5 +1,5 @@
-// What drives and records a run besides the frame loop: the script and the autoplay
-// before each frame; the event log, the trace and the stop at the end of a match after
+// What drives and records a run besides the frame loop: the script and the built-in
+// player before each frame; the event log, the trace and the stop at the end of a match after
 // it. Both the headless and the window runner step it around every frame.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 #include "app/options.h"
 #include "app/output_files.h"
-#include "automation/autoplay.h"
+#include "automation/built_in_player.h"
 #include "automation/script_runner.h"
 #include "automation/shell_watch.h"
 #include "platform/log.h"
@@ -64,7 +64,7 @@ class Session : public automation::ScriptHost {
   const Options& options_;
   platform::Engine* engine_ = nullptr;
   std::unique_ptr<automation::ScriptRunner> script_;
-  std::unique_ptr<automation::Autoplay> autoplay_;
+  std::unique_ptr<automation::BuiltInPlayer> autoplay_;
   automation::ShellWatch shellWatch_;
   LineFile events_;
   LineFile trace_;

@@ -133,6 +133,18 @@ TeamSetup readTeam(const Reader& team) {
   return setup;
 }
 
+game::UprightFraming readUpright(const Reader& upright) {
+  game::UprightFraming framing;
+  const Reader pullBack = upright.at("pullBack");
+  framing.pullBack = pullBack.vec2(1.0, 10.0);
+  if (framing.pullBack.x > framing.pullBack.y) pullBack.fail("should list the nearer first");
+  framing.towardsPlayer = upright.at("towardsPlayer").number(0.0, 1.0);
+  // Together they must leave some of the screen to frame the play in.
+  framing.edge = upright.at("edge").number(0.0, 0.45);
+  framing.room = upright.at("room").number(0.0, 0.45);
+  return framing;
+}
+
 MatchSetup readMatch(const Reader& root) {
   MatchSetup m;
   const Reader pitch = root.at("pitch");
@@ -155,7 +167,10 @@ MatchSetup readMatch(const Reader& root) {
   const Reader camera = root.at("camera");
   m.cameraOffset = camera.at("offset").vec3(-500.0, 500.0);
   m.cameraLookAhead = camera.at("lookAhead").vec3(-100.0, 100.0);
+  m.cameraLookAheadTurn = camera.at("lookAheadTurn").number(1.0, 100.0);
+  m.cameraLookAcross = camera.at("lookAcross").number(0.0, 1.0);
   m.cameraFieldOfView = camera.at("fieldOfView").number(10.0, 150.0);
+  m.cameraUpright = readUpright(camera.at("upright"));
   const Reader stick = root.at("joystick");
   m.joystickAnchor = stick.at("anchor").vec2(0.0, 1.0);
   m.joystickSize = stick.at("size").number(20.0, 2000.0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/ad_pacing.h"
+#include "ball/camera_framing.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/math.h"
 #include "players/footballer_types.h"
@@ -79,7 +80,10 @@ struct MatchSetup {
   float ballAngularDrag = 0.5f;
   platform::Vec3 cameraOffset{20.0f, 14.0f, 0.0f};  // of the view a match opens with
   platform::Vec3 cameraLookAhead{0.0f};
+  float cameraLookAheadTurn = 20.0f;
+  float cameraLookAcross = 0.0f;
   float cameraFieldOfView = 50.0f;
+  game::UprightFraming cameraUpright;
   platform::Vec2 joystickAnchor{0.14f, 0.22f};
   float joystickSize = 180.0f;
   platform::Vec2 joystickDeadZone{0.1f};

@@ -1,6 +1,6 @@
 // The match's own controls and signs: the score, the goal banner, the pass and shoot
 // buttons on the match screen, the touch joystick, the set pieces' prompt and restart
-// line, and the camera button.
+// line, the hint that a shot needs the ball, and the camera button.
 #include "ball/action_buttons.h"
 #include "ball/joystick_base.h"
 #include "ball/joystick_script.h"
@@ -20,6 +20,7 @@
 #include "platform/ui/selectable.h"
 #include "shell/camera_view_choice.h"
 #include "shell/set_piece_signs.h"
+#include "shell/shoot_hint.h"
 
 namespace content {
 
@@ -82,6 +83,12 @@ platform::Text& sign(platform::Engine& engine, const char* name, SceneObject& hu
   return text;
 }
 
+// Where the set-piece prompt goes: the hint shows only in open play, the prompt never.
+void buildShootHint(platform::Engine& engine, SceneObject& hud) {
+  hud.addComponent<game::ShootHint>().label =
+      &sign(engine, "Shoot Hint", hud, -166.0f, {480.0f, 48.0f}, 24.0f);
+}
+
 }  // namespace
 
 void buildSetPieceSigns(platform::Engine& engine, const GameData& data, MatchParts& parts) {
@@ -94,6 +101,7 @@ void buildSetPieceSigns(platform::Engine& engine, const GameData& data, MatchPar
   for (const TeamLook& team : data.shell.teams)
     signs.homeNames.push_back(team.name);
   signs.awayName = data.match.awayName;
+  buildShootHint(engine, hud);
 
   auto& choice = *parts.camera->getComponent<game::CameraViewChoice>();
   platform::Button& button =

@@ -47,6 +47,10 @@ SceneObject& buildCamera(platform::Engine& engine, const MatchSetup& setup, Scen
   auto& view = camera.addComponent<game::Camera_Script>();
   view.openingOffset = view.targetOffsetPos = setup.cameraOffset;
   view.openingLookAhead = view.lookAhead = setup.cameraLookAhead;
+  view.lookAheadTurn = setup.cameraLookAheadTurn;
+  view.lookAcross = setup.cameraLookAcross;
+  view.fieldOfView = setup.cameraFieldOfView;
+  view.upright = setup.cameraUpright;
   camera.addComponent<game::CameraViewChoice>().camera = &view;
   return camera;
 }
@@ -176,7 +180,9 @@ void buildMatch(platform::Engine& engine, const GameData& data, MatchParts& part
   referee.center = parts.center;
   referee.PlayerScore = parts.playerScore;
   referee.OpponentScore = parts.opponentScore;
-  parts.camera->getComponent<game::Camera_Script>()->target = parts.ball;
+  auto& view = *parts.camera->getComponent<game::Camera_Script>();
+  view.target = parts.ball;
+  if (parts.center) view.centreSpot = parts.center->transform().position();
   check(engine, parts);
 }
 

@@ -181,9 +181,12 @@ const Stop kTour[] = {
     {"match", "wait 3\n", "/screen == GAME_PLAY"},
     {"times-up-ahead", "wait 3.5\n", "/clock/remaining == 0"},
     {"level-complete", "wait 3.5\n", "/screen == LEVEL_COMPLETE"},
-    {"times-up",
-     "click \"Retry\"\nframes 3\nclick \"OK\"\nwait 2.5\nclick \"Tap to kick off\"\nwait 10.5\n",
-     "/clock/remaining == 0"},
+    // Shoot pressed with the ball dropping out of everybody's reach.
+    {"shoot-hint",
+     "click \"Retry\"\nframes 3\nclick \"OK\"\nwait 2.5\nclick \"Tap to kick off\"\nwait 2.5\n"
+     "ball 0 6 0 0 0 0\nframes 1\nkey down Ctrl\nframes 1\nkey up Ctrl\nframes 1\n",
+     "\"/elements/Shoot Hint/text\" == \"Shoot needs the ball: get to it first\""},
+    {"times-up", "wait 7.4\n", "/clock/remaining == 0"},
     {"game-over", "click \"No thanks\"\nframes 3\n", "/screen == GAME_OVER"},
     {"extras", "click \"Menu\"\nframes 3\nclick \"Extras\"\nwait 0.7\n", "/scene == Extras"},
     {"extras-settings", "click \"Settings\"\nwait 0.7\n", "/scene == Extras"},

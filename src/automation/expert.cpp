@@ -1,11 +1,12 @@
-// The autoplay on the pitch: it runs the controlled footballer at the ball, dribbles
+// The expert on the pitch: it runs the controlled footballer at the ball, dribbles
 // towards the goal turning no faster than the ball allows, passes when pressed, shoots
 // once in range and facing the goal, tackles with the pass key, and takes its throw-ins
 // and corners after a moment's aim.
+#include "automation/expert.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "automation/autoplay.h"
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
 #include "match/pitch_geometry.h"
@@ -77,14 +78,19 @@ std::optional<Vec3> opponentInTheWay(const game::Player_Script& me,
 
 }  // namespace
 
-bool Autoplay::inPlay(platform::Engine& engine) const {
-  const game::UIManager* ui = screens_.get();
-  return ui && ui->CurrentScreen() == game::SCREEN_NAME::GAME_PLAY &&
-         engine.time().timeScale() > 0.0f;
+void Expert::beforeFrame(platform::Engine& engine) {
+  screens_.beforeFrame(engine);
+  const game::InGameState_Script* referee = screens_.referee();
+  const bool ahead = referee && referee->score_Player > referee->score_Opponent;
+  screens_.useScreens(engine, 0.0f, ahead);
+  const game::Sphere* ball = screens_.ball();
+  Hands hands;
+  if (referee && ball && screens_.inPlay(engine)) hands = play(engine, *referee, *ball);
+  apply(engine, referee, hands);
 }
 
-Autoplay::Hands Autoplay::play(platform::Engine& engine, const game::InGameState_Script& referee,
-                               const game::Sphere& ball) {
+Expert::Hands Expert::play(platform::Engine& engine, const game::InGameState_Script& referee,
+                           const game::Sphere& ball) {
   using game::InGameState;
   if (referee.state == InGameState::SAQUE_BANDA_APUNTANDO ||
       referee.state == InGameState::CORNER_APUNTANDO)
@@ -104,15 +110,16 @@ Autoplay::Hands Autoplay::play(platform::Engine& engine, const game::InGameState
   return chase(*me, ball);
 }
 
-Autoplay::Hands Autoplay::attack(platform::Engine& engine, const game::Player_Script& me,
-                                 const game::Sphere& ball) {
-  const game::PitchGeometry* pitch = pitch_.get();
-  const game::InGameState_Script* referee = referee_.get();
+Expert::Hands Expert::attack(platform::Engine& engine, const game::Player_Script& me,
+                             const game::Sphere& ball) {
+  const game::PitchGeometry* pitch = screens_.pitch();
+  const game::InGameState_Script* referee = screens_.referee();
   const Vec3 here = me.transform().position();
   const float goalZ = pitch ? pitch->goalLineZ[1] : 50.0f;
   const float halfGoal = pitch ? pitch->goalWidth * 0.5f : 3.66f;
   // The far side of the goal from its keeper.
-  const float keeperX = awayKeeper_ ? awayKeeper_->transform().position().x : 0.0f;
+  const platform::SceneObject* keeper = screens_.awayKeeper();
+  const float keeperX = keeper ? keeper->transform().position().x : 0.0f;
   const Vec3 aim(keeperX > 0.0f ? -halfGoal * 0.55f : halfGoal * 0.55f, here.y, goalZ);
   const Vec3 toAim = flat(aim - here);
   const float distance = platform::length(Vec3(aim.x - here.x, 0.0f, aim.z - here.z));
@@ -153,7 +160,7 @@ Autoplay::Hands Autoplay::attack(platform::Engine& engine, const game::Player_Sc
   return hands;
 }
 
-Autoplay::Hands Autoplay::chase(const game::Player_Script& me, const game::Sphere& ball) const {
+Expert::Hands Expert::chase(const game::Player_Script& me, const game::Sphere& ball) const {
   const Vec3 here = me.transform().position();
   const Vec3 at = ball.transform().position();
   const platform::RigidBody* body = ball.body();
@@ -178,8 +185,8 @@ Autoplay::Hands Autoplay::chase(const game::Player_Script& me, const game::Spher
   return hands;
 }
 
-Autoplay::Hands Autoplay::takeSetPiece(platform::Engine& engine,
-                                       const game::InGameState_Script& referee) {
+Expert::Hands Expert::takeSetPiece(platform::Engine& engine,
+                                   const game::InGameState_Script& referee) {
   Hands hands;
   if (!homeTaker(referee)) return hands;
   setPieceWait_ += engine.time().frameTime();
@@ -187,8 +194,8 @@ Autoplay::Hands Autoplay::takeSetPiece(platform::Engine& engine,
   return hands;
 }
 
-Vec3 Autoplay::keepOnPitch(Vec3 at, Vec3 direction) const {
-  const game::PitchGeometry* pitch = pitch_.get();
+Vec3 Expert::keepOnPitch(Vec3 at, Vec3 direction) const {
+  const game::PitchGeometry* pitch = screens_.pitch();
   if (!pitch) return direction;
   constexpr float kMargin = 2.5f;
   if (at.x > pitch->touchlineX[1] - kMargin && direction.x > 0.0f) direction.x = -0.3f;
@@ -202,8 +209,8 @@ Vec3 Autoplay::keepOnPitch(Vec3 at, Vec3 direction) const {
   return flat(direction);
 }
 
-void Autoplay::apply(platform::Engine& engine, const game::InGameState_Script* referee,
-                     const Hands& hands) {
+void Expert::apply(platform::Engine& engine, const game::InGameState_Script* referee,
+                   const Hands& hands) {
   platform::Input& input = engine.input();
   float h = 0.0f;
   float v = 0.0f;

@@ -1,8 +1,7 @@
-// The autoplay on the screens: Play, a team it owns, the furthest level it may play, the
-// instructions, the kick-off, and on an end screen either stop or go on.
+#include "automation/screen_driver.h"
+
 #include <cctype>
 
-#include "automation/autoplay.h"
 #include "automation/screen_elements.h"
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
@@ -58,7 +57,30 @@ std::string furthestOpenLevel(const std::vector<ScreenElement>& elements) {
 
 }  // namespace
 
-void Autoplay::lookAround(platform::Engine& engine) {
+void ScreenDriver::beforeFrame(platform::Engine& engine) {
+  tap_.advance(engine.input());
+  lookAround(engine);
+}
+
+bool ScreenDriver::inPlay(platform::Engine& engine) const {
+  const game::UIManager* ui = screens_.get();
+  return ui && ui->CurrentScreen() == game::SCREEN_NAME::GAME_PLAY &&
+         engine.time().timeScale() > 0.0f;
+}
+
+const game::InGameState_Script* ScreenDriver::referee() const {
+  return referee_.get();
+}
+
+const game::Sphere* ScreenDriver::ball() const {
+  return ball_.get();
+}
+
+const game::PitchGeometry* ScreenDriver::pitch() const {
+  return pitch_.get();
+}
+
+void ScreenDriver::lookAround(platform::Engine& engine) {
   sinceLook_ += engine.time().unscaledFrameTime();
   const bool lost = !screens_ || (!referee_ && !ball_);
   if (!lost || sinceLook_ < kSecondsBetweenLooks) return;
@@ -70,21 +92,10 @@ void Autoplay::lookAround(platform::Engine& engine) {
   awayKeeper_ = engine.world().findWithTag(game::kAwayKeeperTag);
 }
 
-void Autoplay::beforeFrame(platform::Engine& engine) {
-  tap_.advance(engine.input());
-  lookAround(engine);
-  useScreens(engine);
-  const game::InGameState_Script* referee = referee_.get();
-  const game::Sphere* ball = ball_.get();
-  Hands hands;
-  if (referee && ball && inPlay(engine)) hands = play(engine, *referee, *ball);
-  apply(engine, referee, hands);
-}
-
-bool Autoplay::closeAdvert(platform::Engine& engine) {
+bool ScreenDriver::closeAdvert(platform::Engine& engine, float reaction) {
   const platform::AdvertDisplay& adverts = engine.adverts();
   if (!adverts.showing()) return false;
-  if (adverts.elapsed() >= adverts.current().closableAfter) {
+  if (adverts.elapsed() >= adverts.current().closableAfter + reaction) {
     const platform::Screen& screen = engine.screen();
     tap_.start(engine.input(), {screen.width * 0.5f, screen.height * 0.5f});
     sinceTap_ = 0.0f;
@@ -92,31 +103,46 @@ bool Autoplay::closeAdvert(platform::Engine& engine) {
   return true;
 }
 
-void Autoplay::useScreens(platform::Engine& engine) {
+void ScreenDriver::useScreens(platform::Engine& engine, float reaction, bool ahead) {
   const float dt = engine.time().unscaledFrameTime();
   sinceTap_ += dt;
   sinceScan_ += dt;
+  wantedFor_ += dt;
   if (tap_.busy() || sinceTap_ < kSecondsBetweenTaps) return;
-  if (closeAdvert(engine)) return;
-  if (inPlay(engine) && sinceScan_ < kSecondsBetweenScansInPlay) return;
+  if (closeAdvert(engine, reaction)) return;
+  // A button it means to press is watched every frame until its moment comes.
+  if (inPlay(engine) && sinceScan_ < kSecondsBetweenScansInPlay && !wanted_) return;
   sinceScan_ = 0.0f;
-  const std::optional<std::string> label = buttonToPress(engine);
-  if (!label) return;
+  const std::optional<std::string> label = buttonToPress(engine, ahead);
+  if (!label) {
+    wanted_.reset();
+    return;
+  }
+  if (!reactedTo(*label, reaction)) return;
   const std::vector<ScreenElement> controls = usableControls(engine, *label);
   if (controls.empty()) return;
   tap_.start(engine.input(), tapPoint(engine, controls.front()));
   sinceTap_ = 0.0f;
+  wanted_.reset();
 }
 
-std::optional<std::string> Autoplay::buttonToPress(platform::Engine& engine) const {
+bool ScreenDriver::reactedTo(const std::string& label, float reaction) {
+  if (reaction <= 0.0f) return true;
+  if (wanted_ != label) {
+    wanted_ = label;
+    wantedFor_ = 0.0f;
+    return false;
+  }
+  return wantedFor_ >= reaction;
+}
+
+std::optional<std::string> ScreenDriver::buttonToPress(platform::Engine& engine, bool ahead) const {
   const std::vector<ScreenElement> elements = visibleElements(engine);
   // Whatever pops up over a screen first: notices, the instructions, the kick-off.
   for (const char* popUp : {"OK", "Tap to kick off"}) {
     if (usable(elements, popUp)) return popUp;
   }
   // Time is up: a leader waits for his win, anyone else takes the result.
-  const game::InGameState_Script* referee = referee_.get();
-  const bool ahead = referee && referee->score_Player > referee->score_Opponent;
   if (usable(elements, "No thanks") && !ahead) return "No thanks";
   const game::UIManager* ui = screens_.get();
   if (!ui) return usable(elements, "Back") ? std::optional<std::string>("Back") : std::nullopt;
