@@ -106,7 +106,11 @@ void Sphere::ActivateNearestPlayer() {
     }
   }
   timeToSelectAgain += engine().time().frameTime();
-  if (timeToSelectAgain > 0.5f) {
+  // A team-mate who has just taken the ball is the user's at once: nobody else is nearer
+  // it, and left to himself for the rest of the half second he would wander off with it.
+  const bool homeOwner = owner && owner->hasTag(kHomeTeamTag) && owner != inputPlayer;
+  if (homeOwner) candidate = owner.get();
+  if (timeToSelectAgain > 0.5f || homeOwner) {
     inputPlayer = candidate;
     timeToSelectAgain = 0.0f;
     lastCandidatePlayer = candidate;

@@ -181,6 +181,8 @@ MatchSetup readMatch(const Reader& root) {
   m.keepers.catchHeight = keepers.at("catchHeight").number(0.0, 5.0);
   m.keepers.standReach = keepers.at("standReach").number(0.0, 5.0);
   m.keepers.parrySpeed = keepers.at("parrySpeed").number(0.0, 50.0);
+  m.keepers.throwSpace = keepers.at("throwSpace").number(0.0, 50.0);
+  m.keepers.throwReach = keepers.at("throwReach").number(6.0, 100.0);
   const Reader footballers = root.at("footballers");
   m.footballers.tackleCooldown = footballers.at("tackleCooldown").number(0.0, 30.0);
   m.footballers.shieldTime = footballers.at("shieldTime").number(0.0, 10.0);
@@ -193,6 +195,7 @@ MatchSetup readMatch(const Reader& root) {
   m.footballers.pressureRange = footballers.at("pressureRange").number(0.0, 20.0);
   m.footballers.passLift = footballers.at("passLift").number(0.0, 1.0);
   m.footballers.controlHeight = footballers.at("controlHeight").number(0.0, 3.0);
+  m.footballers.aimWidth = footballers.at("aimWidth").number(0.0, 20.0);
   const Reader teams = root.at("teams");
   m.home = readTeam(teams.at("home"));
   m.away = readTeam(teams.at("away"));
@@ -224,9 +227,9 @@ ShellSetup readShell(const Reader& root) {
     shell.teams.push_back(team);
   }
   for (const Reader& entry : root.at("levels").items(10, 10, "levels")) {
-    shell.levels.push_back({entry.at("time").number(10.0, 3600.0),
-                            entry.at("opponentSpeed").number(0.1, 5.0),
-                            entry.at("opponentStrength").number(0.0, 5.0)});
+    shell.levels.push_back(
+        {entry.at("time").number(10.0, 3600.0), entry.at("opponentSpeed").number(0.1, 5.0),
+         entry.at("opponentStrength").number(0.0, 5.0), entry.at("keeperSkill").number(0.1, 5.0)});
   }
   return shell;
 }
@@ -256,14 +259,20 @@ game::PlayTuning readPlay(const Reader& root) {
   for (std::size_t i = 0; i < 3; ++i) {
     const Reader skill = root.at("difficulty").at(kChoiceNames[i]);
     play.difficulty[i] = {
-        skill.at("speed").number(0.25, 4.0), skill.at("tackling").number(0.25, 4.0),
-        skill.at("reaction").number(0.1, 4.0), skill.at("shotRange").number(1.0, 100.0),
-        skill.at("shotPower").number(0.25, 4.0)};
+        skill.at("speed").number(0.25, 4.0),     skill.at("tackling").number(0.25, 4.0),
+        skill.at("reaction").number(0.1, 4.0),   skill.at("shotRange").number(1.0, 100.0),
+        skill.at("shotPower").number(0.25, 4.0), skill.at("keeper").number(0.25, 4.0)};
     const Reader help = root.at("controls").at(kChoiceNames[i]);
-    play.controls[i] = {
-        help.at("aimAssist").number(0.0, 1.0),    help.at("passReach").number(0.1, 4.0),
-        help.at("tackleWindow").number(0.0, 2.0), help.at("actionBuffer").number(0.0, 2.0),
-        help.at("shotBuffer").number(0.0, 5.0),   help.at("description").text()};
+    game::ControlHelp& controls = play.controls[i];
+    controls.aimAssist = help.at("aimAssist").number(0.0, 1.0);
+    controls.passReach = help.at("passReach").number(0.1, 4.0);
+    controls.tackleWindow = help.at("tackleWindow").number(0.0, 2.0);
+    controls.actionBuffer = help.at("actionBuffer").number(0.0, 2.0);
+    controls.shotBuffer = help.at("shotBuffer").number(0.0, 5.0);
+    controls.passCone = help.at("passCone").number(0.0, 180.0);
+    controls.meetPass = help.at("meetPass").number(0.0, 5.0);
+    controls.helpRange = help.at("helpRange").number(0.0, 200.0);
+    controls.description = help.at("description").text();
   }
   const Reader ratings = root.at("ratings");
   play.baseRating = ratings.at("base").whole(1, 5);

@@ -41,6 +41,8 @@ struct KeeperPlay {
   float catchHeight = 0.35f;
   float standReach = 0.0f;
   float parrySpeed = 0.0f;
+  float throwSpace = 0.0f;
+  float throwReach = 35.0f;
 };
 
 // How field footballers of both sides contest the ball.
@@ -56,6 +58,7 @@ struct FootballerPlay {
   float pressureRange = 0.0f;
   float passLift = 0.2f;
   float controlHeight = 0.35f;
+  float aimWidth = 0.0f;
 };
 
 struct TeamSetup {
@@ -108,6 +111,7 @@ struct LevelSetup {
   float time = 300.0f;
   float opponentSpeed = 1.0f;
   float opponentStrength = 1.0f;
+  float keeperSkill = 1.0f;
 };
 
 struct AdIds {

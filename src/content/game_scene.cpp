@@ -14,7 +14,9 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "players/goalkeeper_script.h"
 #include "players/player_script.h"
+#include "players/team_help.h"
 #include "shell/game_manager.h"
 #include "shell/init_preferences.h"
 #include "shell/level_flow.h"
@@ -65,6 +67,7 @@ void buildManagers(platform::Engine& engine, const GameData& data) {
 // The home side's footballers as built, for the team's ratings and the controls choice.
 void buildHomeTeam(const MatchParts& match) {
   auto& home = match.root->addComponent<game::HomeTeam>();
+  home.help = match.camera->getComponent<game::TeamHelp>();
   for (SceneObject* member : match.root->children()) {
     if (!member->hasTag(game::kHomeTeamTag)) continue;
     auto* player = member->getComponent<game::Player_Script>();
@@ -96,6 +99,10 @@ void buildLevels(platform::Engine& engine, const GameData& data, const MatchPart
       opponents.opponents.push_back(
           {player, player->Speed * setup.opponentSpeed, player->Strong * setup.opponentStrength});
     }
+    opponents.keeper = match.awayEnd.keeper
+                           ? match.awayEnd.keeper->getComponent<game::GoalKeeper_Script>()
+                           : nullptr;
+    opponents.keeperSkill = setup.keeperSkill;
     level.setActive(false);
     controller.levels.emplace_back(level.getComponent<game::Level>());
   }

@@ -13,6 +13,7 @@
 #include "players/body_spacing.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
+#include "players/team_help.h"
 
 namespace content {
 
@@ -78,6 +79,7 @@ void buildFieldPlayers(platform::Engine& engine, const GameData& data, const Tea
     player.pressureRange = setup.footballers.pressureRange;
     player.passLift = setup.footballers.passLift;
     player.controlHeight = setup.footballers.controlHeight;
+    player.aimWidth = setup.footballers.aimWidth;
     player.sphere = parts.ball->getComponent<game::Sphere>();
     player.goalPosition = home ? parts.awayEnd.goal : parts.homeEnd.goal;
     player.headTransform = figure.head;
@@ -112,6 +114,8 @@ void buildKeeper(platform::Engine& engine, const GameData& data, const KeeperSet
   keeper.catchHeight = data.match.keepers.catchHeight;
   keeper.standReach = data.match.keepers.standReach;
   keeper.parrySpeed = data.match.keepers.parrySpeed;
+  keeper.throwSpace = data.match.keepers.throwSpace;
+  keeper.throwReach = data.match.keepers.throwReach;
   keeper.ownGoal = end.frame;
   keeper.ballRadius = data.match.ballRadius;
   end.keeper = &root;
@@ -124,9 +128,13 @@ void buildTeams(platform::Engine& engine, const GameData& data, MatchParts& part
   buildFieldPlayers(engine, data, data.match.away, false, parts);
   buildKeeper(engine, data, data.match.home.keeper, true, parts);
   buildKeeper(engine, data, data.match.away.keeper, false, parts);
+  // A shooter knows where the keeper he faces stands, to aim away from him.
+  for (game::Player_Script* player : engine.world().findComponents<game::Player_Script>())
+    player->goalKeeperFaced = player->isHome() ? parts.awayEnd.keeper : parts.homeEnd.keeper;
   auto& spacing = parts.camera->addComponent<game::BodySpacing>();
   spacing.minGap = data.match.footballers.minGap;
   spacing.ballGap = data.match.footballers.ballGap;
+  parts.camera->addComponent<game::TeamHelp>();  // the controls choice sets how far it reaches
 }
 
 }  // namespace content

@@ -42,11 +42,15 @@ bool isGoalKick(InGameState state) {
 
 }  // namespace
 
-void reportRelease(platform::Engine& engine, const char* kind, const Sphere& ball) {
+void reportRelease(platform::Engine& engine, const char* kind, const Sphere& ball,
+                   const platform::SceneObject* to) {
   platform::EventLog& events = engine.events();
   if (!events.listened()) return;
   const platform::Vec3 at = ball.transform().position();
-  events.emit("release", {{"kind", kind}, {"x", at.x}, {"y", at.y}, {"z", at.z}});
+  std::vector<platform::EventField> fields = {
+      {"kind", kind}, {"x", at.x}, {"y", at.y}, {"z", at.z}};
+  if (to) fields.emplace_back("to", to->name());
+  events.emit("release", std::move(fields));
 }
 
 MatchStatistics* matchStatistics(platform::Engine& engine) {

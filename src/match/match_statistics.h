@@ -85,9 +85,10 @@ class MatchStatistics : public platform::Component {
   bool over_ = false;
 };
 
-// Tells the event log that a held ball was let go (a throw-in, a corner, a goal kick, a
-// keeper's throw) and where it was.
-void reportRelease(platform::Engine& engine, const char* kind, const Sphere& ball);
+// Tells the event log that the ball was let go (a pass, a shot, a throw-in, a corner, a
+// goal kick, a keeper's throw), where it was and, for a pass, to whom.
+void reportRelease(platform::Engine& engine, const char* kind, const Sphere& ball,
+                   const platform::SceneObject* to = nullptr);
 
 // The statistics of the match in the loaded scene, or null.
 MatchStatistics* matchStatistics(platform::Engine& engine);

@@ -118,7 +118,7 @@ void GoalKeeper_Script::steerTowards(Vec3 point) {
 
 void GoalKeeper_Script::run() {
   transform().setPosition(transform().position() +
-                          transform().forward() * 6.0f * engine().time().frameTime());
+                          transform().forward() * 6.0f * skill * engine().time().frameTime());
 }
 
 void GoalKeeper_Script::setCapsuleAxis(int direction) {
@@ -189,16 +189,61 @@ void GoalKeeper_Script::caseUpWithBall() {
   timeToSacar -= engine().time().frameTime();
   if (timeToSacar < 0.0f) {
     timeToSacar = engine().random().range(2.0f, 5.0f);
+    throwTo_ = freeTeamMate();
     play(kThrow);
     state = GoalKeeper_State::PASS_HAND;
   }
+}
+
+platform::SceneObject* GoalKeeper_Script::freeTeamMate() const {
+  if (throwSpace <= 0.0f) return nullptr;
+  const bool home = object().hasTag(kHomeKeeperTag);
+  const auto mates = engine().world().referencesWithTag(home ? kHomeTeamTag : kAwayTeamTag);
+  const auto rivals = engine().world().referencesWithTag(home ? kAwayTeamTag : kHomeTeamTag);
+  const Vec3 here = transform().position();
+  platform::SceneObject* best = nullptr;
+  float bestSpace = throwSpace;
+  for (const platform::ObjectRef& mate : mates) {
+    if (!mate) continue;
+    const Vec3 at = mate->transform().position();
+    const float far = platform::distance(here, at);
+    if (far < 6.0f || far > throwReach) continue;
+    float space = 1.0e6f;
+    for (const platform::ObjectRef& rival : rivals) {
+      if (!rival) continue;
+      const Vec3 them = rival->transform().position();
+      // Near him, or standing in the way of the throw.
+      space = std::min({space, platform::distance(at, them),
+                        platform::segmentDistance(here, at, them, them) * 2.0f});
+    }
+    if (space > bestSpace) {
+      bestSpace = space;
+      best = mate.get();
+    }
+  }
+  return best;
+}
+
+// A throw's first bounce comes three quarters of the way, rolling on to him.
+Vec3 GoalKeeper_Script::throwAt(Vec3 target) const {
+  constexpr float kFlight = 0.88f;           // seconds up and down, for the throw's fixed lift
+  constexpr float kStepMass = 6.0f / 0.02f;  // force a step for 1 unit a second, this ball
+  const Vec3 here = transform().position();
+  const float far = platform::length(Vec3(target.x - here.x, 0.0f, target.z - here.z));
+  const float push = std::clamp(0.75f * far / kFlight * kStepMass, 3000.0f, 8000.0f);
+  return transform().forward() * push + Vec3(0.0f, 1300.0f, 0.0f);
 }
 
 void GoalKeeper_Script::casePassHand() {
   const float thrown = clipNormalizedTime(kThrow);
   platform::RigidBody* body = sphere->body();
   const bool held = body && body->isKinematic();
+  const platform::SceneObject* mate = throwTo_.get();
   if (thrown < 0.65f && held) {
+    if (mate) {
+      const Vec3 at = mate->transform().position();
+      transform().lookAt({at.x, transform().position().y, at.z});
+    }
     holdBallInHand();
     keepHeldBallInPlay();
   }
@@ -207,7 +252,8 @@ void GoalKeeper_Script::casePassHand() {
     reportRelease(engine(), "keeper throw", *sphere);
     if (InGameState_Script* ref = referee(engine())) ref->touchedBy(object());
     body->setKinematic(false);
-    body->addForce(transform().forward() * 5000.0f + Vec3(0.0f, 1300.0f, 0.0f));
+    body->addForce(mate ? throwAt(mate->transform().position())
+                        : transform().forward() * 5000.0f + Vec3(0.0f, 1300.0f, 0.0f));
   }
   if (!clipPlaying(kThrow)) state = GoalKeeper_State::GO_ORIGIN;
 }
@@ -232,7 +278,7 @@ void GoalKeeper_Script::caseDive(const char* clip, float sideways) {
   setDiveBody(true);
   if (clipNormalizedTime(clip) < 0.45f) {
     transform().setPosition(transform().position() +
-                            transform().right() * sideways * engine().time().frameTime());
+                            transform().right() * sideways * skill * engine().time().frameTime());
   }
 }
 

@@ -33,6 +33,10 @@ class GoalKeeper_Script : public platform::Component {
   float catchHeight = 0.35f;  // he holds balls lower than this, in his own frame
   float standReach = 0.0f;    // a shot passing him closer than this needs no dive
   float parrySpeed = 0.0f;    // a diving keeper pushes the ball wide at this speed; 0: no
+  float throwSpace = 0.0f;    // he throws to a team-mate with no opponent this near; 0: to
+                              // the centre spot's way, as far as his arm goes
+  float throwReach = 35.0f;   // the farthest team-mate he throws to
+  float skill = 1.0f;         // × how fast he dives and runs
   // The goal he defends, whose frame has z pointing out of the pitch: a ball in his hands
   // stays in front of its line.
   platform::ObjectRef ownGoal;
@@ -70,6 +74,10 @@ class GoalKeeper_Script : public platform::Component {
   void parry(Sphere& ball);
   // Keeps a ball he holds in front of his goal line.
   void keepHeldBallInPlay();
+  // The free team-mate to throw to, or none.
+  platform::SceneObject* freeTeamMate() const;
+  // The push that lands the throw short of `target`, which he faces.
+  platform::Vec3 throwAt(platform::Vec3 target) const;
   void play(const char* clip);
   bool clipPlaying(const char* clip) const;
   float clipNormalizedTime(const char* clip) const;
@@ -79,6 +87,7 @@ class GoalKeeper_Script : public platform::Component {
   float diveHeight_ = 0.9f;  // where the ball will pass, for the body he dives with
   platform::Vec3 standingCentre_{0.0f, 0.9f, 0.0f};
   bool parried_ = false;  // once a dive
+  platform::ObjectRef throwTo_;
 };
 
 GoalKeeper_Script* goalkeeper(const platform::ObjectRef& object);

@@ -20,6 +20,7 @@ void Player_Script::caseGoOrigin() {
 }
 
 void Player_Script::caseMoveAutomatic() {
+  if (meetingThePass()) return;  // the user's pass is on its way to him
   timeToRemove += engine().time().frameTime();
   const Vec3 here = transform().position();
   const Vec3 ball = ballPosition();

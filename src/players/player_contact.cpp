@@ -58,7 +58,10 @@ void Player_Script::reachForBall() {
 // controls ask for timing, pressed just before the touch (once a press). The computer's
 // footballers go in on every touch, or once in a while.
 bool Player_Script::mayTackle(const Sphere& ball) const {
-  if (isHome()) return tackleWindow > 0.0f ? ball.freshPassPress(tackleWindow) : ball.bPassButton;
+  // A team-mate helping the user defends as the computer's chaser does.
+  const bool helping = isHome() && state == Player_State::STOLE_BALL;
+  if (isHome() && !helping)
+    return tackleWindow > 0.0f ? ball.freshPassPress(tackleWindow) : ball.bPassButton;
   return sinceTackle_ >= tackleCooldown;
 }
 

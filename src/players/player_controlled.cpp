@@ -1,8 +1,10 @@
 // The footballer the user steers, and the moments passes and shots leave the foot.
 #include <algorithm>
+#include <cmath>
 
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
+#include "match/match_statistics.h"
 #include "platform/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "players/player_script.h"
@@ -18,7 +20,9 @@ void Player_Script::Case_Controlling() {
     return;
   }
   const float dt = engine().time().frameTime();
-  if (ball.fHorizontal == 0.0f && ball.fVertical == 0.0f) {
+  if (meetingThePass()) {
+    // Arrived at his feet: what the user pressed on its way is carried out below.
+  } else if (ball.fHorizontal == 0.0f && ball.fVertical == 0.0f) {
     play("reposo");
   } else {
     oldVelocityPlayer = actualVelocityPlayer;
@@ -113,6 +117,52 @@ Player_Script* Player_Script::chooseReceiver(bool openLanesOnly) const {
   return receiver;
 }
 
+Player_Script* Player_Script::receiverInCone() const {
+  constexpr float kNearest = 4.0f;
+  constexpr float kFarthest = 30.0f;
+  Player_Script* best = nullptr;
+  float bestScore = 1.0e6f;
+  for (const platform::ObjectRef& member : players) {
+    Player_Script* mate = footballer(member);
+    if (!mate || mate == this) continue;
+    const Vec3 local = transform().inverseTransformPoint(member->transform().position());
+    const float far = platform::length(Vec3(local.x, 0.0f, local.z));
+    const float off = platform::degrees(std::atan2(std::abs(local.x), local.z));
+    if (far < kNearest || far > kFarthest || off > passCone) continue;
+    // Nearer his facing and nearer him is better; a blocked lane only if nothing else.
+    const float score = off * far + (laneClear(member->transform().position()) ? 0.0f : 1.0e4f);
+    if (score < bestScore) {
+      bestScore = score;
+      best = mate;
+    }
+  }
+  return best;
+}
+
+bool Player_Script::meetingThePass() {
+  Sphere* ball = sphere.get();
+  if (meetingPass_ <= 0.0f || !ball || ball->owner) {
+    meetingPass_ = 0.0f;
+    return false;
+  }
+  meetingPass_ -= engine().time().frameTime();
+  const platform::RigidBody* body = ball->body();
+  const Vec3 here = transform().position();
+  const Vec3 at = ball->transform().position();
+  const Vec3 going = body ? body->velocity() : Vec3(0.0f);
+  const float lead = std::clamp(platform::distance(here, at) / 8.0f, 0.0f, 1.0f);
+  const Vec3 meet = at + Vec3(going.x, 0.0f, going.z) * lead;
+  if (platform::length(Vec3(meet.x - here.x, 0.0f, meet.z - here.z)) < 0.4f) {
+    faceBall();
+    play("reposo");
+    return true;
+  }
+  transform().lookAt({meet.x, here.y, meet.z});
+  play("corriendo");
+  runStep(5.0f);
+  return true;
+}
+
 bool Player_Script::laneClear(Vec3 target) const {
   if (laneWidth <= 0.0f) return true;
   const Vec3 from = transform().position();
@@ -147,14 +197,26 @@ void Player_Script::releasePass() {
   // still goes to someone.
   Player_Script* receiver = chooseReceiver(true);
   if (!receiver) receiver = chooseReceiver(false);
+  if (!receiver && isHome() && passCone > 0.0f) receiver = receiverInCone();
+  reportRelease(engine(), "pass", ball, receiver ? &receiver->object() : nullptr);
   if (!receiver) {
     if (body) body->setVelocity(transform().forward() * 20.0f * KickPower);
     return;
   }
   // Only the user's own passes hand him the receiver; an opponent's leaves his footballer.
-  if (isHome()) ball.inputPlayer = &receiver->object();
+  if (isHome()) {
+    ball.inputPlayer = &receiver->object();
+    receiver->meetingPass_ = receiver->meetPass;
+  }
   const Vec3 toReceiver = receiver->transform().position() - transform().position();
-  const Vec3 direction = platform::safeNormalize(toReceiver);
+  const Vec3 direction = platform::safeNormalize(Vec3(toReceiver.x, 0.0f, toReceiver.z));
+  // He opens his body to a team-mate beside or behind him: the ball leaves from in front
+  // of him in the pass's way, not through his own legs.
+  if (glm::dot(direction, transform().forward()) < 0.7f && glm::dot(direction, direction) > 0.0f) {
+    transform().setForward(direction);
+    const platform::Transform& feet = transform();
+    ball.transform().setPosition(feet.position() + feet.forward() / 1.5f + feet.up() / 5.0f);
+  }
   const float speed = std::clamp(platform::length(toReceiver) * 1.4f, 15.0f, 40.0f) * KickPower;
   if (body) body->setVelocity({direction.x * speed, speed * passLift, direction.z * speed});
 }
@@ -174,10 +236,21 @@ void Player_Script::releaseShot() {
     body->setVelocity({aim.x * power, lift, aim.z * power});
 }
 
+// The open side of the goal: the half its keeper is not in (with no keeper, the half the
+// shot already points at), `aimWidth` from the middle.
 Vec3 Player_Script::assistedAim() const {
   const Vec3 forward = transform().forward();
-  if (!goalPosition || AimAssist <= 0.0f) return forward;
-  Vec3 toGoal = goalPosition->transform().position() - transform().position();
+  const platform::SceneObject* goal = goalPosition.get();
+  if (!goal || AimAssist <= 0.0f) return forward;
+  const Vec3 here = transform().position();
+  const platform::Transform& mouth = goal->transform();
+  const Vec3 from = mouth.inverseTransformPoint(here);
+  const Vec3 along = mouth.inverseTransformDirection(forward);
+  const float crossing = along.z > 1e-4f ? from.x + along.x * (-from.z / along.z) : from.x;
+  float side = crossing >= 0.0f ? 1.0f : -1.0f;
+  if (const platform::SceneObject* keeper = goalKeeperFaced.get())
+    side = mouth.inverseTransformPoint(keeper->transform().position()).x > 0.0f ? -1.0f : 1.0f;
+  Vec3 toGoal = mouth.transformPoint(Vec3(side * aimWidth, 0.0f, 0.0f)) - here;
   toGoal.y = 0.0f;
   toGoal = platform::safeNormalize(toGoal);
   // Only a shot that faces the goal at all is helped on its way.

@@ -85,7 +85,13 @@ void Player_Script::onFrame() {
   sinceTackle_ += dt;
   const bool owns = ownsBall();
   possessedFor_ = owns && ownedLastFrame_ ? possessedFor_ + dt : 0.0f;
+  // A change of direction is a turn against how he was running with the ball: one who has
+  // just taken it, or been taken over by the user, turns against nothing.
+  const bool steered = state == Player_State::CONTROLLING;
+  if ((owns && !ownedLastFrame_) || (steered && !steeredLastFrame_))
+    actualVelocityPlayer = Vec3(0.0f);
   ownedLastFrame_ = owns;
+  steeredLastFrame_ = steered;
   if (sphere) {
     runStateHandler();
     reachForBall();

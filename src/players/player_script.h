@@ -41,6 +41,7 @@ class Player_Script : public platform::Component {
   float Reaction = 1.0f;    // × every selection-lock time this footballer is given
   float ShotRange = 20.0f;  // an attacking opponent shoots from closer than this
   float AimAssist = 0.0f;   // 0..1: how far a home shot turns from the facing to the goal
+  float aimWidth = 0.0f;    // it turns towards this far from the goal's middle, on the open side
   float PassReach = 1.0f;   // × the lane in which a home pass looks for a team-mate
   // How tackles go, set by the match's designer values; as created, the plain rules: a
   // tackle on every touch of an opponent's ball (the user's side while pass is held).
@@ -58,6 +59,9 @@ class Player_Script : public platform::Component {
   // The user's presses carried out when the ball arrives (0: only while held or pending).
   float actionBuffer = 0.0f;  // a pass pressed at most this long before
   float shotBuffer = 0.0f;    // a shot let go at most this long before; 0: any time later
+  float passCone = 0.0f;      // with no team-mate in the pass's lane, one this many degrees
+                              // either side of the facing will do
+  float meetPass = 0.0f;      // the user's receiver runs to meet a pass for up to this long
   platform::Vec3 actualVelocityPlayer{0.0f};
   platform::Vec3 oldVelocityPlayer{0.0f};
   platform::Ref<Sphere> sphere;
@@ -66,6 +70,7 @@ class Player_Script : public platform::Component {
   platform::Vec3 initialPosition{0.0f};
   float inputSteer = 0.0f;
   platform::ObjectRef goalPosition;
+  platform::ObjectRef goalKeeperFaced;  // the keeper of the goal he attacks, when known
   platform::ObjectRef headTransform;
   bool temporallyUnselectable = true;
   float timeToBeSelectable = 1.0f;
@@ -129,6 +134,11 @@ class Player_Script : public platform::Component {
   // The team-mate a pass goes to, or null; `openLanesOnly` skips those an opponent stands
   // in the way of.
   Player_Script* chooseReceiver(bool openLanesOnly) const;
+  // The user's wider search: the team-mate nearest the line of his facing within
+  // `passCone`, an open one first.
+  Player_Script* receiverInCone() const;
+  // The receiver of the user's pass goes to meet it; true while he does.
+  bool meetingThePass();
   // No opponent stands within `laneWidth` of the line from here to `target`.
   bool laneClear(platform::Vec3 target) const;
   // An opponent stands within `range` in front of him.
@@ -157,9 +167,11 @@ class Player_Script : public platform::Component {
   float sinceTackle_ = 1.0e6f;
   float possessedFor_ = 0.0f;
   bool ownedLastFrame_ = false;
+  bool steeredLastFrame_ = false;
   platform::Vec3 velocity_{0.0f};
   platform::Vec3 lastPosition_{0.0f};
-  bool moved_ = false;  // lastPosition_ has been taken
+  bool moved_ = false;        // lastPosition_ has been taken
+  float meetingPass_ = 0.0f;  // seconds left running to meet a pass
 };
 
 // The footballer component of a scene object, or null.

@@ -2,7 +2,9 @@
 
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
+#include "players/goalkeeper_script.h"
 #include "players/player_script.h"
+#include "players/team_help.h"
 #include "shell/game_manager.h"
 #include "shell/play_tuning.h"
 #include "shell/player_settings.h"
@@ -36,6 +38,7 @@ void LevelOpponents::onEnabled() {
       player->KickPower = skill.shotPower;
     }
   }
+  if (GoalKeeper_Script* goalie = keeper.get()) goalie->skill = keeperSkill * skill.keeper;
 }
 
 void HomeTeam::onEnabled() {
@@ -51,8 +54,11 @@ void HomeTeam::onEnabled() {
       player->tackleWindow = help.tackleWindow;
       player->actionBuffer = help.actionBuffer;
       player->shotBuffer = help.shotBuffer;
+      player->passCone = help.passCone;
+      player->meetPass = help.meetPass;
     }
   }
+  if (TeamHelp* mates = this->help.get()) mates->helpRange = help.helpRange;
 }
 
 void GameController::onFirstFrame() {

@@ -19,7 +19,9 @@ class Level : public platform::Component {
   float LevelTime = 300.0f;  // seconds; whole numbers
 };
 
+class GoalKeeper_Script;
 class Player_Script;
+class TeamHelp;
 
 // How fast and strong a level's opponents are: applied when the level is set up, with the
 // chosen difficulty on top.
@@ -31,6 +33,8 @@ class LevelOpponents : public platform::Component {
     float Strong;
   };
   std::vector<Tuning> opponents;
+  platform::Ref<GoalKeeper_Script> keeper;
+  float keeperSkill = 1.0f;
 
  protected:
   void onEnabled() override;
@@ -45,6 +49,7 @@ class HomeTeam : public platform::Component {
     float Speed;
   };
   std::vector<Member> members;
+  platform::Ref<TeamHelp> help;
 
  protected:
   void onEnabled() override;

@@ -18,15 +18,19 @@ struct OpponentSkill {
   float reaction = 1.0f;    // × the time out of play after a pass, a shot or a lost ball
   float shotRange = 20.0f;  // shoots from closer than this to the goal
   float shotPower = 1.0f;   // × the speed of its shots and passes
+  float keeper = 1.0f;      // × how fast its keeper dives and runs
 };
 
 // How much the game helps the player at one controls choice.
 struct ControlHelp {
-  float aimAssist = 0.0f;  // 0..1: how far a shot turns from the facing to the goal
-  float passReach = 1.0f;  // × the lane in which a pass looks for a team-mate
+  float aimAssist = 0.0f;     // 0..1: how far a shot turns from the facing to the goal
+  float passReach = 1.0f;     // × the lane in which a pass looks for a team-mate
   float tackleWindow = 0.0f;  // a tackle goes in when pass was pressed this long before
   float actionBuffer = 0.0f;  // a pass pressed this long before the ball comes is played
   float shotBuffer = 0.0f;    // a shot let go this long before the ball comes is struck
+  float passCone = 0.0f;      // with no team-mate in a pass's lane, one this far off will do
+  float meetPass = 0.0f;      // a pass's receiver runs to meet it for up to this long
+  float helpRange = 0.0f;     // a team-mate this near an opponent's ball closes him down
   std::string description;
 };
 

@@ -22,9 +22,9 @@ struct SettingsKeys {
   static constexpr const char* CAMERA_VIEW = "CAMERA_VIEW";
 };
 
-// Normal controls are the game as it stands, with no help; Easy difficulty is each
-// level's own opponents.
-inline constexpr int kDefaultControls = 2;
+// Easy controls help the most, as a newcomer needs; Easy difficulty is each level's own
+// opponents.
+inline constexpr int kDefaultControls = 1;
 inline constexpr int kDefaultDifficulty = 1;
 
 // Reads the stored choices into the manager (a missing or unknown value reads as its

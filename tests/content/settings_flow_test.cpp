@@ -64,13 +64,15 @@ TEST_F(SettingsFlowTest, ChoicesShowAsTheyStandAndHoldInTheNextRun) {
   content::startAt(engine(), "menu");
   step();
   openSettings();
-  EXPECT_EQ(rows(), (std::vector<std::string>{"ON", "ON", "Normal", "Easy"}));
-  EXPECT_EQ(settings().controllerHelp->text, game::playTuning(engine()).help(2).description);
+  // Easy controls are the newcomer's, and so the first run's.
+  EXPECT_EQ(rows(), (std::vector<std::string>{"ON", "ON", "Easy", "Easy"}));
+  EXPECT_EQ(settings().controllerHelp->text, game::playTuning(engine()).help(1).description);
 
   tapRow(settings().soundText);
   tapRow(settings().musicText);
   tapRow(settings().musicText);
-  tapRow(settings().controllerText);  // Normal → Hard
+  tapRow(settings().controllerText);
+  tapRow(settings().controllerText);  // Easy → Normal → Hard
   tapRow(settings().modeText);
   tapRow(settings().modeText);  // Easy → Normal → Hard
   EXPECT_EQ(rows(), (std::vector<std::string>{"OFF", "ON", "Hard", "Hard"}));
@@ -157,7 +159,7 @@ TEST_F(PlayTuningFlowTest, DifficultyControlsAndTheTeamsRatingsGoOnTopOfEachLeve
   step();
   engine().store().setInt(game::AppConstants::LEVEL, 5);
   engine().store().setInt("IS_LOCKED_CAR4", 1);
-  const std::vector<Footballer> easy = playLevelFive(0);  // Easy, Normal controls, team 1
+  const std::vector<Footballer> easy = playLevelFive(0);  // Easy, Easy controls, team 1
 
   tap("II");
   waitForAdverts();
@@ -167,7 +169,7 @@ TEST_F(PlayTuningFlowTest, DifficultyControlsAndTheTeamsRatingsGoOnTopOfEachLeve
   tapRow(settings().modeText);
   tapRow(settings().modeText);  // Hard
   tapRow(settings().controllerText);
-  tapRow(settings().controllerText);  // Easy
+  tapRow(settings().controllerText);  // Hard
   tap("Back");
   const std::vector<Footballer> hard = playLevelFive(3);  // the fourth team: Pace 5, Power 5
 
@@ -186,9 +188,11 @@ TEST_F(PlayTuningFlowTest, DifficultyControlsAndTheTeamsRatingsGoOnTopOfEachLeve
     if (now.home) {
       EXPECT_FLOAT_EQ(now.Speed / was.Speed, 1.0f + 2.0f * tuning.pacePerPoint);
       EXPECT_FLOAT_EQ(now.KickPower / was.KickPower, 1.0f + 2.0f * tuning.powerPerPoint);
-      EXPECT_FLOAT_EQ(now.AimAssist, tuning.help(1).aimAssist);
-      EXPECT_FLOAT_EQ(now.PassReach, tuning.help(1).passReach);
-      EXPECT_EQ(was.AimAssist, 0.0f);
+      EXPECT_FLOAT_EQ(was.AimAssist, tuning.help(1).aimAssist);
+      EXPECT_FLOAT_EQ(was.PassReach, tuning.help(1).passReach);
+      EXPECT_FLOAT_EQ(now.AimAssist, tuning.help(3).aimAssist);
+      EXPECT_FLOAT_EQ(now.PassReach, tuning.help(3).passReach);
+      EXPECT_NE(was.PassReach, now.PassReach);
       EXPECT_EQ(now.Strong, was.Strong);
     } else {
       EXPECT_FLOAT_EQ(now.Speed / was.Speed, skill.speed / base.speed);

@@ -152,12 +152,11 @@ TEST_F(BallPlayTest, APassWithNobodyInTheWindowGoesStraightOnAtTwenty) {
   addPlayer("aside", true, {8.0f, 0.0f, 5.0f});
   kickOffWithoutLocks();
   freezeEveryone();
-  const platform::ObjectRef controlledBefore = ball().inputPlayer;
   startPass(passer);
   stepUntilReleased();
   EXPECT_NEAR(ballVelocity().z, 20.0f, 0.3f);
   EXPECT_NEAR(ballVelocity().x, 0.0f, 0.05f);
-  EXPECT_TRUE(ball().inputPlayer == controlledBefore);
+  EXPECT_TRUE(ball().inputPlayer == &passer.object());  // he had it, and nobody was found
 }
 
 TEST_F(BallPlayTest, AnOpponentsPassGoesToTheMateAheadWithTheLeastDistancePlusSideways) {
