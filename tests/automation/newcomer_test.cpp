@@ -135,13 +135,12 @@ TEST_F(NewcomerTest, HeSeesOnlyWhatTheCameraShows) {
   EXPECT_EQ(figure->kit, automation::Kit::Away);
   EXPECT_NEAR(glm::dot(figure->facing, acrossGround(opponent->transform().forward())), 1.0f, 1e-4f);
 
-  // Off the left of the screen; and the ball behind the camera, where a point seen through
-  // it would land mirrored on the screen.
+  // Off the left of the screen; and the ball right behind the camera, whose point a
+  // projection would land mirrored in the middle of the screen.
   const Vec3 offLeft = was + Vec3(0.0f, 0.0f, -200.0f);
   opponent->transform().setPosition(offLeft);
   const platform::Transform& camera = platform::mainCamera(engine())->transform();
-  const Vec3 behind = camera.position() - camera.forward() * 20.0f;
-  placeBall(Vec3(behind.x, 0.56f, behind.z));
+  placeBall(camera.position() - camera.forward() * 5.0f);
   Picture after;
   sight.look(engine(), after);
   EXPECT_EQ(after.figureCount, before.figureCount - 1);
