@@ -90,6 +90,20 @@ TEST_F(BuiltInPlayersTest, ANewcomerPlaysAWholeMatchToItsEndAndOneSeedReplaysIt)
   }
 }
 
+TEST_F(BuiltInPlayersTest, ANewcomerPlaysOnAfterTheEndWhenToldTo) {
+  ASSERT_EQ(run({"--headless", "--start", "match", "--autoplay", "newcomer", "--autoplay-continue",
+                 "--ads", "off", "--seconds", "600", "--seed", "4", "--events", path("on.jsonl")})
+                .exitCode,
+            0);
+  int matches = 0;
+  std::istringstream lines(read("on.jsonl"));
+  for (std::string line; std::getline(lines, line);) {
+    const json event = json::parse(line);
+    if (event["type"] == "status" && event["gameStatus"] == "GAME_PLAY") ++matches;
+  }
+  EXPECT_GE(matches, 2) << "after the first end screen he retried or went on";
+}
+
 TEST_F(BuiltInPlayersTest, ANewcomerTapsThroughTheMenusAPersonsMomentApart) {
   ASSERT_EQ(run({"--headless", "--start", "menu", "--autoplay", "newcomer", "--seconds", "8",
                  "--seed", "2", "--events", path("menus.jsonl")})
