@@ -36,7 +36,8 @@ class Session : public automation::ScriptHost {
 
   // Reads the script and opens the output files; false, with one line saying why.
   bool prepare(bool windowRun, std::string& error);
-  // Starts the recorders; after the engine exists and before the first frame.
+  // Starts the recorders and the built-in player (from the run's seed); after the engine
+  // exists and before the first frame.
   void attach(platform::Engine& engine);
   LineFile& logFile() { return logFile_; }
 

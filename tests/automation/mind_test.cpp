@@ -105,6 +105,8 @@ TEST(MindTest, WithTheBallHeRunsAtTheGoalShootsNearItAndPassesWhenAnOpponentIsIn
       {"15 out, facing the touchline", at(0, 35), 90, std::nullopt, Tap::None},
       {"25 out, facing the goal", at(0, 25), 0, std::nullopt, Tap::None},
       {"an opponent close in front", at(0, -10), 0, at(0.5f, -8), Tap::Pass},
+      // The ball sits nearer his feet than the opponent's: it is still his.
+      {"an opponent right at his ball", at(0, -10), 0, at(0, -9), Tap::Pass},
       {"an opponent close behind", at(0, -10), 0, at(0, -12), Tap::None},
       {"an opponent in front but far", at(0, -10), 0, at(0, -4), Tap::None},
   };

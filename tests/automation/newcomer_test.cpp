@@ -135,12 +135,16 @@ TEST_F(NewcomerTest, HeSeesOnlyWhatTheCameraShows) {
   EXPECT_EQ(figure->kit, automation::Kit::Away);
   EXPECT_NEAR(glm::dot(figure->facing, acrossGround(opponent->transform().forward())), 1.0f, 1e-4f);
 
-  opponent->transform().setPosition(was + Vec3(0.0f, 0.0f, 200.0f));
-  placeBall(Vec3(0.0f, 0.56f, 300.0f));
+  // Off the left of the screen; and the ball right behind the camera, whose point a
+  // projection would land mirrored in the middle of the screen.
+  const Vec3 offLeft = was + Vec3(0.0f, 0.0f, -200.0f);
+  opponent->transform().setPosition(offLeft);
+  const platform::Transform& camera = platform::mainCamera(engine())->transform();
+  placeBall(camera.position() - camera.forward() * 5.0f);
   Picture after;
   sight.look(engine(), after);
   EXPECT_EQ(after.figureCount, before.figureCount - 1);
-  EXPECT_FALSE(seenAt(after, was + Vec3(0.0f, 0.0f, 200.0f)));
+  EXPECT_FALSE(seenAt(after, offLeft));
   EXPECT_FALSE(after.ballSeen);
   EXPECT_TRUE(after.pass.shown && after.shoot.shown && after.stick.shown);
   EXPECT_EQ(after.homeScore, 0);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "e2e/run_process.h"
 #include "support/temp_dir.h"
@@ -86,6 +87,40 @@ TEST_F(BuiltInPlayersTest, ANewcomerPlaysAWholeMatchToItsEndAndOneSeedReplaysIt)
                   home["tacklesLost"].get<int>(),
               0)
         << player;
+  }
+}
+
+TEST_F(BuiltInPlayersTest, ANewcomerPlaysOnAfterTheEndWhenToldTo) {
+  ASSERT_EQ(run({"--headless", "--start", "match", "--autoplay", "newcomer", "--autoplay-continue",
+                 "--ads", "off", "--seconds", "600", "--seed", "4", "--events", path("on.jsonl")})
+                .exitCode,
+            0);
+  int matches = 0;
+  std::istringstream lines(read("on.jsonl"));
+  for (std::string line; std::getline(lines, line);) {
+    const json event = json::parse(line);
+    if (event["type"] == "status" && event["gameStatus"] == "GAME_PLAY") ++matches;
+  }
+  EXPECT_GE(matches, 2) << "after the first end screen he retried or went on";
+}
+
+TEST_F(BuiltInPlayersTest, ANewcomerTapsThroughTheMenusAPersonsMomentApart) {
+  ASSERT_EQ(run({"--headless", "--start", "menu", "--autoplay", "newcomer", "--seconds", "8",
+                 "--seed", "2", "--events", path("menus.jsonl")})
+                .exitCode,
+            0);
+  std::vector<double> shown;
+  std::istringstream lines(read("menus.jsonl"));
+  for (std::string line; std::getline(lines, line);) {
+    const json event = json::parse(line);
+    if (event["type"] == "screen" && shown.size() < 4) shown.push_back(event["time"]);
+  }
+  // The main menu, the team, the level, the loading screen: three taps, each a pause
+  // between taps (0.4 s) and a reaction to the new screen later.
+  ASSERT_EQ(shown.size(), 4u);
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    EXPECT_GE(shown[i] - shown[i - 1], 0.4 + 0.3) << "tap " << i;
+    EXPECT_LE(shown[i] - shown[i - 1], 0.4 + 0.6 + 0.1) << "tap " << i;
   }
 }
 
