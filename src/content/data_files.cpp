@@ -177,6 +177,9 @@ MatchSetup readMatch(const Reader& root) {
   // A zone of 1 leaves nothing live (and divides by zero); one below 0 makes the stick drift.
   m.joystickDeadZone = stick.at("deadZone").vec2(0.0, 0.95);
   m.joystickNormalize = stick.at("normalize").flag();
+  const Reader kickOff = root.at("kickOff");
+  m.concederKicksOff = kickOff.at("concederKicksOff").flag();
+  m.kickOffWait = kickOff.at("scorersWait").number(0.0, 10.0);
   const Reader keepers = root.at("keepers");
   m.keepers.catchHeight = keepers.at("catchHeight").number(0.0, 5.0);
   m.keepers.standReach = keepers.at("standReach").number(0.0, 5.0);
@@ -196,6 +199,7 @@ MatchSetup readMatch(const Reader& root) {
   m.footballers.passLift = footballers.at("passLift").number(0.0, 1.0);
   m.footballers.controlHeight = footballers.at("controlHeight").number(0.0, 3.0);
   m.footballers.aimWidth = footballers.at("aimWidth").number(0.0, 20.0);
+  m.footballers.shiftShare = footballers.at("shiftShare").vec2(0.0, 1.0);
   const Reader teams = root.at("teams");
   m.home = readTeam(teams.at("home"));
   m.away = readTeam(teams.at("away"));

@@ -59,6 +59,7 @@ struct FootballerPlay {
   float passLift = 0.2f;
   float controlHeight = 0.35f;
   float aimWidth = 0.0f;
+  platform::Vec2 shiftShare{0.0f};
 };
 
 struct TeamSetup {
@@ -92,6 +93,8 @@ struct MatchSetup {
   platform::Vec2 joystickDeadZone{0.1f};
   bool joystickNormalize = true;
   KeeperPlay keepers;
+  bool concederKicksOff = false;
+  float kickOffWait = 0.0f;
   FootballerPlay footballers;
   TeamSetup home;
   TeamSetup away;

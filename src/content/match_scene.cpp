@@ -41,7 +41,9 @@ SceneObject& buildCamera(platform::Engine& engine, const MatchSetup& setup, Scen
   camera.transform().setPosition(lookedAt + setup.cameraOffset);
   camera.transform().lookAt(lookedAt);
   camera.addComponent<platform::Camera>().fieldOfView = setup.cameraFieldOfView;
-  camera.addComponent<game::InGameState_Script>();
+  auto& referee = camera.addComponent<game::InGameState_Script>();
+  referee.concederKicksOff = setup.concederKicksOff;
+  referee.kickOffWait = setup.kickOffWait;
   camera.addComponent<game::MatchStatistics>();
   camera.addComponent<game::BallPathAudit>();
   auto& view = camera.addComponent<game::Camera_Script>();

@@ -80,6 +80,7 @@ void buildFieldPlayers(platform::Engine& engine, const GameData& data, const Tea
     player.passLift = setup.footballers.passLift;
     player.controlHeight = setup.footballers.controlHeight;
     player.aimWidth = setup.footballers.aimWidth;
+    player.shiftShare = setup.footballers.shiftShare;
     player.sphere = parts.ball->getComponent<game::Sphere>();
     player.goalPosition = home ? parts.awayEnd.goal : parts.homeEnd.goal;
     player.headTransform = figure.head;

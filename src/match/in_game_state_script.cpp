@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ball/sphere.h"
+#include "match/pitch_geometry.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -13,6 +14,8 @@
 #include "players/player_script.h"
 
 namespace game {
+
+using platform::Vec3;
 
 namespace {
 // Restarts put the ball down free and still: a frozen ball would stay on its spot for good,
@@ -36,6 +39,7 @@ void InGameState_Script::onFirstFrame() {
   oponents = engine().world().referencesWithTag(kAwayTeamTag);
   keeper = engine().world().findWithTag(kHomeKeeperTag);
   keeper_oponent = engine().world().findWithTag(kAwayKeeperTag);
+  pitch_ = engine().world().findComponent<PitchGeometry>();
   state = InGameState::PLAYING;
 }
 
@@ -103,7 +107,39 @@ void InGameState_Script::kickOff() {
     freeAndStill(*ball);
     if (platform::RigidBody* body = ball->body()) body->setDrag(0.5f);
   }
+  if (concederKicksOff) giveKickOff();
   state = InGameState::PLAYING;
+}
+
+void InGameState_Script::giveKickOff() {
+  Sphere* ball = sphere.get();
+  if (!ball || !center) return;
+  const Vec3 spot = center->transform().position();
+  const auto& kicking = homeScoredLast_ ? oponents : players;
+  Player_Script* taker = nullptr;
+  float nearest = 1.0e9f;
+  for (const platform::ObjectRef& member : kicking) {
+    Player_Script* player = footballer(member);
+    const float d = player ? platform::distance(player->initialPosition, spot) : nearest;
+    if (d < nearest) {
+      nearest = d;
+      taker = player;
+    }
+  }
+  if (!taker) return;
+  // Facing the goal his side attacks, the ball at his feet on the spot.
+  const Vec3 ahead(0.0f, 0.0f, taker->isHome() ? 1.0f : -1.0f);
+  platform::Transform& t = taker->transform();
+  t.setForward(ahead);
+  t.setPosition(Vec3(spot.x, t.position().y, spot.z) - ahead / 1.5f);
+  ball->owner = &taker->object();
+  if (!taker->isHome()) taker->state = Player_State::OPONENT_ATTACK;
+  for (const platform::ObjectRef& member : homeScoredLast_ ? players : oponents) {
+    if (Player_Script* player = footballer(member)) {
+      player->timeToBeSelectable = kickOffWait;
+      player->temporallyUnselectable = kickOffWait > 0.0f;
+    }
+  }
 }
 
 void InGameState_Script::restAll(Player_State restState) {

@@ -18,6 +18,7 @@ class Text;
 
 namespace game {
 
+class PitchGeometry;
 class Sphere;
 
 class InGameState_Script : public platform::Component {
@@ -39,6 +40,9 @@ class InGameState_Script : public platform::Component {
   int score_Opponent = 0;
   platform::Ref<platform::Text> PlayerScore;
   platform::Ref<platform::Text> OpponentScore;
+  // Designer values; as created, the rule as written (nobody has the ball at a kick-off).
+  bool concederKicksOff = false;  // the side that conceded has the ball on the centre spot
+  float kickOffWait = 0.0f;       // the side that scored waits this long before chasing
   // The referee's whistle at every kick-off, and the one that ends the match.
   platform::Ref<platform::AudioSource> whistle;
   platform::Ref<platform::AudioSource> finalWhistle;
@@ -61,6 +65,8 @@ class InGameState_Script : public platform::Component {
   const platform::ObjectRef& lastTouchAtStop() const { return whoLastTouched; }
   // The ball left this footballer's or keeper's foot or hands: a kick is a touch.
   void touchedBy(platform::SceneObject& player) { lastTouched = &player; }
+  // A goal was counted for the home side (or the away side).
+  void goalFor(bool home) { homeScoredLast_ = home; }
 
   // A set piece that finds nobody to take it is skipped: the ball is left free and still
   // on the restart spot and open play resumes at once.
@@ -76,12 +82,16 @@ class InGameState_Script : public platform::Component {
  private:
   void showScore();
   void kickOff();
+  // The conceding side's forward nearest the centre spot stands on it with the ball.
+  void giveKickOff();
   void goalPause();
   void setKeepersResting();
   void restAll(Player_State state);
   void releaseRestingPlayers();
 
   // Throw-in.
+  platform::Vec3 throwInSpot() const;
+  void keepOnTheLine(Sphere& ball) const;
   void throwInSetUp();
   void throwInAiming();
   void throwInThrowing();
@@ -119,6 +129,8 @@ class InGameState_Script : public platform::Component {
   float timeToSaqueOponent = 3.0f;
   float timeToKickOff = 4.0f;
   bool homeRestart_ = false;  // the current set piece is the home team's
+  bool homeScoredLast_ = false;
+  platform::Ref<PitchGeometry> pitch_;
   SetPieceAim homeAim_;
 };
 

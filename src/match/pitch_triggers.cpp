@@ -106,6 +106,7 @@ void Goal_Script::onFirstFrame() {
 
 void Goal_Script::countGoal(InGameState_Script& score, bool home) {
   ++(home ? score.score_Player : score.score_Opponent);
+  score.goalFor(home);
   platform::SceneObject* banner = Goal_Image.get();
   GoalBanner* words = banner ? banner->getComponent<GoalBanner>() : nullptr;
   if (words) {

@@ -5,6 +5,7 @@
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
 #include "match/match_statistics.h"
+#include "match/pitch_geometry.h"
 #include "match/restart_rules.h"
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
@@ -166,6 +167,25 @@ void InGameState_Script::abandonSetPiece(Vec3 spot) {
 
 // ---- throw-in ----------------------------------------------------------------------------
 
+// The thrower stands on the line where the ball went out, not off the pitch where it came
+// to rest, so that his throw starts in play.
+Vec3 InGameState_Script::throwInSpot() const {
+  const PitchGeometry* lines = pitch_.get();
+  if (!lines) return postionBanda;
+  const float line = lines->touchlineX[1];
+  return Vec3(platform::clampf(postionBanda.x, -line, line), postionBanda.y, postionBanda.z);
+}
+
+// A ball let go beyond the line's outer edge would be out again and never called: it leaves
+// from the line.
+void InGameState_Script::keepOnTheLine(Sphere& ball) const {
+  const PitchGeometry* lines = pitch_.get();
+  if (!lines) return;
+  const float edge = lines->touchlineX[1] + lines->lineHalfWidth;
+  const Vec3 at = ball.transform().position();
+  if (std::abs(at.x) > edge) ball.transform().setPosition({at.x > 0.0f ? edge : -edge, at.y, at.z});
+}
+
 void InGameState_Script::throwInSetUp() {
   Sphere* ball = sphere.get();
   if (!ball) return;
@@ -178,7 +198,7 @@ void InGameState_Script::throwInSetUp() {
     resumeWithoutTaker(insidePitch(postionBanda));
     return;
   }
-  placeTaker(*thrower, postionBanda);
+  placeTaker(*thrower, throwInSpot());
   if (homeRestart_) startHomeAim(*thrower, false);
   setFootballerState(thrower, Player_State::SAQUE_BANDA);
   hold(*ball);
@@ -202,7 +222,8 @@ void InGameState_Script::throwInAiming() {
     return;
   }
   platform::Transform& t = thrower->transform();
-  t.setPosition({postionBanda.x, t.position().y, postionBanda.z});
+  const Vec3 spot = throwInSpot();
+  t.setPosition({spot.x, t.position().y, spot.z});
   t.lookAt(target_saque_banda);
   setFootballerState(thrower, Player_State::SAQUE_BANDA);
   hold(*ball);
@@ -227,6 +248,7 @@ void InGameState_Script::throwInThrowing() {
   const Player_Script* player = thrower->getComponent<Player_Script>();
   if (thrown < 0.5f && held(*ball) && player && player->hand_bone)
     ball->transform().setPosition(player->hand_bone->transform().position());
+  if (thrown >= 0.5f && held(*ball)) keepOnTheLine(*ball);
   if (thrown >= 0.5f)
     kickHeldBall(*this, *thrower,
                  thrower->transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f), "throw-in");

@@ -51,9 +51,16 @@ void Player_Script::caseMoveAutomatic() {
 
   // Head for the edge of the area in the direction of the ball, turning either way: a
   // footballer who could turn only right ran straight on, off the pitch, for a point on
-  // his left.
-  const Vec3 support =
-      initialPosition + platform::safeNormalize(ball - here) * maxDistanceFromPosition;
+  // his left. Where the team shifts with the ball, his point is his spot moved a share of
+  // the way towards it, so that he keeps moving as it does.
+  Vec3 support = initialPosition + platform::safeNormalize(ball - here) * maxDistanceFromPosition;
+  if (shiftShare.x > 0.0f || shiftShare.y > 0.0f) {
+    Vec3 shift((ball.x - initialPosition.x) * shiftShare.x, 0.0f,
+               (ball.z - initialPosition.z) * shiftShare.y);
+    const float far = platform::length(shift);
+    if (far > maxDistanceFromPosition) shift *= maxDistanceFromPosition / far;
+    support = initialPosition + shift;
+  }
   const Vec3 local = transform().inverseTransformPoint(support);
   inputSteer = steerRatio(local, true);
   if (inputSteer != 0.0f) transform().rotate(platform::kWorldUp, inputSteer * 20.0f);

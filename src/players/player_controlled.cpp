@@ -47,7 +47,9 @@ void Player_Script::Case_Controlling() {
 
     const float turn = glm::dot(platform::safeNormalize(oldVelocityPlayer),
                                 platform::safeNormalize(actualVelocityPlayer));
-    if (turn < 0.0f && ownsBall()) {
+    // His first touch may face him anywhere: only a turn on the run loses the ball.
+    constexpr float kFirstTouch = 0.3f;
+    if (turn < 0.0f && ownsBall() && possessedFor_ >= kFirstTouch) {
       play("cambio_sentido");
       state = Player_State::CHANGE_DIRECTION;
       transform().setForward(-transform().forward());
@@ -117,7 +119,7 @@ Player_Script* Player_Script::chooseReceiver(bool openLanesOnly) const {
   return receiver;
 }
 
-Player_Script* Player_Script::receiverInCone() const {
+Player_Script* Player_Script::receiverInCone(bool openLanesOnly) const {
   constexpr float kNearest = 4.0f;
   constexpr float kFarthest = 30.0f;
   Player_Script* best = nullptr;
@@ -129,8 +131,8 @@ Player_Script* Player_Script::receiverInCone() const {
     const float far = platform::length(Vec3(local.x, 0.0f, local.z));
     const float off = platform::degrees(std::atan2(std::abs(local.x), local.z));
     if (far < kNearest || far > kFarthest || off > passCone) continue;
-    // Nearer his facing and nearer him is better; a blocked lane only if nothing else.
-    const float score = off * far + (laneClear(member->transform().position()) ? 0.0f : 1.0e4f);
+    if (openLanesOnly && !laneClear(member->transform().position())) continue;
+    const float score = off * far;  // nearer his facing and nearer him is better
     if (score < bestScore) {
       bestScore = score;
       best = mate;
@@ -195,9 +197,11 @@ void Player_Script::releasePass() {
   platform::RigidBody* body = ball.body();
   // An open team-mate if there is one, else whoever the rule finds: a pass under pressure
   // still goes to someone.
+  const bool cone = isHome() && passCone > 0.0f;
   Player_Script* receiver = chooseReceiver(true);
+  if (!receiver && cone) receiver = receiverInCone(true);
   if (!receiver) receiver = chooseReceiver(false);
-  if (!receiver && isHome() && passCone > 0.0f) receiver = receiverInCone();
+  if (!receiver && cone) receiver = receiverInCone(false);
   reportRelease(engine(), "pass", ball, receiver ? &receiver->object() : nullptr);
   if (!receiver) {
     if (body) body->setVelocity(transform().forward() * 20.0f * KickPower);

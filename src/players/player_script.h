@@ -56,6 +56,9 @@ class Player_Script : public platform::Component {
   float pressureRange = 0.0f;   // a computer attacker closed down this near passes at once
   float passLift = 0.2f;        // a pass's upward speed as a share of its speed
   float controlHeight = 0.35f;  // a ball touching him lower than this (his frame) is his
+  // Positional play: his spot moved this share of the way towards the ball, across the
+  // pitch (x) and along it (y); zero keeps the edge of his area in the ball's direction.
+  platform::Vec2 shiftShare{0.0f};
   // The user's presses carried out when the ball arrives (0: only while held or pending).
   float actionBuffer = 0.0f;  // a pass pressed at most this long before
   float shotBuffer = 0.0f;    // a shot let go at most this long before; 0: any time later
@@ -135,8 +138,8 @@ class Player_Script : public platform::Component {
   // in the way of.
   Player_Script* chooseReceiver(bool openLanesOnly) const;
   // The user's wider search: the team-mate nearest the line of his facing within
-  // `passCone`, an open one first.
-  Player_Script* receiverInCone() const;
+  // `passCone`; `openLanesOnly` as above.
+  Player_Script* receiverInCone(bool openLanesOnly) const;
   // The receiver of the user's pass goes to meet it; true while he does.
   bool meetingThePass();
   // No opponent stands within `laneWidth` of the line from here to `target`.
