@@ -200,6 +200,7 @@ MatchSetup readMatch(const Reader& root) {
   m.footballers.controlHeight = footballers.at("controlHeight").number(0.0, 3.0);
   m.footballers.aimWidth = footballers.at("aimWidth").number(0.0, 20.0);
   m.footballers.shiftShare = footballers.at("shiftShare").vec2(0.0, 1.0);
+  m.footballers.restlessAfter = footballers.at("restlessAfter").number(0.0, 60.0);
   const Reader teams = root.at("teams");
   m.home = readTeam(teams.at("home"));
   m.away = readTeam(teams.at("away"));

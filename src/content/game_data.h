@@ -60,6 +60,7 @@ struct FootballerPlay {
   float controlHeight = 0.35f;
   float aimWidth = 0.0f;
   platform::Vec2 shiftShare{0.0f};
+  float restlessAfter = 0.0f;
 };
 
 struct TeamSetup {

@@ -81,6 +81,7 @@ void buildFieldPlayers(platform::Engine& engine, const GameData& data, const Tea
     player.controlHeight = setup.footballers.controlHeight;
     player.aimWidth = setup.footballers.aimWidth;
     player.shiftShare = setup.footballers.shiftShare;
+    player.restlessAfter = setup.footballers.restlessAfter;
     player.sphere = parts.ball->getComponent<game::Sphere>();
     player.goalPosition = home ? parts.awayEnd.goal : parts.homeEnd.goal;
     player.headTransform = figure.head;

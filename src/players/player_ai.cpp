@@ -1,5 +1,7 @@
 // The states the game drives: back to the spot, positional play, stepping back, chasing
 // the ball, the opponent attacking with it, and the lunge after a won tackle.
+#include <algorithm>
+
 #include "ball/sphere.h"
 #include "platform/engine.h"
 #include "players/player_script.h"
@@ -21,6 +23,7 @@ void Player_Script::caseGoOrigin() {
 
 void Player_Script::caseMoveAutomatic() {
   if (meetingThePass()) return;  // the user's pass is on its way to him
+  if (jogging()) return;
   timeToRemove += engine().time().frameTime();
   const Vec3 here = transform().position();
   const Vec3 ball = ballPosition();
@@ -60,6 +63,12 @@ void Player_Script::caseMoveAutomatic() {
     const float far = platform::length(shift);
     if (far > maxDistanceFromPosition) shift *= maxDistanceFromPosition / far;
     support = initialPosition + shift;
+    // A defender keeps between the ball and his goal.
+    constexpr float kGoalSide = 3.0f;
+    if (type == TypePlayer::DEFENDER) {
+      support.z = isHome() ? std::min(support.z, ball.z - kGoalSide)
+                           : std::max(support.z, ball.z + kGoalSide);
+    }
   }
   const Vec3 local = transform().inverseTransformPoint(support);
   inputSteer = steerRatio(local, true);
@@ -72,6 +81,37 @@ void Player_Script::caseMoveAutomatic() {
   } else if (timeToRemove > 1.0f) {
     run();
   }
+  startJogWhenRooted();
+}
+
+// Nobody stands rooted for long: still a while in positional play (however near his point
+// hovers as the ball moves), he jogs a few steps across the pitch, the other way the next
+// time, towards its middle when near a touchline.
+void Player_Script::startJogWhenRooted() {
+  constexpr float kStill = 0.5f;  // units a second that count as standing
+  constexpr float kJog = 3.5f;
+  const float dt = engine().time().frameTime();
+  rootedFor_ = platform::length(velocity_) < kStill ? rootedFor_ + dt : 0.0f;
+  if (restlessAfter <= 0.0f || rootedFor_ < restlessAfter) return;
+  const Vec3 here = transform().position();
+  jogWay_ = std::abs(here.x) > 20.0f ? (here.x > 0.0f ? -1.0f : 1.0f) : -jogWay_;
+  jogTo_ = here + Vec3(jogWay_ * kJog, 0.0f, 0.0f);
+  jogLeft_ = 1.5f;
+  rootedFor_ = 0.0f;
+}
+
+bool Player_Script::jogging() {
+  if (jogLeft_ <= 0.0f) return false;
+  jogLeft_ -= engine().time().frameTime();
+  const Vec3 here = transform().position();
+  if (platform::length(Vec3(jogTo_.x - here.x, 0.0f, jogTo_.z - here.z)) < 0.5f) {
+    jogLeft_ = 0.0f;
+    return false;
+  }
+  transform().lookAt({jogTo_.x, here.y, jogTo_.z});
+  play("corriendo");
+  runStep(3.0f);
+  return true;
 }
 
 void Player_Script::caseOneStepBack() {

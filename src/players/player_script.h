@@ -59,6 +59,7 @@ class Player_Script : public platform::Component {
   // Positional play: his spot moved this share of the way towards the ball, across the
   // pitch (x) and along it (y); zero keeps the edge of his area in the ball's direction.
   platform::Vec2 shiftShare{0.0f};
+  float restlessAfter = 0.0f;  // settled this long on his point, he moves off it; 0: never
   // The user's presses carried out when the ball arrives (0: only while held or pending).
   float actionBuffer = 0.0f;  // a pass pressed at most this long before
   float shotBuffer = 0.0f;    // a shot let go at most this long before; 0: any time later
@@ -126,6 +127,8 @@ class Player_Script : public platform::Component {
   void runStateHandler();
   void caseGoOrigin();
   void caseMoveAutomatic();
+  void startJogWhenRooted();
+  bool jogging();
   void caseOneStepBack();
   void caseStoleBall();
   void casePickBall();
@@ -175,6 +178,10 @@ class Player_Script : public platform::Component {
   platform::Vec3 lastPosition_{0.0f};
   bool moved_ = false;        // lastPosition_ has been taken
   float meetingPass_ = 0.0f;  // seconds left running to meet a pass
+  float rootedFor_ = 0.0f;
+  float jogLeft_ = 0.0f;
+  float jogWay_ = 1.0f;
+  platform::Vec3 jogTo_{0.0f};
 };
 
 // The footballer component of a scene object, or null.
