@@ -52,17 +52,6 @@ bool homeTaker(const game::InGameState_Script& referee) {
   return taker && taker->hasTag(game::kHomeTeamTag);
 }
 
-// The game's own rule for a home pass finding a team-mate: ahead, within 5 units to the
-// side and 15 in all.
-bool receiverAhead(const game::Player_Script& me, const game::InGameState_Script& referee) {
-  for (const platform::ObjectRef& member : referee.homePlayers()) {
-    if (!member || member.get() == &me.object()) continue;
-    const Vec3 local = me.transform().inverseTransformPoint(member->transform().position());
-    if (local.z > 0.0f && std::abs(local.x) < 5.0f && platform::length(local) < 15.0f) return true;
-  }
-  return false;
-}
-
 // The nearest opponent standing in the dribbler's way, in the dribbler's own frame.
 std::optional<Vec3> opponentInTheWay(const game::Player_Script& me,
                                      const game::InGameState_Script& referee) {
@@ -145,7 +134,8 @@ Expert::Hands Expert::attack(platform::Engine& engine, const game::Player_Script
   Vec3 desired = toAim;
   if (const std::optional<Vec3> opponent =
           referee ? opponentInTheWay(me, *referee) : std::nullopt) {
-    if (receiverAhead(me, *referee)) {
+    // The game's own rule for a pass finding a team-mate ahead, in the open.
+    if (me.openReceiverAhead()) {
       hands.pass = true;
       hands.run = heading_;
       return hands;

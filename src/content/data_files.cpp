@@ -186,6 +186,7 @@ MatchSetup readMatch(const Reader& root) {
   m.keepers.parrySpeed = keepers.at("parrySpeed").number(0.0, 50.0);
   m.keepers.throwSpace = keepers.at("throwSpace").number(0.0, 50.0);
   m.keepers.throwReach = keepers.at("throwReach").number(6.0, 100.0);
+  m.keepers.smother = keepers.at("smother").number(0.0, 5.0);
   const Reader footballers = root.at("footballers");
   m.footballers.tackleCooldown = footballers.at("tackleCooldown").number(0.0, 30.0);
   m.footballers.shieldTime = footballers.at("shieldTime").number(0.0, 10.0);
@@ -266,7 +267,8 @@ game::PlayTuning readPlay(const Reader& root) {
     play.difficulty[i] = {
         skill.at("speed").number(0.25, 4.0),     skill.at("tackling").number(0.25, 4.0),
         skill.at("reaction").number(0.1, 4.0),   skill.at("shotRange").number(1.0, 100.0),
-        skill.at("shotPower").number(0.25, 4.0), skill.at("keeper").number(0.25, 4.0)};
+        skill.at("shotPower").number(0.25, 4.0), skill.at("keeper").number(0.25, 4.0),
+        skill.at("aim").number(0.0, 1.0)};
     const Reader help = root.at("controls").at(kChoiceNames[i]);
     game::ControlHelp& controls = play.controls[i];
     controls.aimAssist = help.at("aimAssist").number(0.0, 1.0);

@@ -43,6 +43,7 @@ struct KeeperPlay {
   float parrySpeed = 0.0f;
   float throwSpace = 0.0f;
   float throwReach = 35.0f;
+  float smother = 0.0f;
 };
 
 // How field footballers of both sides contest the ball.

@@ -118,6 +118,7 @@ void buildKeeper(platform::Engine& engine, const GameData& data, const KeeperSet
   keeper.parrySpeed = data.match.keepers.parrySpeed;
   keeper.throwSpace = data.match.keepers.throwSpace;
   keeper.throwReach = data.match.keepers.throwReach;
+  keeper.smother = data.match.keepers.smother;
   keeper.ownGoal = end.frame;
   keeper.ballRadius = data.match.ballRadius;
   end.keeper = &root;

@@ -69,8 +69,12 @@ void BallPathAudit::checkPath(const Sphere& ball, Vec3 from, Vec3 to) {
     const Vec3 centre = body.at + capsule->center();
     const Vec3 feet = centre - Vec3(0.0f, core, 0.0f);
     const Vec3 head = centre + Vec3(0.0f, core, 0.0f);
+    // A body that walks onto a rolling ball pushes it about: only a ball struck into him
+    // from outside counts.
+    if (platform::segmentDistance(from, from, feet, head) < reach + kThrough) continue;
     const float gap = platform::segmentDistance(from, to, feet, head);
     if (gap >= reach) continue;
+
     engine().events().emit("through", {{"player", object->name()},
                                        {"speed", platform::length(velocity)},
                                        {"gap", gap},

@@ -43,9 +43,13 @@ void reportCall(platform::Engine& engine, const char* line, const Sphere& ball,
   const Vec3 at = ball.transform().position();
   const platform::RigidBody* body = ball.body();
   const Vec3 going = body ? body->velocity() : Vec3(0.0f);
-  std::vector<platform::EventField> fields = {
-      {"line", line},  {"x", at.x},     {"y", at.y},     {"z", at.z},
-      {"vx", going.x}, {"vy", going.y}, {"vz", going.z}, {"state", toString(ref.state)}};
+  const Vec3 from = body ? body->stepStart() : at;
+  std::vector<platform::EventField> fields = {{"line", line},    {"x", at.x},
+                                              {"y", at.y},       {"z", at.z},
+                                              {"fromX", from.x}, {"fromZ", from.z},
+                                              {"vx", going.x},   {"vy", going.y},
+                                              {"vz", going.z},   {"state", toString(ref.state)}};
+
   if (const platform::SceneObject* toucher = ref.lastTouched.get()) {
     fields.emplace_back("lastTouched", toucher->name());
     const bool home = toucher->hasTag(kHomeTeamTag) || toucher->hasTag(kHomeKeeperTag);

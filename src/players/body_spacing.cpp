@@ -41,7 +41,7 @@ void BodySpacing::keepOffTheBall() {
   const Vec3 at = ball->transform().position();
   for (const platform::ObjectRef& member : bodies_) {
     platform::SceneObject* body = member.get();
-    if (!body || body == owner || !body->getComponent<Player_Script>()) continue;
+    if (!body || body == owner) continue;
     const Vec3 p = body->transform().position();
     Vec3 away(p.x - at.x, 0.0f, p.z - at.z);
     const float gap = platform::length(away);

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "players/player_script.h"
 #include "players/steering.h"
 
 namespace game {
@@ -93,7 +94,13 @@ void GoalKeeper_Script::letGoIfStillHeld() {
 
 void GoalKeeper_Script::onFrame() {
   if (!sphere) return;
-  if (hadBall_ && !holdsBall()) letGoIfStillHeld();
+  beatenFor_ -= engine().time().frameTime();
+  // His catch froze the ball; sent elsewhere before or while holding it (leaving his area
+  // in the very step he caught it), he lets it go.
+  if (hadBall_ && !holdsBall()) {
+    letGoIfStillHeld();
+    hadBall_ = false;
+  }
   switch (state) {
     case GoalKeeper_State::RESTING: caseResting(); break;
     case GoalKeeper_State::GO_ORIGIN: caseGoOrigin(); break;
@@ -107,7 +114,7 @@ void GoalKeeper_Script::onFrame() {
     case GoalKeeper_State::JUMP_LEFT_RASO: caseDive(kDiveLeftLow, -4.0f); break;
     case GoalKeeper_State::JUMP_RIGHT_RASO: caseDive(kDiveRightLow, 4.0f); break;
   }
-  hadBall_ = holdsBall();
+  hadBall_ = hadBall_ || holdsBall();
 }
 
 // With the point behind him (his spot, after a goal kick) he comes about, as footballers do.
@@ -137,8 +144,15 @@ void GoalKeeper_Script::caseResting() {
   if (!clipPlaying(kGuard)) play(kGuard);
   const Vec3 ball = sphere->transform().position();
   transform().lookAt({ball.x, transform().position().y, ball.z});
-  if (platform::distance(transform().position(), ball) < 10.0f)
+  if (platform::distance(transform().position(), ball) < 10.0f && !teamMateHasIt())
     state = GoalKeeper_State::STOLE_BALL;
+}
+
+// A ball at his own team-mate's feet is no ball for him to run at.
+bool GoalKeeper_Script::teamMateHasIt() const {
+  const platform::SceneObject* owner = sphere ? sphere->owner.get() : nullptr;
+  if (!owner) return false;
+  return owner->hasTag(object().hasTag(kHomeKeeperTag) ? kHomeTeamTag : kAwayTeamTag);
 }
 
 void GoalKeeper_Script::caseGoOrigin() {
@@ -150,9 +164,14 @@ void GoalKeeper_Script::caseGoOrigin() {
 }
 
 void GoalKeeper_Script::caseStoleBall() {
+  if (teamMateHasIt()) {
+    state = GoalKeeper_State::GO_ORIGIN;
+    return;
+  }
   play(kRun);
   steerTowards(sphere->transform().position());
   run();
+  reachForTheBall();
 }
 
 void GoalKeeper_Script::keepHeldBallInPlay() {
@@ -292,14 +311,46 @@ void GoalKeeper_Script::onContactStay(const platform::Contact& contact) {
     return;
   }
   if (static_cast<int>(state) >= static_cast<int>(GoalKeeper_State::UP_WITH_BALL)) return;
+  // A ball at a dribbler's feet is won by reaching for it, where that is a contest.
+  if (!ball || (smother > 0.0f && ball->owner)) return;
   ref->lastTouched = &object();
-  if (!ball) return;
-  if (transform().inverseTransformPoint(ball->transform().position()).y < catchHeight) {
-    ball->owner.reset();
-    if (platform::RigidBody* body = ball->body()) body->setKinematic(true);
-    play(kLowSave);
-    state = GoalKeeper_State::GET_BALL_DOWN;
+  if (transform().inverseTransformPoint(ball->transform().position()).y < catchHeight) catchIt();
+}
+
+void GoalKeeper_Script::catchIt() {
+  sphere->owner.reset();
+  if (platform::RigidBody* body = sphere->body()) body->setKinematic(true);
+  play(kLowSave);
+  state = GoalKeeper_State::GET_BALL_DOWN;
+  hadBall_ = true;
+}
+
+// Close enough to an attacker's ball, he goes down for it: if he wins it, it is his;
+// if not, the attacker is past him for a moment.
+void GoalKeeper_Script::reachForTheBall() {
+  const Player_Script* dribbler = footballer(sphere->owner);
+  InGameState_Script* ref = referee(engine());
+  if (smother <= 0.0f || beatenFor_ > 0.0f || !dribbler || !ref ||
+      ref->state != InGameState::PLAYING)
+    return;
+  const Vec3 here = transform().position();
+  const Vec3 at = sphere->transform().position();
+  if (platform::length(Vec3(at.x - here.x, 0.0f, at.z - here.z)) > kSmotherReach) return;
+  ref->lastTouched = &object();
+  if (winsOffTheFeet(*dribbler)) {
+    catchIt();
+  } else {
+    beatenFor_ = 1.0f;
   }
+}
+
+// Taking the ball off a dribbler's feet is a contest, as a tackle is, where the designers
+// ask for one.
+bool GoalKeeper_Script::winsOffTheFeet(const Player_Script& dribbler) const {
+  if (smother <= 0.0f) return true;
+  platform::Random& random = engine().random();
+  const float mine = smother + random.unit();
+  return !(mine < dribbler.Strong + random.unit());
 }
 
 // At full stretch he cannot hold it: he turns it away from his goal, out towards the side

@@ -17,6 +17,7 @@ class CapsuleCollider;
 
 namespace game {
 
+class Player_Script;
 class Sphere;
 
 class GoalKeeper_Script : public platform::Component {
@@ -37,6 +38,8 @@ class GoalKeeper_Script : public platform::Component {
                               // the centre spot's way, as far as his arm goes
   float throwReach = 35.0f;   // the farthest team-mate he throws to
   float skill = 1.0f;         // × how fast he dives and runs
+  float smother = 0.0f;       // his strength taking the ball off a dribbler's feet; 0: he
+                              // always takes it
   // The goal he defends, whose frame has z pointing out of the pitch: a ball in his hands
   // stays in front of its line.
   platform::ObjectRef ownGoal;
@@ -63,6 +66,7 @@ class GoalKeeper_Script : public platform::Component {
   void holdBallInHand();
   void letGoIfStillHeld();
   void setCapsuleAxis(int direction);
+  bool teamMateHasIt() const;
   void caseResting();
   void caseGoOrigin();
   void caseStoleBall();
@@ -72,6 +76,10 @@ class GoalKeeper_Script : public platform::Component {
   void caseDive(const char* clip, float sideways);
   void setDiveBody(bool diving);
   void parry(Sphere& ball);
+  bool winsOffTheFeet(const Player_Script& dribbler) const;
+  void catchIt();
+  void reachForTheBall();
+  static constexpr float kSmotherReach = 1.2f;  // he goes down for a ball this near
   // Keeps a ball he holds in front of his goal line.
   void keepHeldBallInPlay();
   // The free team-mate to throw to, or none.
@@ -83,11 +91,12 @@ class GoalKeeper_Script : public platform::Component {
   float clipNormalizedTime(const char* clip) const;
   platform::Animation* animation() const;
 
-  bool hadBall_ = false;
+  bool hadBall_ = false;     // from his catch until he lets go of the ball
   float diveHeight_ = 0.9f;  // where the ball will pass, for the body he dives with
   platform::Vec3 standingCentre_{0.0f, 0.9f, 0.0f};
   bool parried_ = false;  // once a dive
   platform::ObjectRef throwTo_;
+  float beatenFor_ = 0.0f;
 };
 
 GoalKeeper_Script* goalkeeper(const platform::ObjectRef& object);

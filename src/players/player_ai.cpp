@@ -84,16 +84,20 @@ void Player_Script::caseMoveAutomatic() {
   startJogWhenRooted();
 }
 
-// Nobody stands rooted for long: still a while in positional play (however near his point
-// hovers as the ball moves), he jogs a few steps across the pitch, the other way the next
-// time, towards its middle when near a touchline.
+// Nobody stands rooted for long: a while in positional play within a unit of one place
+// (however his point hovers as the ball moves), he jogs a few steps across the pitch, the
+// other way the next time, towards its middle when near a touchline.
 void Player_Script::startJogWhenRooted() {
-  constexpr float kStill = 0.5f;  // units a second that count as standing
+  constexpr float kRoot = 1.0f;  // units that count as having moved on
   constexpr float kJog = 3.5f;
-  const float dt = engine().time().frameTime();
-  rootedFor_ = platform::length(velocity_) < kStill ? rootedFor_ + dt : 0.0f;
-  if (restlessAfter <= 0.0f || rootedFor_ < restlessAfter) return;
   const Vec3 here = transform().position();
+  if (platform::distance(here, rootedAt_) > kRoot) {
+    rootedAt_ = here;
+    rootedFor_ = 0.0f;
+    return;
+  }
+  rootedFor_ += engine().time().frameTime();
+  if (restlessAfter <= 0.0f || rootedFor_ < restlessAfter) return;
   jogWay_ = std::abs(here.x) > 20.0f ? (here.x > 0.0f ? -1.0f : 1.0f) : -jogWay_;
   jogTo_ = here + Vec3(jogWay_ * kJog, 0.0f, 0.0f);
   jogLeft_ = 1.5f;
@@ -147,8 +151,12 @@ void Player_Script::Case_Oponent_Attack() {
     timeToBeSelectable = 1.0f * Reaction;
     temporallyUnselectable = true;
   }
-  if (goalPosition && platform::distance(transform().position(), goal) < ShotRange &&
-      transform().inverseTransformPoint(goal).z > 0.0f) {
+  // He shoots with the goal in front of him and, where lanes count, nobody close in front
+  // to block it; near enough the goal, he shoots anyway.
+  constexpr float kBlockedWithin = 6.0f;
+  const float fromGoal = goalPosition ? platform::distance(transform().position(), goal) : 1e9f;
+  if (fromGoal < ShotRange && transform().inverseTransformPoint(goal).z > 0.0f &&
+      (fromGoal < ShotRange * 0.5f || laneClear(goal, kBlockedWithin))) {
     state = Player_State::SHOOTING;
     play("tiro");
     timeToBeSelectable = 1.0f * Reaction;

@@ -165,10 +165,12 @@ bool Player_Script::meetingThePass() {
   return true;
 }
 
-bool Player_Script::laneClear(Vec3 target) const {
+bool Player_Script::laneClear(Vec3 target, float upTo) const {
   if (laneWidth <= 0.0f) return true;
   const Vec3 from = transform().position();
-  const Vec3 to(target.x, from.y, target.z);
+  Vec3 to(target.x, from.y, target.z);
+  const float far = platform::distance(from, to);
+  if (far > upTo) to = from + (to - from) * (upTo / far);
   for (const platform::ObjectRef& member : isHome() ? oponents : players) {
     if (!member) continue;
     const Vec3 at = member->transform().position();
@@ -232,7 +234,8 @@ void Player_Script::releaseShot() {
   state = Player_State::MOVE_AUTOMATIC;
   ball.owner.reset();
   if (InGameState_Script* ref = inGame.get()) ref->touchedBy(object());
-  const Vec3 aim = isHome() ? assistedAim() : transform().forward();
+  // The user's shot bends as the controls help it; the computer's as its skill aims it.
+  const Vec3 aim = assistedAim();
   const float lift = isHome() ? 5.0f : engine().random().range(4.0f, 10.0f);
   if (isHome()) barPosition = 0;
   const float power = 30.0f * KickPower;

@@ -97,6 +97,9 @@ class Player_Script : public platform::Component {
   // True as soon as one of them stands in front of this footballer.
   bool NoOneInFront(const std::vector<platform::ObjectRef>& team_players) const;
 
+  // The team-mate ahead a pass of his would reach with no opponent in its way, or null.
+  const Player_Script* openReceiverAhead() const { return chooseReceiver(true); }
+
   // stamina / STAMINA_DIVIDER, clamped to [STAMINA_MIN, STAMINA_MAX].
   float staminaFactor() const;
   // How fast he moved over the last frame, units a second, however he was moved.
@@ -145,8 +148,9 @@ class Player_Script : public platform::Component {
   Player_Script* receiverInCone(bool openLanesOnly) const;
   // The receiver of the user's pass goes to meet it; true while he does.
   bool meetingThePass();
-  // No opponent stands within `laneWidth` of the line from here to `target`.
-  bool laneClear(platform::Vec3 target) const;
+  // No opponent stands within `laneWidth` of the line from here to `target`, or to `upTo`
+  // along it.
+  bool laneClear(platform::Vec3 target, float upTo = 1.0e6f) const;
   // An opponent stands within `range` in front of him.
   bool closedDown(float range) const;
   // The computer attacker has someone to pass to.
@@ -179,6 +183,7 @@ class Player_Script : public platform::Component {
   bool moved_ = false;        // lastPosition_ has been taken
   float meetingPass_ = 0.0f;  // seconds left running to meet a pass
   float rootedFor_ = 0.0f;
+  platform::Vec3 rootedAt_{0.0f};
   float jogLeft_ = 0.0f;
   float jogWay_ = 1.0f;
   platform::Vec3 jogTo_{0.0f};

@@ -36,6 +36,7 @@ void LevelOpponents::onEnabled() {
       player->Reaction = skill.reaction;
       player->ShotRange = skill.shotRange;
       player->KickPower = skill.shotPower;
+      player->AimAssist = skill.aim;
     }
   }
   if (GoalKeeper_Script* goalie = keeper.get()) goalie->skill = keeperSkill * skill.keeper;

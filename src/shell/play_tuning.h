@@ -19,6 +19,7 @@ struct OpponentSkill {
   float shotRange = 20.0f;  // shoots from closer than this to the goal
   float shotPower = 1.0f;   // × the speed of its shots and passes
   float keeper = 1.0f;      // × how fast its keeper dives and runs
+  float aim = 0.0f;         // 0..1: how far its shots turn towards the open side of the goal
 };
 
 // How much the game helps the player at one controls choice.

@@ -276,6 +276,7 @@ void Physics::Impl::pushPoses() {
     if (entry.dynamic) {
       if (!entry.body) continue;
       RigidBody& body = *entry.body;
+      body.storeStepStart(fromBullet(pose.getOrigin()));
       // The game placed the body itself: move it there, keeping its velocity.
       if (!(pose == entry.lastPose)) {
         rigid->setWorldTransform(pose);

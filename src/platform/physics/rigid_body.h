@@ -41,8 +41,12 @@ class RigidBody : public Component {
   Quat rotation() const;
   void setRotation(Quat rotation);
 
+  // Where the latest physics step moved the body from (its position when the step began).
+  Vec3 stepStart() const { return stepStart_; }
+
   // Physics world use.
   Vec3 takePendingForce();
+  void storeStepStart(Vec3 position) { stepStart_ = position; }
   void storeVelocities(Vec3 linear, Vec3 angular) {
     velocity_ = linear;
     angularVelocity_ = angular;
@@ -64,6 +68,7 @@ class RigidBody : public Component {
   Vec3 velocity_{0.0f};
   Vec3 angularVelocity_{0.0f};
   Vec3 pendingForce_{0.0f};
+  Vec3 stepStart_{0.0f};
 };
 
 }  // namespace platform
