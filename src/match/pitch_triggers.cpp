@@ -43,7 +43,10 @@ void reportCall(platform::Engine& engine, const char* line, const Sphere& ball,
   const Vec3 at = ball.transform().position();
   const platform::RigidBody* body = ball.body();
   const Vec3 going = body ? body->velocity() : Vec3(0.0f);
-  const Vec3 from = body ? body->stepStart() : at;
+  // Where the last step before this one left it: a carried ball may have been put over the
+  // line in between, by its carrier's run.
+  const Vec3 from = body ? body->previousStepEnd() : at;
+
   std::vector<platform::EventField> fields = {{"line", line},    {"x", at.x},
                                               {"y", at.y},       {"z", at.z},
                                               {"fromX", from.x}, {"fromZ", from.z},

@@ -154,9 +154,11 @@ void Player_Script::Case_Oponent_Attack() {
   // He shoots with the goal in front of him and, where lanes count, nobody close in front
   // to block it; near enough the goal, he shoots anyway.
   constexpr float kBlockedWithin = 6.0f;
+  constexpr float kAnyway = 0.35f;  // of his range
+
   const float fromGoal = goalPosition ? platform::distance(transform().position(), goal) : 1e9f;
   if (fromGoal < ShotRange && transform().inverseTransformPoint(goal).z > 0.0f &&
-      (fromGoal < ShotRange * 0.5f || laneClear(goal, kBlockedWithin))) {
+      (fromGoal < ShotRange * kAnyway || laneClear(goal, kBlockedWithin))) {
     state = Player_State::SHOOTING;
     play("tiro");
     timeToBeSelectable = 1.0f * Reaction;

@@ -305,6 +305,8 @@ void Physics::Impl::pullDynamicBodies(float seconds) {
     const btTransform& pose = rigid->getWorldTransform();
     Transform& transform = collider->transform();
     transform.setPosition(fromBullet(pose.getOrigin()));
+    body->storeStepEnd(fromBullet(pose.getOrigin()));
+
     transform.setRotation(fromBullet(pose.getRotation()));
     entry.lastPose = entry.poseNow(transform);
     const Vec3 linear = fromBullet(rigid->getLinearVelocity()) / (1.0f + body->drag() * seconds);

@@ -41,12 +41,18 @@ class RigidBody : public Component {
   Quat rotation() const;
   void setRotation(Quat rotation);
 
-  // Where the latest physics step moved the body from (its position when the step began).
+  // Where the body was when the latest physics step began, and where the step before it
+  // left it (the game may have moved it in between).
   Vec3 stepStart() const { return stepStart_; }
+  Vec3 previousStepEnd() const { return previousStepEnd_; }
 
   // Physics world use.
   Vec3 takePendingForce();
-  void storeStepStart(Vec3 position) { stepStart_ = position; }
+  void storeStepStart(Vec3 position) {
+    previousStepEnd_ = stepEnd_;
+    stepStart_ = position;
+  }
+  void storeStepEnd(Vec3 position) { stepEnd_ = position; }
   void storeVelocities(Vec3 linear, Vec3 angular) {
     velocity_ = linear;
     angularVelocity_ = angular;
@@ -69,6 +75,8 @@ class RigidBody : public Component {
   Vec3 angularVelocity_{0.0f};
   Vec3 pendingForce_{0.0f};
   Vec3 stepStart_{0.0f};
+  Vec3 stepEnd_{0.0f};
+  Vec3 previousStepEnd_{0.0f};
 };
 
 }  // namespace platform
