@@ -24,6 +24,8 @@ namespace {
 
 constexpr float kPitchMargin = 6.0f;
 constexpr float kBarThickness = 0.12f;
+// How far past a line its volume reaches: a ball anywhere out there is out.
+constexpr float kOutDepth = 30.0f;
 
 SceneObject& child(platform::Engine& engine, const char* name, SceneObject& parent, Vec3 at) {
   SceneObject& object = engine.world().create(name, &parent);
@@ -189,7 +191,7 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
   lines.transform().setPosition({0.0f, setup.groundHeight, 0.0f});
   for (float side : {-1.0f, 1.0f}) {
     const float inner = side * (halfWidth + over);
-    const float outer = side * (halfWidth + over + 3.0f);
+    const float outer = side * (halfWidth + over + kOutDepth);
     volume(engine, "Touchline", lines, {std::min(inner, outer), -1.0f, -halfLength},
            {std::max(inner, outer), 10.0f, halfLength})
         .addComponent<game::Banda_Script>();
@@ -200,8 +202,8 @@ void buildPitchVolumes(platform::Engine& engine, const MatchSetup& setup, MatchP
     const float w = setup.goalWidth * 0.5f;
     const float h = setup.goalHeight;
     const Vec3 beside[][2] = {
-        {{-halfWidth - reach, -1.0f, over}, {-w - kBarThickness, 10.0f, over + 3.0f}},
-        {{w + kBarThickness, -1.0f, over}, {halfWidth + reach, 10.0f, over + 3.0f}},
+        {{-halfWidth - reach, -1.0f, over}, {-w - kBarThickness, 10.0f, over + kOutDepth}},
+        {{w + kBarThickness, -1.0f, over}, {halfWidth + reach, 10.0f, over + kOutDepth}},
         {{-w - kBarThickness, h + kBarThickness, over}, {w + kBarThickness, 12.0f, over + 3.0f}}};
     for (const auto& span : beside) {
       SceneObject& line = volume(engine, "Goal Line", frame, span[0], span[1]);

@@ -61,7 +61,13 @@ class InGameState_Script : public platform::Component {
   // restarts is decided now, by the last touch: touches in the 2 seconds of play that
   // still go on do not change it.
   void stopPlay(InGameState stop);
+  // The ball is out (or in the net) and its restart not yet set up: nobody may make it his.
+  bool ballIsDead() const {
+    return state == InGameState::SAQUE_BANDA || state == InGameState::CORNER ||
+           state == InGameState::GOAL;
+  }
   // The last touch before the ball went out (or in), as the restart reads it.
+
   const platform::ObjectRef& lastTouchAtStop() const { return whoLastTouched; }
   // The ball left this footballer's or keeper's foot or hands: a kick is a touch.
   void touchedBy(platform::SceneObject& player) { lastTouched = &player; }
@@ -110,8 +116,10 @@ class InGameState_Script : public platform::Component {
   // The taker stands on `spot`, keeping his height, and faces where he will play it.
   void placeTaker(platform::SceneObject& taker, platform::Vec3 spot);
   bool awayTakerWaitIsOver();
-  // The user's throw-in or corner: he aims from where the taker faces, within the pitch.
-  void startHomeAim(platform::SceneObject& taker, bool corner);
+  // The taker faces into the pitch, within a limit either side of straight in: the user
+  // aims from there, and the computer's taker never plays it off the pitch.
+  void startAim(platform::SceneObject& taker, bool corner);
+
   // Aims by the stick; true once the user presses pass or shoot, or has let long enough
   // go by for the taker to take it himself (where aimed, or as the computer's would).
   bool homeTakerIsReady(platform::SceneObject& taker, Sphere& ball);

@@ -71,14 +71,24 @@ void Banda_Script::onTriggerEnter(platform::Collider& other) {
   InGameState_Script* ref = referee(engine());
   Sphere* ball = sphere.get();
   if (!ref || !ball || ref->state != InGameState::PLAYING) return;
-  platform::SceneObject& entering = other.object();
-  turnBack(entering, *ball);
-  if (entering.hasTag(kBallTag)) {
-    reportCall(engine(), "touchline", *ball, *ref);
-    ball->owner.reset();
-    ref->stopPlay(InGameState::SAQUE_BANDA);
-    ref->postionBanda = ball->transform().position();
-  }
+  turnBack(other.object(), *ball);
+  if (other.object().hasTag(kBallTag)) callOut(*ref, *ball);
+}
+
+// A ball that went over while a set piece was being taken, when no line calls anything,
+// is still out once play is back on.
+void Banda_Script::onTriggerStay(platform::Collider& other) {
+  InGameState_Script* ref = referee(engine());
+  Sphere* ball = sphere.get();
+  if (ref && ball && ref->state == InGameState::PLAYING && other.object().hasTag(kBallTag))
+    callOut(*ref, *ball);
+}
+
+void Banda_Script::callOut(InGameState_Script& ref, Sphere& ball) {
+  reportCall(engine(), "touchline", ball, ref);
+  ball.owner.reset();
+  ref.stopPlay(InGameState::SAQUE_BANDA);
+  ref.postionBanda = ball.transform().position();
 }
 
 void Corner_Script::onFirstFrame() {
@@ -89,21 +99,31 @@ void Corner_Script::onTriggerEnter(platform::Collider& other) {
   InGameState_Script* ref = referee(engine());
   Sphere* ball = sphere.get();
   if (!ref || !ball || ref->state == InGameState::GOAL) return;
-  platform::SceneObject& entering = other.object();
-  if (ref->state == InGameState::PLAYING) turnBack(entering, *ball);
-  if (!entering.hasTag(kBallTag) || ref->state != InGameState::PLAYING) return;
-  reportCall(engine(), "goal line", *ball, *ref);
-  ball->owner.reset();
-  ref->areaCorner = area;
-  ref->saque_porteria = punto_saque_puerta;
-  ref->goalKeeper = goalKeeper;
-  ref->cornerTrigger = &object();
-  const Vec3 at = ball->transform().position();
+  if (ref->state == InGameState::PLAYING) turnBack(other.object(), *ball);
+  if (other.object().hasTag(kBallTag) && ref->state == InGameState::PLAYING) callOut(*ref, *ball);
+}
+
+// As for a touchline: over during a set piece, it is out once play is back on.
+void Corner_Script::onTriggerStay(platform::Collider& other) {
+  InGameState_Script* ref = referee(engine());
+  Sphere* ball = sphere.get();
+  if (ref && ball && ref->state == InGameState::PLAYING && other.object().hasTag(kBallTag))
+    callOut(*ref, *ball);
+}
+
+void Corner_Script::callOut(InGameState_Script& ref, Sphere& ball) {
+  reportCall(engine(), "goal line", ball, ref);
+  ball.owner.reset();
+  ref.areaCorner = area;
+  ref.saque_porteria = punto_saque_puerta;
+  ref.goalKeeper = goalKeeper;
+  ref.cornerTrigger = &object();
+  const Vec3 at = ball.transform().position();
   const float toDown =
       downPosition ? platform::distance(at, downPosition->transform().position()) : 0.0f;
   const float toUp = upPosition ? platform::distance(at, upPosition->transform().position()) : 0.0f;
-  ref->cornerSource = toDown > toUp ? upPosition : downPosition;
-  ref->stopPlay(InGameState::CORNER);
+  ref.cornerSource = toDown > toUp ? upPosition : downPosition;
+  ref.stopPlay(InGameState::CORNER);
 }
 
 void Goal_Script::onFirstFrame() {

@@ -28,6 +28,10 @@ class Banda_Script : public platform::Component {
  protected:
   void onFirstFrame() override;
   void onTriggerEnter(platform::Collider& other) override;
+  void onTriggerStay(platform::Collider& other) override;
+
+ private:
+  void callOut(InGameState_Script& ref, Sphere& ball);
 };
 
 class Corner_Script : public platform::Component {
@@ -42,6 +46,10 @@ class Corner_Script : public platform::Component {
  protected:
   void onFirstFrame() override;
   void onTriggerEnter(platform::Collider& other) override;
+  void onTriggerStay(platform::Collider& other) override;
+
+ private:
+  void callOut(InGameState_Script& ref, Sphere& ball);
 };
 
 class Goal_Script : public platform::Component {

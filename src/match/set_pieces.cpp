@@ -113,7 +113,7 @@ bool InGameState_Script::awayTakerWaitIsOver() {
   return true;
 }
 
-void InGameState_Script::startHomeAim(platform::SceneObject& taker, bool corner) {
+void InGameState_Script::startAim(platform::SceneObject& taker, bool corner) {
   platform::Transform& t = taker.transform();
   const Vec3 at = t.position();
   const Vec3 middle = center ? center->transform().position() : Vec3(0.0f);
@@ -199,7 +199,7 @@ void InGameState_Script::throwInSetUp() {
     return;
   }
   placeTaker(*thrower, throwInSpot());
-  if (homeRestart_) startHomeAim(*thrower, false);
+  startAim(*thrower, false);
   setFootballerState(thrower, Player_State::SAQUE_BANDA);
   hold(*ball);
   const Player_Script* player = thrower->getComponent<Player_Script>();
@@ -296,7 +296,7 @@ void InGameState_Script::goalLineDecision() {
     return;
   }
   placeTaker(*kicker, spot);
-  if (homeRestart_) startHomeAim(*kicker, true);
+  startAim(*kicker, true);
   setFootballerState(kicker, Player_State::SAQUE_CORNER);
   hold(*ball);
   ball->transform().setPosition(spot);

@@ -49,6 +49,7 @@ void Player_Script::caseMoveAutomatic() {
     faceBall();
     play("reposo");
     timeToRemove = 0.0f;
+    startJogWhenRooted();
     return;
   }
 

@@ -22,9 +22,13 @@ void Player_Script::onContactStay(const platform::Contact& contact) {
   if (!ball) return;
   // A held ball (in a keeper's hands, or a taker's) is nobody else's to touch.
   if (const platform::RigidBody* body = ball->body(); body && body->isKinematic()) return;
-  if (InGameState_Script* ref = inGame.get()) ref->lastTouched = &object();
+  InGameState_Script* ref = inGame.get();
+  if (ref) ref->lastTouched = &object();
+  // Out of play it may still roll into him, but it is nobody's to take or dribble.
+  if (ref && ref->ballIsDead()) return;
 
   Player_Script* owner = footballer(ball->owner);
+
   if (owner && owner->object().tag() != object().tag()) {
     touchOpponentsBall(*owner);
     return;
