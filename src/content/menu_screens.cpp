@@ -276,8 +276,10 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
       *row.value = label->getComponent<platform::Text>();
     y -= 90.0f;
   }
-  menu.controllerHelp = &uiLabel(engine, "Controls Help", screen, {0.5f, 0.5f}, {0.0f, y + 30.0f},
-                                 {600.0f, 40.0f}, "", 22.0f);
+  // Two lines: what the chosen controls do for the player.
+  menu.controllerHelp = &uiLabel(engine, "Controls Help", screen, {0.5f, 0.5f}, {0.0f, y + 20.0f},
+                                 {600.0f, 60.0f}, "", 20.0f);
+
   uiButton(engine, "Back", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {220.0f, 64.0f},
            call(menu, &game::SettingsMenu::OnMenuButton), kButtonColour);
 }
