@@ -152,9 +152,18 @@ bool Player_Script::meetingThePass() {
   const Vec3 here = transform().position();
   const Vec3 at = ball->transform().position();
   const Vec3 going = body ? body->velocity() : Vec3(0.0f);
-  const float lead = std::clamp(platform::distance(here, at) / 8.0f, 0.0f, 1.0f);
-  const Vec3 meet = at + Vec3(going.x, 0.0f, going.z) * lead;
-  if (platform::length(Vec3(meet.x - here.x, 0.0f, meet.z - here.z)) < 0.4f) {
+  const auto flatGap = [&](Vec3 to) {
+    return platform::length(Vec3(to.x - here.x, 0.0f, to.z - here.z));
+  };
+  // Step into the ball's line where it passes nearest, then come to the ball along it: a
+  // point further on would have him run away from the pass.
+  const Vec3 flatGoing(going.x, 0.0f, going.z);
+  const float speed2 = glm::dot(flatGoing, flatGoing);
+  const float along =
+      speed2 > 1e-4f ? std::max(0.0f, glm::dot(here - at, flatGoing) / speed2) : 0.0f;
+  Vec3 meet = at + flatGoing * along;
+  if (flatGap(meet) < 0.4f) meet = at;
+  if (flatGap(meet) < 0.4f) {
     faceBall();
     play("reposo");
     return true;

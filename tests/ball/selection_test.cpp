@@ -46,6 +46,43 @@ TEST_F(SelectionTest, TheControlledFootballerChangesOnlyEveryHalfSecond) {
   EXPECT_EQ(ball().inputPlayer, &second.object());
 }
 
+// Even with a team-mate standing nearer the ball, and the half second far from up.
+TEST_F(SelectionTest, AHomeFootballerWhoTakesTheBallIsTheUsersAtOnce) {
+  game::Player_Script& first = addPlayer("first", true, {0.0f, 0.0f, -3.0f});
+  game::Player_Script& taker = addPlayer("taker", true, {8.0f, 0.0f, -3.0f});
+  game::Player_Script& nearer = addPlayer("nearer", true, {8.62f, 0.0f, -2.33f});
+  game::Player_Script& away = addPlayer("away", false, {-8.0f, 0.0f, 3.0f});
+  kickOffWithoutLocks();
+  placeBall({0.0f, 0.22f, -1.0f});
+  stepSeconds(0.6);
+  ASSERT_EQ(ball().inputPlayer, &first.object());
+  while (ball().timeToSelectAgain != 0.0f)
+    step();
+  for (game::Player_Script* p : {&taker, &nearer, &away})
+    p->state = Player_State::RESTING;
+
+  // An opponent's ball changes nothing before the next selection.
+  placeBall(away.transform().position() + away.transform().forward() / 1.5f +
+            Vec3(0.0f, 0.2f, 0.0f));
+  touchBall(away);
+  ASSERT_EQ(ball().owner, &away.object());
+  step();
+  EXPECT_EQ(ball().inputPlayer, &first.object());
+
+  ball().owner.reset();  // loose again, it comes to the taker
+  placeBall(taker.transform().position() + taker.transform().forward() / 1.5f +
+            Vec3(0.0f, 0.2f, 0.0f));
+  touchBall(taker);
+  ASSERT_EQ(ball().owner, &taker.object());
+  step();
+  EXPECT_EQ(ball().inputPlayer, &taker.object());
+  EXPECT_EQ(taker.state, Player_State::CONTROLLING);
+  EXPECT_NEAR(marker().transform().position().x, taker.transform().position().x, 1e-4f);
+  step();
+  EXPECT_NE(first.state, Player_State::CONTROLLING);
+  EXPECT_NE(nearer.state, Player_State::CONTROLLING);
+}
+
 TEST_F(SelectionTest, TheNearestUnlockedFootballerWinsAndTiesGoToTheEarlierOne) {
   game::Player_Script& a = addPlayer("a", true, {3.0f, 0.0f, 0.0f});
   game::Player_Script& b = addPlayer("b", true, {-3.0f, 0.0f, 0.0f});

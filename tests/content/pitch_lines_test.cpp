@@ -3,56 +3,23 @@
 // keeper diving to the side the ball is on.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 
-#include "ball/sphere.h"
-#include "content/content_config.h"
-#include "content/game_content.h"
+#include "content/real_pitch.h"
 #include "content/textures.h"
-#include "match/in_game_state_script.h"
-#include "platform/physics/rigid_body.h"
-#include "players/goalkeeper_script.h"
-#include "players/player_script.h"
-#include "support/engine_fixture.h"
 
 namespace {
 
 using game::InGameState;
 using platform::Vec3;
-
-constexpr float kHalfWidth = 32.0f;
-constexpr float kHalfLength = 50.0f;
-constexpr float kGroundHeight = 0.34f;
-constexpr float kBallRadius = 0.22f;
-// How far past a line's middle the ball's centre is when the ball has just wholly crossed it.
-constexpr float kOver = content::kLineHalfWidth + kBallRadius;
-
-std::string testName(std::string what) {
-  for (char& ch : what)
-    ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return what;
-}
-
-// A match in open play on the real pitch, with everybody back on his spot.
-class RealPitch : public testing_support::EngineFixture {
- protected:
-  RealPitch() : EngineFixture(testing_support::withAssets(4)) {
-    engine().screen() = {1280, 720};
-    EXPECT_TRUE(content::registerGameContent(engine()));
-    content::startAt(engine(), "match");
-    stepSeconds(3.0);  // past the loading wait, into open play
-    for (auto* player : world().findComponents<game::Player_Script>())
-      player->transform().setPosition(player->initialPosition);
-  }
-  game::Sphere& ball() { return *world().findComponent<game::Sphere>(); }
-  void putBall(Vec3 at, Vec3 velocity) {
-    ball().owner.reset();
-    ball().transform().setPosition(at);
-    ball().body()->setVelocity(velocity);
-  }
-};
+using testing_support::kBallRadius;
+using testing_support::kGroundHeight;
+using testing_support::kHalfLength;
+using testing_support::kHalfWidth;
+using testing_support::kOver;
+using testing_support::RealPitch;
+using testing_support::testName;
 
 struct LineCase {
   const char* what;
@@ -74,10 +41,9 @@ TEST_P(PitchLines, TheBallCountsOutOrInOnlyWhollyOverTheLine) {
     keeper->transform().setPosition({12.0f, at.y, at.z});
   }
   putBall({c.x, kGroundHeight + kBallRadius, c.z}, Vec3(0.0f));
-  game::InGameState_Script& referee = *game::referee(engine());
-  ASSERT_EQ(referee.state, InGameState::PLAYING);
+  ASSERT_EQ(referee().state, InGameState::PLAYING);
   step(3);
-  EXPECT_EQ(referee.state, c.expected) << c.what;
+  EXPECT_EQ(referee().state, c.expected) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,12 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"away goal, in", 0.0f, kHalfLength + kOver + 0.03f, InGameState::GOAL},
         LineCase{"home goal, short", 1.0f, -kHalfLength - kOver + 0.03f, InGameState::PLAYING},
         LineCase{"home goal, in", 1.0f, -kHalfLength - kOver - 0.03f, InGameState::GOAL}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name)
-        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-      return name;
-    });
+    [](const auto& info) { return testName(info.param.what); });
 
 struct DiveCase {
   const char* what;
