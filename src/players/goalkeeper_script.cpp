@@ -124,7 +124,13 @@ void GoalKeeper_Script::steerTowards(Vec3 point) {
 }
 
 void GoalKeeper_Script::run() {
+  // A weak keeper's legs go as slowly as he does, not a sprint on the spot.
+  if (platform::Animation* clips = animation()) {
+    if (platform::ClipState* legs = clips->state(kRun))
+      legs->setSpeed(std::clamp(skill, 0.4f, 1.5f));
+  }
   transform().setPosition(transform().position() +
+
                           transform().forward() * 6.0f * skill * engine().time().frameTime());
 }
 
