@@ -101,6 +101,10 @@ void InGameState_Script::kickOff() {
     }
   }
   setKeepersResting();
+  // A keeper left in his net fetching the ball would miss the kick-off there.
+  for (const platform::ObjectRef* goalie : {&keeper, &keeper_oponent}) {
+    if (GoalKeeper_Script* k = goalkeeper(*goalie)) k->transform().setPosition(k->initial_Position);
+  }
   if (Sphere* ball = sphere.get()) {
     ball->owner.reset();
     if (center) ball->transform().setPosition(center->transform().position());
@@ -158,9 +162,9 @@ void InGameState_Script::goalPause() {
         animation->play("reposo");
     }
   }
-  if (GoalKeeper_Script* away = goalkeeper(keeper_oponent)) away->state = GoalKeeper_State::RESTING;
-  if (GoalKeeper_Script* home = goalkeeper(keeper)) home->state = GoalKeeper_State::RESTING;
+  setKeepersResting();
   timeToKickOff -= engine().time().frameTime();
+
   if (timeToKickOff < 0.0f) {
     timeToKickOff = 4.0f;
     state = InGameState::KICK_OFF;

@@ -42,6 +42,7 @@ TEST_F(RefereeTest, TheScoreLabelsShowTheScores) {
 TEST_F(RefereeTest, AfterAGoalPlayGoesOnTwoSecondsThenEveryoneStandsFourThenKicksOff) {
   game::Player_Script& home = addPlayer("home", true, {5.0f, 0.0f, -30.0f});
   game::Player_Script& away = addPlayer("away", false, {-5.0f, 0.0f, 30.0f});
+  game::GoalKeeper_Script& awayKeeper = addKeeper(false, {0.0f, 0.0f, 49.0f});
   platform::SceneObject& keeper = spawn("keeper", "GoalKeeper");
   auto& keeperScript = keeper.addComponent<game::GoalKeeper_Script>();
   auto& whistle = keeper.addComponent<platform::AudioSource>();
@@ -53,6 +54,7 @@ TEST_F(RefereeTest, AfterAGoalPlayGoesOnTwoSecondsThenEveryoneStandsFourThenKick
   placeBall({3.0f, 0.22f, 3.0f});
   ballBody().setDrag(3.0f);
   keeperScript.state = game::GoalKeeper_State::SAQUE_PUERTA;
+  awayKeeper.transform().setPosition({-1.9f, 0.0f, 52.2f});  // in his net after the ball
 
   referee().state = InGameState::GOAL;
   referee().timeToChangeState = 2.0f;
@@ -81,6 +83,8 @@ TEST_F(RefereeTest, AfterAGoalPlayGoesOnTwoSecondsThenEveryoneStandsFourThenKick
   EXPECT_NEAR(ball().transform().position().x, 0.0f, 0.05f);
   EXPECT_NEAR(home.transform().position().z, home.initialPosition.z, 0.1f);
   EXPECT_NEAR(away.transform().position().z, away.initialPosition.z, 0.1f);
+  EXPECT_NEAR(platform::distance(awayKeeper.transform().position(), {0.0f, 0.0f, 49.0f}), 0.0f,
+              0.3f);
 }
 
 TEST_F(RefereeTest, TheKickOffPutsAFrozenOrRollingBallDownFreeAndStill) {
