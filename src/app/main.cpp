@@ -10,7 +10,7 @@
 #include "app/desktop_paths.h"
 #include "app/options.h"
 #include "app/output_files.h"
-#include "app/reports.h"
+#include "automation/reports.h"
 #include "app/runners.h"
 #include "app/session.h"
 #include "content/game_content.h"
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
                                 : app::runWindow(engine, options, session, dataDir);
   std::string error;
   if (!options.stateOut.empty() &&
-      !app::writeWholeFile(options.stateOut, app::stateReport(engine), error)) {
+      !app::writeWholeFile(options.stateOut, automation::stateReport(engine), error)) {
     say("cannot write the state report to " + options.stateOut + ": " + error, 1);
     status = status ? status : 1;
   }

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <variant>
 
-#include "app/reports.h"
+#include "automation/reports.h"
 #include "platform/engine.h"
 #include "shell/ui_manager.h"
 
@@ -70,7 +70,7 @@ void Session::attach(platform::Engine& engine) {
                                               engine.random().seed());
   if (events_.isOpen()) {
     engine.events().listen([this, &engine](const platform::EventRecord& event) {
-      events_.write(eventLine(engine, event));
+      events_.write(automation::eventLine(engine, event));
     });
   }
 }
@@ -94,7 +94,7 @@ void Session::afterFrame(platform::Engine& engine) {
 void Session::writeTrace(platform::Engine& engine) {
   const double now = engine.time().gameTime();
   if (now + 1e-9 < nextTraceAt_) return;
-  const std::string line = traceLine(engine);
+  const std::string line = automation::traceLine(engine);
   if (line.empty()) return;
   trace_.write(line);
   while (nextTraceAt_ <= now + 1e-9)
@@ -133,12 +133,12 @@ void Session::screenshotFailed(const std::string& why) {
 }
 
 bool Session::writeState(const std::string& file, std::string& error) {
-  return engine_ && writeWholeFile(file, stateReport(*engine_), error);
+  return engine_ && writeWholeFile(file, automation::stateReport(*engine_), error);
 }
 
 std::optional<std::string> Session::failedExpectation(const automation::ScriptCommand& expect) {
   if (!engine_) return "the game is not running";
-  return app::failedExpectation(*engine_, expect.text, expect.op, expect.value);
+  return automation::failedExpectation(*engine_, expect.text, expect.op, expect.value);
 }
 
 }  // namespace app

@@ -1,10 +1,6 @@
 // The desktop window: SDL2 with an OpenGL 3.3 core context, Dear ImGui for text and
 // 2-D drawing, a frame loop that limits itself to 60 frames a second.
 #include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
-#include <epoxy/gl.h>
-#include <imgui.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +11,12 @@
 #include <malloc.h>
 #endif
 
-#include "app/audio_output.h"
 #include "app/output_files.h"
+#include "front/gl.h"
+#include "front/presenter.h"
 #include "app/png_image.h"
 #include "app/runners.h"
-#include "app/scene_renderer.h"
-#include "app/sdl_input.h"
 #include "app/session.h"
-#include "app/texture_cache.h"
-#include "app/ui_painter.h"
 #include "app/window_memory.h"
 #include "platform/engine.h"
 
@@ -83,8 +76,7 @@ bool fullScreen(SDL_Window* window) {
   return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void updateScreenSize(Window& w, platform::Screen& screen) {
-  SDL_GL_GetDrawableSize(w.window, &screen.width, &screen.height);
+void keepWindowedSize(Window& w) {
   if (!fullScreen(w.window)) SDL_GetWindowSize(w.window, &w.windowed.width, &w.windowed.height);
 }
 
@@ -114,19 +106,6 @@ bool saveScreenshot(const std::string& file, int width, int height, std::string&
   return writeWholeFile(file, png, error);
 }
 
-void drawFrame(platform::Engine& engine, SceneRenderer& scene, UiPainter& painter) {
-  const platform::Screen& screen = engine.screen();
-  glViewport(0, 0, screen.width, screen.height);
-  scene.draw(engine);
-
-  ImGui_ImplOpenGL3_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
-  ImGui::NewFrame();
-  painter.paint(engine);
-  ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-}
-
 // Saves what is in the back buffer now; a failure is the run's failure.
 void takeScreenshot(platform::Engine& engine, Session& session, const std::string& file) {
   std::string error;
@@ -147,35 +126,14 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
                  SDL_GetError());
     return 1;
   }
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
-  loadInterfaceFont();
-  ImGui_ImplSDL2_InitForOpenGL(w.window, w.context);
-  ImGui_ImplOpenGL3_Init("#version 330 core");
-
-  SdlInputFeeder feeder;
-  AudioOutput audio;
-  if (!audio.available()) engine.log().info("No sound device; playing silent");
-  auto textures = std::make_unique<TextureCache>();
-  UiPainter painter(*textures);
-  auto scene = std::make_unique<SceneRenderer>(*textures);
-  const RenderScale renderScale =
-      chooseRenderScale(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                        std::getenv("POCKETPITCH_RENDER_SCALE"));
-  if (renderScale.settingRejected) {
-    engine.log().warning(renderScale.reason);
-  } else {
-    engine.log().info(renderScale.reason);
-  }
-  scene->setRenderScale(renderScale);
-  updateScreenSize(w, engine.screen());
+  auto presenter = std::make_unique<front::Presenter>(engine, w.window, w.context);
+  presenter->startSound();
   engine.setDrawHook([&] {
-    drawFrame(engine, *scene, painter);
+    presenter->draw();
     if (const auto requested = session.takeScreenshotRequest())
       takeScreenshot(engine, session, *requested);
     SDL_GL_SwapWindow(w.window);
-    audio.update(engine.audio());
+    presenter->playSound();
   });
   startRun(engine, options);
 
@@ -187,15 +145,14 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      ImGui_ImplSDL2_ProcessEvent(&event);
       if (event.type == SDL_QUIT) engine.scenes().requestQuit();
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         toggleFullScreen(w, engine.log());
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        updateScreenSize(w, engine.screen());
-      feeder.handle(event, engine.input(), engine.screen());
+        keepWindowedSize(w);
+      presenter->handle(event);
     }
-    feeder.finishFrame(engine.input());
+    presenter->finishInput();
     if (engine.scenes().quitRequested()) break;
     session.beforeFrame(engine);
     if (session.finished()) break;
@@ -220,18 +177,14 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
   }
   if (!options.screenshot.empty()) {
     // The last frame as the player saw it, drawn again to read it back.
-    drawFrame(engine, *scene, painter);
+    presenter->draw();
     takeScreenshot(engine, session, options.screenshot);
   }
 
   if (sizeFile) writeWindowSize(*sizeFile, w.windowed, engine.log());
 
   engine.setDrawHook({});
-  scene.reset();
-  textures.reset();
-  ImGui_ImplOpenGL3_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
-  ImGui::DestroyContext();
+  presenter.reset();
   return 0;
 }
 

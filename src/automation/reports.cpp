@@ -1,6 +1,6 @@
 // Builds the game's JSON with nlohmann-json (kept to this one file of the app: it is slow
 // to compile).
-#include "app/reports.h"
+#include "automation/reports.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +20,7 @@
 #include "shell/timer.h"
 #include "shell/ui_manager.h"
 
-namespace app {
+namespace automation {
 
 namespace {
 
@@ -290,4 +290,4 @@ std::optional<std::string> failedExpectation(platform::Engine& engine, const std
   return said + " failed: it is " + actual->dump();
 }
 
-}  // namespace app
+}  // namespace automation

@@ -11,7 +11,7 @@ class Engine;
 struct EventRecord;
 }  // namespace platform
 
-namespace app {
+namespace automation {
 
 // Pretty-printed, ending in a newline.
 std::string stateReport(platform::Engine& engine);
@@ -24,4 +24,4 @@ std::string eventLine(platform::Engine& engine, const platform::EventRecord& eve
 std::optional<std::string> failedExpectation(platform::Engine& engine, const std::string& path,
                                              const std::string& op, const std::string& valueJson);
 
-}  // namespace app
+}  // namespace automation

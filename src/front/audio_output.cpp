@@ -1,6 +1,6 @@
-#include "app/audio_output.h"
+#include "front/audio_output.h"
 
-namespace app {
+namespace front {
 
 AudioOutput::AudioOutput() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -39,4 +39,4 @@ void AudioOutput::mixCallback(void* self, Uint8* stream, int bytes) {
                                               bytes / static_cast<int>(sizeof(float)));
 }
 
-}  // namespace app
+}  // namespace front

@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
-#include "app/voice_mixer.h"
+#include "front/voice_mixer.h"
 #include "platform/audio/audio.h"
 
-namespace app {
+namespace front {
 
 class AudioOutput {
  public:
@@ -28,4 +28,4 @@ class AudioOutput {
   bool paused_ = true;
 };
 
-}  // namespace app
+}  // namespace front

@@ -1,9 +1,9 @@
-#include "app/enlarge_image.h"
+#include "front/enlarge_image.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace app {
+namespace front {
 
 void enlargeUpsideDown(const std::uint32_t* image, int width, int height, int factorX, int factorY,
                        std::uint32_t* enlarged) {
@@ -28,4 +28,4 @@ void enlargeUpsideDown(const std::uint32_t* image, int width, int height, int fa
   }
 }
 
-}  // namespace app
+}  // namespace front

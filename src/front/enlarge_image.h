@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace app {
+namespace front {
 
 // `image` is `width` × `height` pixels, bottom row first, as GL reads a frame back;
 // `enlarged` receives `width * factorX` × `height * factorY` pixels top row first, as a
@@ -13,4 +13,4 @@ namespace app {
 void enlargeUpsideDown(const std::uint32_t* image, int width, int height, int factorX, int factorY,
                        std::uint32_t* enlarged);
 
-}  // namespace app
+}  // namespace front

@@ -1,9 +1,9 @@
-#include "app/frustum.h"
+#include "front/frustum.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace app {
+namespace front {
 
 using platform::Vec3;
 using platform::Vec4;
@@ -42,4 +42,4 @@ bool Frustum::mayShow(const platform::Mat4& model, const LocalBounds& bounds) co
   });
 }
 
-}  // namespace app
+}  // namespace front

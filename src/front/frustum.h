@@ -7,7 +7,7 @@
 
 #include "platform/math.h"
 
-namespace app {
+namespace front {
 
 // A mesh's box in its own space.
 struct LocalBounds {
@@ -29,4 +29,4 @@ class Frustum {
   std::array<platform::Vec4, 6> planes_;
 };
 
-}  // namespace app
+}  // namespace front

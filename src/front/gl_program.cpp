@@ -1,9 +1,9 @@
-#include "app/gl_program.h"
+#include "front/gl_program.h"
 
 #include <cstdio>
 #include <vector>
 
-namespace app {
+namespace front {
 
 namespace {
 
@@ -37,4 +37,4 @@ GLuint linkProgram(std::initializer_list<const char*> vertexParts,
   return program;
 }
 
-}  // namespace app
+}  // namespace front

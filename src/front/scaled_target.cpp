@@ -1,14 +1,14 @@
-#include "app/scaled_target.h"
+#include "front/scaled_target.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/enlarge_image.h"
-#include "app/gl_program.h"
+#include "front/enlarge_image.h"
+#include "front/gl_program.h"
 
-namespace app {
+namespace front {
 
 namespace {
 
@@ -18,16 +18,16 @@ constexpr float kSoftwareScale = 0.5f;
 // One triangle over the whole window, textured with the scaled image: the rasteriser
 // shades whole tiles fastest, and a triangle that covers them all has no edges inside.
 // The image lies flat on the window, so its coordinates need no perspective division.
-const char* kStretchVertexShader = R"(#version 330 core
-noperspective out vec2 texCoord;
+const char* kStretchVertexShader = R"(
+NOPERSPECTIVE out vec2 texCoord;
 void main() {
   vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
   texCoord = corner * 0.5;
   gl_Position = vec4(corner - 1.0, 0.0, 1.0);
 })";
 
-const char* kStretchFragmentShader = R"(#version 330 core
-noperspective in vec2 texCoord;
+const char* kStretchFragmentShader = R"(
+NOPERSPECTIVE in vec2 texCoord;
 uniform sampler2D image;
 out vec4 fragment;
 void main() {
@@ -134,7 +134,9 @@ void ScaledTarget::resize(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   colour_ = makeColourTexture(width, height, whole ? GL_NEAREST : GL_LINEAR);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-  program_ = linkProgram({kStretchVertexShader}, {kStretchFragmentShader});
+  program_ = linkProgram({kShaderPrelude, kStretchVertexShader},
+                         {kShaderPrelude, kStretchFragmentShader});
+
   glGenVertexArrays(1, &vao_);
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
@@ -216,4 +218,4 @@ void ScaledTarget::stretchWithShader() {
   glBindVertexArray(0);
 }
 
-}  // namespace app
+}  // namespace front

@@ -4,13 +4,13 @@
 // at full resolution.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "front/gl.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace app {
+namespace front {
 
 class ScaledTarget {
  public:
@@ -62,4 +62,4 @@ struct RenderScale {
 // rasteriser enlarges on the processor.
 RenderScale chooseRenderScale(const char* glRenderer, const char* setting);
 
-}  // namespace app
+}  // namespace front

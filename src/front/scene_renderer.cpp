@@ -1,19 +1,18 @@
-#include "app/scene_renderer.h"
+#include "front/scene_renderer.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "app/gl_program.h"
+#include "front/gl_program.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 
-namespace app {
+namespace front {
 
 namespace {
 
-const char* kVersion = "#version 330 core\n";
 // The see-through program throws away what would not show.
 const char* kSeeThrough = "#define SEE_THROUGH\n";
 
@@ -64,7 +63,7 @@ const platform::Vec4 kNoCameraBackground{0.16f, 0.45f, 0.2f, 1.0f};
 
 SceneRenderer::Program SceneRenderer::link(std::initializer_list<const char*> fragmentParts) {
   Program program;
-  program.id = linkProgram({kVersion, kVertexShader}, fragmentParts);
+  program.id = linkProgram({kShaderPrelude, kVertexShader}, fragmentParts);
   program.model = glGetUniformLocation(program.id, "model");
   program.viewProjection = glGetUniformLocation(program.id, "viewProjection");
   program.colour = glGetUniformLocation(program.id, "colour");
@@ -73,9 +72,9 @@ SceneRenderer::Program SceneRenderer::link(std::initializer_list<const char*> fr
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      texturedProgram_(link({kVersion, kTexturedFragmentShader})),
-      plainProgram_(link({kVersion, kPlainFragmentShader})),
-      seeThroughProgram_(link({kVersion, kSeeThrough, kTexturedFragmentShader})) {}
+      texturedProgram_(link({kShaderPrelude, kTexturedFragmentShader})),
+      plainProgram_(link({kShaderPrelude, kPlainFragmentShader})),
+      seeThroughProgram_(link({kShaderPrelude, kSeeThrough, kTexturedFragmentShader})) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [key, gpu] : meshes_)
@@ -230,4 +229,4 @@ void SceneRenderer::drawScene(const platform::Camera& camera) {
   glDisable(GL_DEPTH_TEST);
 }
 
-}  // namespace app
+}  // namespace front

@@ -4,7 +4,7 @@
 // last, back to front.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "front/gl.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/frustum.h"
-#include "app/scaled_target.h"
-#include "app/texture_cache.h"
+#include "front/frustum.h"
+#include "front/scaled_target.h"
+#include "front/texture_cache.h"
 #include "platform/render/mesh.h"
 
 namespace platform {
@@ -22,7 +22,7 @@ class Camera;
 class Engine;
 }  // namespace platform
 
-namespace app {
+namespace front {
 
 class SceneRenderer {
  public:
@@ -83,4 +83,4 @@ class SceneRenderer {
   std::vector<float> interleaved_;
 };
 
-}  // namespace app
+}  // namespace front

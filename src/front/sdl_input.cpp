@@ -1,4 +1,4 @@
-#include "app/sdl_input.h"
+#include "front/sdl_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/engine.h"
 #include "platform/key_axes.h"
 
-namespace app {
+namespace front {
 
 using platform::Key;
 
@@ -203,4 +203,4 @@ void SdlInputFeeder::finishFrame(platform::Input& input) {
   mouseDeltaX_ = mouseDeltaY_ = 0.0f;
 }
 
-}  // namespace app
+}  // namespace front

@@ -12,7 +12,7 @@ class Input;
 struct Screen;
 }  // namespace platform
 
-namespace app {
+namespace front {
 
 class SdlInputFeeder {
  public:
@@ -42,4 +42,4 @@ class SdlInputFeeder {
   float mouseDeltaY_ = 0.0f;
 };
 
-}  // namespace app
+}  // namespace front

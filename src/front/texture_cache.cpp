@@ -1,6 +1,6 @@
-#include "app/texture_cache.h"
+#include "front/texture_cache.h"
 
-namespace app {
+namespace front {
 
 GLuint uploadRgba(int width, int height, const unsigned char* pixels) {
   GLuint id = 0;
@@ -83,4 +83,4 @@ void TextureCache::sweep() {
   }
 }
 
-}  // namespace app
+}  // namespace front

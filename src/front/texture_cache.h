@@ -2,14 +2,14 @@
 // far-off surfaces sample small images) and dropped once the model is gone.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "front/gl.h"
 
 #include <map>
 #include <memory>
 
 #include "platform/render/texture.h"
 
-namespace app {
+namespace front {
 
 class TextureCache {
  public:
@@ -41,4 +41,4 @@ class TextureCache {
 
 GLuint uploadRgba(int width, int height, const unsigned char* pixels);
 
-}  // namespace app
+}  // namespace front

@@ -1,4 +1,4 @@
-#include "app/ui_painter.h"
+#include "front/ui_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/engine.h"
 #include "platform/gui/screen_texture.h"
 
-namespace app {
+namespace front {
 
 namespace {
 
@@ -212,4 +212,4 @@ void UiPainter::paintImmediateGui(platform::Engine& engine, ImDrawList& draw) {
   }
 }
 
-}  // namespace app
+}  // namespace front

@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "app/texture_cache.h"
+#include "front/texture_cache.h"
 #include "platform/gui/screen_texture.h"
 
 namespace platform {
 class Engine;
 }  // namespace platform
 
-namespace app {
+namespace front {
 
 class UiPainter {
  public:
@@ -35,4 +35,4 @@ class UiPainter {
 // Loads a clear scalable font for all text if the system has one; ImGui's own otherwise.
 void loadInterfaceFont();
 
-}  // namespace app
+}  // namespace front

@@ -1,9 +1,9 @@
-#include "app/voice_mixer.h"
+#include "front/voice_mixer.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace app {
+namespace front {
 
 void VoiceMixer::take(std::vector<platform::AudioRequest> requests) {
   for (platform::AudioRequest& request : requests) {
@@ -42,4 +42,4 @@ void VoiceMixer::mix(float* out, int frames) {
     out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-}  // namespace app
+}  // namespace front

@@ -8,7 +8,7 @@
 
 #include "platform/audio/audio.h"
 
-namespace app {
+namespace front {
 
 class VoiceMixer {
  public:
@@ -34,4 +34,4 @@ class VoiceMixer {
   bool muted_[2] = {false, false};
 };
 
-}  // namespace app
+}  // namespace front

@@ -1,4 +1,4 @@
-#include "app/enlarge_image.h"
+#include "front/enlarge_image.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST_P(EnlargeImage, EachPixelBecomesABlockWithTheRowsUpsideDown) {
   const int high = c.height * c.factorY;
   std::vector<std::uint32_t> enlarged(static_cast<std::size_t>(wide) * high + 1, 0xdeadbeefu);
 
-  app::enlargeUpsideDown(image.data(), c.width, c.height, c.factorX, c.factorY, enlarged.data());
+  front::enlargeUpsideDown(image.data(), c.width, c.height, c.factorX, c.factorY, enlarged.data());
 
   for (int row = 0; row < high; ++row) {
     const int sourceRow = c.height - 1 - row / c.factorY;

@@ -1,4 +1,4 @@
-#include "app/frustum.h"
+#include "front/frustum.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@ Mat4 lookingDownMinusZ() {
   return glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 100.0f);
 }
 
-const app::LocalBounds kUnitBox{Vec3(-0.5f), Vec3(0.5f)};
+const front::LocalBounds kUnitBox{Vec3(-0.5f), Vec3(0.5f)};
 
 TEST(FrustumTest, BoxesInsideOrAcrossAnEdgeShowAndBoxesWhollyOutsideDoNot) {
-  const app::Frustum view(lookingDownMinusZ());
+  const front::Frustum view(lookingDownMinusZ());
   struct Case {
     Vec3 at;
     bool shows;
@@ -36,9 +36,9 @@ TEST(FrustumTest, BoxesInsideOrAcrossAnEdgeShowAndBoxesWhollyOutsideDoNot) {
 }
 
 TEST(FrustumTest, TheModelsTurnAndScaleMoveTheBoxAndABadMatrixStillDraws) {
-  const app::Frustum view(lookingDownMinusZ());
+  const front::Frustum view(lookingDownMinusZ());
   // A standing rod beside the view, laid down so that it reaches into it.
-  const app::LocalBounds rod{Vec3(-0.1f, -8.0f, -0.1f), Vec3(0.1f, 8.0f, 0.1f)};
+  const front::LocalBounds rod{Vec3(-0.1f, -8.0f, -0.1f), Vec3(0.1f, 8.0f, 0.1f)};
   const Mat4 beside = glm::translate(Mat4(1.0f), Vec3(14.0f, 0.0f, -10.0f));
   EXPECT_FALSE(view.mayShow(beside, rod));
   EXPECT_TRUE(view.mayShow(glm::rotate(beside, glm::radians(90.0f), Vec3(0, 0, 1)), rod));
@@ -50,10 +50,10 @@ TEST(FrustumTest, TheModelsTurnAndScaleMoveTheBoxAndABadMatrixStillDraws) {
 }
 
 TEST(FrustumTest, BoundsSpanTheVertices) {
-  const app::LocalBounds bounds = app::boundsOf({{1, -2, 3}, {-1, 4, 0}, {0, 0, 5}});
+  const front::LocalBounds bounds = front::boundsOf({{1, -2, 3}, {-1, 4, 0}, {0, 0, 5}});
   EXPECT_EQ(bounds.min, Vec3(-1, -2, 0));
   EXPECT_EQ(bounds.max, Vec3(1, 4, 5));
-  const app::LocalBounds none = app::boundsOf({});
+  const front::LocalBounds none = front::boundsOf({});
   EXPECT_EQ(none.min, none.max);
 }
 

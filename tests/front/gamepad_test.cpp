@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "app/sdl_input.h"
+#include "front/sdl_input.h"
 #include "ball/sphere.h"
 #include "content/content_config.h"
 #include "content/game_content.h"
@@ -33,7 +33,7 @@ class GamepadTest : public testing_support::EngineFixture {
   }
   void SetUp() override {
     ASSERT_TRUE(sdl_) << SDL_GetError();
-    feeder_ = std::make_unique<app::SdlInputFeeder>();
+    feeder_ = std::make_unique<front::SdlInputFeeder>();
   }
 
   // One frame as the window runs it: the device's events, then the game.
@@ -79,7 +79,7 @@ class GamepadTest : public testing_support::EngineFixture {
 
   bool sdl_ = false;
   int pads_ = 0;
-  std::unique_ptr<app::SdlInputFeeder> feeder_;
+  std::unique_ptr<front::SdlInputFeeder> feeder_;
 };
 
 TEST_F(GamepadTest, APadPluggedInMidMatchRunsPassesShootsAndPauses) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-// The face the window loads (app::loadInterfaceFont), baked at the same size.
+// The face the window loads (front::loadInterfaceFont), baked at the same size.
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 class TextFitTest : public testing_support::GameFixture {

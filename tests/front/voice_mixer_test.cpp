@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/voice_mixer.h"
+#include "front/voice_mixer.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class VoiceMixerTest : public ::testing::Test {
     mixer.mix(out.data(), frames);
     return out.front();
   }
-  app::VoiceMixer mixer;
+  front::VoiceMixer mixer;
   platform::Audio audio;
 };
 

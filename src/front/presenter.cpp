@@ -1,0 +1,90 @@
+#include "front/presenter.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <cstdlib>
+
+#include "front/gl.h"
+#include "platform/engine.h"
+
+namespace front {
+
+Presenter::Presenter(platform::Engine& engine, SDL_Window* window, SDL_GLContext context)
+    : engine_(engine), window_(window) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  loadInterfaceFont();
+  ImGui_ImplSDL2_InitForOpenGL(window, context);
+  ImGui_ImplOpenGL3_Init(kGlslVersion);
+
+  textures_ = std::make_unique<TextureCache>();
+  painter_ = std::make_unique<UiPainter>(*textures_);
+  scene_ = std::make_unique<SceneRenderer>(*textures_);
+  const RenderScale renderScale =
+      chooseRenderScale(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                        std::getenv("POCKETPITCH_RENDER_SCALE"));
+  if (renderScale.settingRejected) {
+    engine.log().warning(renderScale.reason);
+  } else {
+    engine.log().info(renderScale.reason);
+  }
+  scene_->setRenderScale(renderScale);
+  updateScreenSize();
+}
+
+Presenter::~Presenter() {
+  // The GL objects go while the context and Dear ImGui's back end are still there.
+  scene_.reset();
+  painter_.reset();
+  textures_.reset();
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void Presenter::handle(const SDL_Event& event) {
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    updateScreenSize();
+  feeder_.handle(event, engine_.input(), engine_.screen());
+}
+
+void Presenter::finishInput() { feeder_.finishFrame(engine_.input()); }
+
+void Presenter::updateScreenSize() {
+  platform::Screen& screen = engine_.screen();
+  SDL_GL_GetDrawableSize(window_, &screen.width, &screen.height);
+}
+
+void Presenter::draw() {
+  const platform::Screen& screen = engine_.screen();
+  glViewport(0, 0, screen.width, screen.height);
+  scene_->draw(engine_);
+
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  painter_->paint(engine_);
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Presenter::startSound() {
+  if (audio_) return;
+  audio_ = std::make_unique<AudioOutput>();
+  if (!audio_->available()) engine_.log().info("No sound device; playing silent");
+}
+
+void Presenter::playSound() {
+  if (audio_) {
+    audio_->update(engine_.audio());
+  } else {
+    engine_.audio().takeRequests();  // what was asked before the device opened goes unheard
+  }
+
+}
+
+}  // namespace front
