@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <version>
 
 namespace automation {
 
@@ -59,10 +60,17 @@ std::optional<Tokens> tokenize(std::string_view line, std::string& problem) {
 std::optional<double> number(const std::string& word) {
   double value = 0.0;
   const char* end = word.data() + word.size();
+#if __cpp_lib_to_chars >= 201611L
   const auto [stop, error] = std::from_chars(word.data(), end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+#else  // the web's libc++ reads no floats
+  char* stop = nullptr;
+  value = std::strtod(word.c_str(), &stop);
+  if (word.empty() || stop != end || !std::isfinite(value)) return std::nullopt;
+#endif
   return value;
 }
+
 
 std::optional<long long> wholeNumber(const std::string& word) {
   long long value = 0;

@@ -19,4 +19,15 @@ inline constexpr const char* kGlslVersion = "#version 330 core";
 inline constexpr const char* kShaderPrelude = "#version 330 core\n#define NOPERSPECTIVE noperspective\n";
 #endif
 
+// How a colour texture's texels lie in memory. The desktop's drivers keep BGRA, so reading
+// one back is a plain copy; WebGL knows only RGBA bytes.
+#ifdef __EMSCRIPTEN__
+inline constexpr GLenum kTexelFormat = GL_RGBA;
+inline constexpr GLenum kTexelType = GL_UNSIGNED_BYTE;
+#else
+inline constexpr GLenum kTexelFormat = GL_BGRA;
+inline constexpr GLenum kTexelType = GL_UNSIGNED_INT_8_8_8_8_REV;
+#endif
+
+
 }  // namespace front

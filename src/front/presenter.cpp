@@ -66,7 +66,13 @@ void Presenter::draw() {
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // The painter works in the screen's pixels, which a high-density screen (a phone's) has
+  // more of than the window has units.
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(screen.width), static_cast<float>(screen.height));
+  io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   ImGui::NewFrame();
+
   painter_->paint(engine_);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -102,7 +102,7 @@ GLuint makeColourTexture(int width, int height, GLint filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, kTexelFormat, kTexelType,
                nullptr);
   return texture;
 }
@@ -189,13 +189,13 @@ void ScaledTarget::finish() {
 void ScaledTarget::enlargeAndCopy() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, readBack_.data());
+  glReadPixels(0, 0, width_, height_, kTexelFormat, kTexelType, readBack_.data());
   enlargeUpsideDown(readBack_.data(), width_, height_, windowWidth_ / width_,
                     windowHeight_ / height_, enlarged_.data());
   glBindTexture(GL_TEXTURE_2D, enlargedColour_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, windowWidth_, windowHeight_, GL_BGRA,
-                  GL_UNSIGNED_INT_8_8_8_8_REV, enlarged_.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, windowWidth_, windowHeight_, kTexelFormat,
+                  kTexelType, enlarged_.data());
   // Read upside down, as it was enlarged, so that the copy keeps the rows in the order
   // they lie in memory: the driver then copies instead of drawing.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, enlargedFramebuffer_);

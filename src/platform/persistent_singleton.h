@@ -27,7 +27,7 @@ class PersistentSingleton : public Component {
   // The creation step: true when this component is (now) the instance; false when it was a
   // copy and its object is on its way out.
   bool claimInstance() {
-    Ref<T>& slot = engine().globals().get<Slot>().m_instance;
+    Ref<T>& slot = engine().globals().template get<Slot>().m_instance;
     if (!slot) {
       slot = static_cast<T*>(this);
       object().keepAcrossLoads();

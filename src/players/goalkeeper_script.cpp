@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <version>
 
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
@@ -32,9 +34,15 @@ constexpr const char* kDiveRightLow = "portero_despeje_lateral_derecho_raso";
 // A float as the shortest text that reads back as the same value.
 std::string shortest(float value) {
   char text[32];
+#if __cpp_lib_to_chars >= 201611L
   const auto [end, error] = std::to_chars(text, text + sizeof text, value);
   return error == std::errc() ? std::string(text, end) : std::to_string(value);
+#else  // the web's libc++ writes no floats: nine digits read back as the same float too
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+#endif
 }
+
 }  // namespace
 
 GoalKeeper_Script* goalkeeper(const platform::ObjectRef& object) {

@@ -1,0 +1,28 @@
+#include "web/persisting_store.h"
+
+#include <utility>
+
+namespace web {
+
+PersistingStore::PersistingStore(std::unique_ptr<platform::SettingsStore> inner,
+                                 std::function<void()> changed)
+    : inner_(std::move(inner)), changed_(std::move(changed)) {
+  inner_->setWriteListener([this](std::string_view key, std::int32_t value) { wrote(key, value); });
+}
+
+std::optional<std::int32_t> PersistingStore::find(std::string_view key) const {
+  return inner_->find(key);
+}
+
+bool PersistingStore::commit(const std::vector<platform::Setting>& entries) {
+  const bool taken = inner_->commit(entries);
+  if (taken) changed_();
+  return taken;
+}
+
+void PersistingStore::setInts(const std::vector<platform::Setting>& entries) {
+  inner_->setInts(entries);
+  changed_();
+}
+
+}  // namespace web
