@@ -95,7 +95,9 @@ void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
                            {"Exit", &game::MainMenu::OnExitButton}};
   float y = 90.0f;
   for (const Entry& entry : entries) {
+    if (entry.operation == &game::MainMenu::OnExitButton && !engine.scenes().canQuit()) continue;
     const bool play = entry.operation == &game::MainMenu::OnPlayButton;
+
     uiButton(engine, entry.label, screen, {0.5f, 0.5f}, {0.0f, y},
              {play ? 340.0f : 300.0f, play ? 84.0f : 64.0f}, call(menu, entry.operation),
              play ? kButtonColour : kQuietButtonColour, play ? 40.0f : 28.0f);

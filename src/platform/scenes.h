@@ -34,6 +34,9 @@ class Scenes {
   bool requestLoad(int index);
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // A browser's page cannot close itself, so there it offers no way to quit.
+  void setCanQuit(bool canQuit) { canQuit_ = canQuit; }
+  bool canQuit() const { return canQuit_; }
 
   // Hands the address to the platform's browser; refuses anything but http and https.
   bool openUrl(std::string_view url);
@@ -55,6 +58,8 @@ class Scenes {
   int current_ = -1;
   int pending_ = -1;
   bool quitRequested_ = false;
+  bool canQuit_ = true;
+
   UrlOpener opener_;
   std::vector<std::string> openedUrls_;
 };

@@ -90,6 +90,8 @@ std::unique_ptr<platform::Engine> makeEngine(bool keepsProgress) {
   auto engine = std::make_unique<platform::Engine>(std::move(config));
   engine->log().info("Seed " + std::to_string(engine->random().seed()));
   engine->scenes().setUrlOpener([](const std::string& url) { return pageOpen(url.c_str()) != 0; });
+  engine->scenes().setCanQuit(false);
+
   return engine;
 }
 

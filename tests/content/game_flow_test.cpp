@@ -52,7 +52,20 @@ TEST_F(GameFlowTest, TheSplashFillsForTwoSecondsThenTheMainMenuShowsTheFirstRunT
   EXPECT_TRUE(game::readBool(engine().store(), game::AppConstants::IS_FIRST_TIME));
 }
 
+// A browser's page cannot close itself: its menu has no Exit that would do nothing.
+TEST_F(GameFlowTest, TheMainMenuOffersExitOnlyWhereTheGameCanQuit) {
+  for (const bool canQuit : {true, false}) {
+    engine().scenes().setCanQuit(canQuit);
+    engine().start();
+    stepSeconds(2.2);
+    ASSERT_EQ(screen(), SCREEN_NAME::MAIN_MENU);
+    EXPECT_EQ(canTap("Exit"), canQuit);
+    EXPECT_TRUE(canTap("Settings"));
+  }
+}
+
 TEST_F(GameFlowTest, ATeamIsBoughtWithPointsAndALockedOneCannotBePlayed) {
+
   content::startAt(engine(), "menu");
   step(2);
   engine().store().setInt(game::AppConstants::TOTAL_SCORE, 1500);

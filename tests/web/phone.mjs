@@ -32,8 +32,17 @@ const angleOf = (x, z) => Math.atan2(z, x);
 const wrap = (a) => Math.atan2(Math.sin(a), Math.cos(a));
 
 export class Phone {
-  static async open(browser, url) {
+  // `refuseStorage`: the browser refuses IndexedDB, as some private windows do.
+  static async open(browser, url, { refuseStorage = false } = {}) {
     const page = await browser.newPage();
+    if (refuseStorage) {
+      await page.evaluateOnNewDocument(() => {
+        IDBFactory.prototype.open = () => {
+          throw new DOMException("The operation is insecure.", "SecurityError");
+        };
+      });
+    }
+
     const phone = new Phone(page, await page.createCDPSession(), url);
     page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
     page.on("console", (line) => {
@@ -197,4 +206,25 @@ export class Phone {
   screenshot(path) {
     return this.page.screenshot({ path });
   }
+
+  // The colour drawn inside a control, left of its label, read off a screenshot as the
+  // player sees it.
+  async colourAt(label) {
+    const report = await this.report();
+    const target = this.control(report, label);
+    if (!target) throw new Error(`no usable control "${label}" on ${report.screen}`);
+    const at = { x: target.rect.x + target.rect.width * 0.08, y: target.rect.y + target.rect.height / 2 };
+
+    const png = await this.page.screenshot({ encoding: "base64" });
+    return this.page.evaluate(async (data, x, y) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return [...context.getImageData(Math.round(x), Math.round(y), 1, 1).data.slice(0, 3)];
+    }, png, at.x, at.y);
+  }
+
 }

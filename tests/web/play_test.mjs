@@ -21,6 +21,14 @@ async function step(what, action) {
   console.log(`ok   ${what} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
 }
 
+// The Play button is drawn where the game laid it out (the button's blue, not the pitch's
+// green or the sky's navy).
+async function checkPlayDrawn(phone, where) {
+  const [red, green, blue] = await phone.colourAt("Play");
+  assert.ok(blue > 170 && blue > red + 100 && blue > green + 50,
+    `${where}: the Play button's place shows rgb(${red}, ${green}, ${blue})`);
+}
+
 // Every usable control lies inside the screen and no two of them overlap.
 function checkLayout(report, where) {
   const { width, height } = report.screenSize;
@@ -98,11 +106,14 @@ async function main() {
     });
     await step("the menu upright and sideways", async () => {
       checkLayout(await phone.report(), "menu upright");
+      await checkPlayDrawn(phone, "menu upright");
       await phone.screenshot(`${shots}/menu-upright.png`);
       await phone.turn(true);
       await phone.waitFor((r) => r.screenSize.width > r.screenSize.height, "a sideways screen");
       await phone.sleep(500);
       checkLayout(await phone.report(), "menu sideways");
+      await checkPlayDrawn(phone, "menu sideways");
+
       await phone.screenshot(`${shots}/menu-sideways.png`);
     });
     await step("the match sideways", async () => {
@@ -121,7 +132,18 @@ async function main() {
       site.goOnline();
 
     });
+    await step("a browser that refuses storage says so in one line and plays on", async () => {
+      const context = await browser.createBrowserContext();
+      const refused = await Phone.open(context, site.url, { refuseStorage: true });
+      await refused.waitFor((r) => r.screen === "MAIN_MENU", "the main menu without storage");
+      const note = await refused.page.$eval("#note", (n) => n.checkVisibility() ? n.textContent : "");
+      assert.match(note, /keeps no storage/);
+      await refused.tap("Play");
+      await refused.waitFor((r) => r.screen === "SELECTION_MENU", "the team selection");
+      await context.close();
+    });
     console.log(`browser test passed; screenshots in ${shots}`);
+
   } finally {
     await browser.close();
     await site.close();
