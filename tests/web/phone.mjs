@@ -32,8 +32,9 @@ const angleOf = (x, z) => Math.atan2(z, x);
 const wrap = (a) => Math.atan2(Math.sin(a), Math.cos(a));
 
 export class Phone {
-  // `refuseStorage`: the browser refuses IndexedDB, as some private windows do.
-  static async open(browser, url, { refuseStorage = false } = {}) {
+  // `refuseStorage`: the browser refuses IndexedDB, as some private windows do;
+  // `beforeLoad`: a function run in the page before its own scripts.
+  static async open(browser, url, { refuseStorage = false, beforeLoad = null } = {}) {
     const page = await browser.newPage();
     if (refuseStorage) {
       await page.evaluateOnNewDocument(() => {
@@ -42,11 +43,13 @@ export class Phone {
         };
       });
     }
+    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+
 
     const phone = new Phone(page, await page.createCDPSession(), url);
-    page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+    page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
     page.on("console", (line) => {
-      if (line.type() === "warn" || line.type() === "error") console.log(`page: ${line.text()}`);
+      if (line.type() === "warn" || line.type() === "error") console.error(`page: ${line.text()}`);
     });
     await page.emulate({ viewport: UPRIGHT, userAgent:
       "Mozilla/5.0 (Linux; Android 14; Pixel) AppleWebKit/537.36 (KHTML, like Gecko) Mobile" });
@@ -127,6 +130,21 @@ export class Phone {
     await sleep(80);
     await this.fingerUp(finger);
     await sleep(150);
+  }
+
+  // From the main menu through the team and the first level to open play, by taps.
+  async intoTheMatch() {
+    await this.waitFor((r) => r.screen === "MAIN_MENU", "the main menu after the splash");
+    await this.tap("Play");
+    await this.waitFor((r) => r.screen === "SELECTION_MENU", "the team selection");
+    await this.tap("Play");
+    await this.waitFor((r) => r.screen === "LEVEL_SELECTION", "the level selection");
+    await this.tap("1");
+    await this.tap("OK");
+    await this.waitFor((r) => this.control(r, "Tap to kick off"), "the kick-off prompt");
+    await this.tap("Tap to kick off");
+    await this.waitFor((r) => r.screen === "GAME_PLAY" && r.referee?.state === "PLAYING",
+      "open play");
   }
 
   // Chases the ball with a thumb on the stick, taps pass with another finger now and then,

@@ -48,27 +48,13 @@ function checkLayout(report, where) {
   }
 }
 
-async function intoTheMatch(phone) {
-  await phone.waitFor((r) => r.screen === "MAIN_MENU", "the main menu after the splash");
-  await phone.tap("Play");
-  await phone.waitFor((r) => r.screen === "SELECTION_MENU", "the team selection");
-  await phone.tap("Play");
-  await phone.waitFor((r) => r.screen === "LEVEL_SELECTION", "the level selection");
-  await phone.tap("1");
-  await phone.tap("OK");
-  await phone.waitFor((r) => phone.control(r, "Tap to kick off"), "the kick-off prompt");
-  await phone.tap("Tap to kick off");
-  await phone.waitFor((r) => r.screen === "GAME_PLAY" && r.referee?.state === "PLAYING",
-    "open play");
-}
-
 async function main() {
   await mkdir(shots, { recursive: true });
   const site = await serve(siteFolder);
   const browser = await launchBrowser();
   try {
     const phone = await Phone.open(browser, site.url);
-    await step("splash, menus, team and level by taps", () => intoTheMatch(phone));
+    await step("splash, menus, team and level by taps", () => phone.intoTheMatch());
     await step("the match upright", async () => {
       const report = await phone.report();
       assert.equal(report.screenSize.width, Math.round(412 * 2.6));
@@ -117,7 +103,7 @@ async function main() {
       await phone.screenshot(`${shots}/menu-sideways.png`);
     });
     await step("the match sideways", async () => {
-      await intoTheMatch(phone);
+      await phone.intoTheMatch();
       checkLayout(await phone.report(), "match sideways");
       await phone.screenshot(`${shots}/match-sideways.png`);
     });

@@ -42,7 +42,9 @@ var Module = {
   ppStoreSaved,
 
   print: (text) => console.log(text),
-  printErr: (text) => console.warn(text),
+  // The game's log says its level first; only warnings and errors are worth a warning.
+  printErr: (text) => (text.startsWith("info:") ? console.info(text) : console.warn(text)),
+
   onRuntimeInitialized: () => { document.getElementById("loading").style.display = "none"; },
   setStatus: (text) => {
     if (text) document.getElementById("loading").textContent = text;
