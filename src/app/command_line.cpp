@@ -107,8 +107,13 @@ void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& start
                  "end: stop at the first end of a match (game over or level "
                  "complete)")
       ->check(CLI::IsMember({"end"}));
+  cli.add_option("--record", o.record,
+                 "Write everything the run receives (set-up, inputs, frame times) to this file "
+                 "as a script that replays it")
+      ->check(kNotEmpty);
   cli.add_option("--events", o.events, "Write what happens to this file, one JSON object a line")
       ->check(kNotEmpty);
+
   cli.add_option("--trace", o.trace, "Write a snapshot of the match to this file every so often")
       ->check(kNotEmpty);
   cli.add_option("--trace-every", o.traceEvery,

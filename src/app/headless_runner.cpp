@@ -40,7 +40,7 @@ int runHeadless(platform::Engine& engine, const Options& options, Session& sessi
     if (engine.scenes().quitRequested() || stopRequested()) break;
     session.beforeFrame(engine);
     if (session.finished()) break;
-    engine.runFrame(fixedFrameTime(options));
+    engine.runFrame(session.frameTime(fixedFrameTime(options)));
     session.afterFrame(engine);
     if (session.finished()) break;
   }

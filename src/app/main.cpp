@@ -10,9 +10,9 @@
 #include "app/desktop_paths.h"
 #include "app/options.h"
 #include "app/output_files.h"
-#include "automation/reports.h"
 #include "app/runners.h"
 #include "app/session.h"
+#include "automation/reports.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
 
@@ -28,6 +28,17 @@ bool openUrlInBrowser(const std::string& url) {
   return SDL_OpenURL(url.c_str()) == 0;
 }
 
+// What a script's set-up says and the command line does not.
+void takeUnsaid(app::Options& options, const automation::RunSetup& setup) {
+  if (!options.seed) options.seed = setup.seed;
+  if (options.start.empty()) options.start = setup.start;
+  if (!options.level) options.level = setup.level;
+  if (!options.team) options.team = setup.team;
+  if (!options.windowSize && setup.window)
+    options.windowSize = app::WindowSize{setup.window->first, setup.window->second};
+  options.adsOff = options.adsOff || setup.adsOff;
+}
+
 int say(const std::string& line, int status) {
   std::fprintf(stderr, "pocketpitch: %s\n", platform::oneLine(line).c_str());
   return status;
@@ -38,15 +49,20 @@ int say(const std::string& line, int status) {
 int main(int argc, char** argv) {
   const app::ParsedCommandLine parsed = app::parseCommandLine(argc, argv, content::startPoints());
   if (parsed.exitCode) return *parsed.exitCode;
-  const app::Options& options = parsed.options;
+  app::Options options = parsed.options;
 
   app::Session session(options);
   std::string problem;
   if (!session.prepare(!options.headless, problem)) return say(problem, 2);
+  const automation::RunSetup* replay = session.scriptSetup();
+  if (replay) takeUnsaid(options, *replay);
+  // A recording brings its own settings; replaying it leaves the player's store alone.
+  const bool ownStore = replay && !replay->store.empty();
 
   platform::StderrSink stderrSink;
   app::LogFileSink fileSink(session.logFile());
-  const auto dataDir = app::dataDirectory(options.dataDir, options.headless);
+  const auto dataDir =
+      ownStore ? std::nullopt : app::dataDirectory(options.dataDir, options.headless);
 
   platform::EngineConfig config;
   config.seed = options.seed.value_or(freshSeed());
@@ -76,6 +92,12 @@ int main(int argc, char** argv) {
     return say("the game's data files are broken (see above); stopping", 1);
   }
   if (options.adsOff) game::adPacing(engine).interstitials = false;
+  if (ownStore) {
+    std::vector<platform::Setting> entries;
+    for (const auto& [key, value] : replay->store)
+      entries.push_back({key, value});
+    engine.store().setInts(entries);
+  }
   session.attach(engine);
 
   int status = options.headless ? app::runHeadless(engine, options, session)

@@ -35,6 +35,8 @@ struct Options {
   std::string autoplayPlayer = "expert";
   bool autoplayContinue = false;
   std::string script;
+  std::string record;  // a script of the run's set-up and inputs, to replay it
+
   std::string until;  // "end": stop at the first end of a match
   std::string events;
   std::string trace;

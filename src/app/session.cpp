@@ -58,6 +58,7 @@ bool Session::prepare(bool windowRun, std::string& error) {
         std::move(std::get<automation::Script>(parsed)), *this);
   }
   return openOutput(events_, options_.events, "--events", error) &&
+         openOutput(record_, options_.record, "--record", error) &&
          openOutput(trace_, options_.trace, "--trace", error) &&
          openOutput(logFile_, options_.log, "--log", error);
 }
@@ -68,6 +69,16 @@ void Session::attach(platform::Engine& engine) {
   if (options_.autoplay)
     autoplay_ = automation::makeBuiltInPlayer(options_.autoplayPlayer, options_.autoplayContinue,
                                               engine.random().seed());
+  if (record_.isOpen()) {
+    automation::RunSetup setup;
+    setup.seed = engine.random().seed();
+    setup.start = options_.start;
+    setup.level = options_.level;
+    setup.team = options_.team;
+    setup.adsOff = options_.adsOff;
+    recorder_ = std::make_unique<automation::Recorder>(
+        engine, std::move(setup), [this](const std::string& line) { record_.write(line); });
+  }
   if (events_.isOpen()) {
     engine.events().listen([this, &engine](const platform::EventRecord& event) {
       events_.write(automation::eventLine(engine, event));
@@ -79,16 +90,20 @@ void Session::beforeFrame(platform::Engine& engine) {
   if (script_) {
     script_->beforeFrame(engine);
     if (script_->failure()) finished_ = true;
+    // A script alone drives the run: it ends when the script is done, before another
+    // frame runs, so that `frames 5` is five frames and a recording replays frame for frame.
+    if (script_->done() && !autoplay_ && options_.until.empty()) finished_ = true;
+    if (finished_) return;
   }
+
   if (autoplay_) autoplay_->beforeFrame(engine);
 }
 
 void Session::afterFrame(platform::Engine& engine) {
   if (events_.isOpen()) shellWatch_.afterFrame(engine);
   if (trace_.isOpen()) writeTrace(engine);
+  if (recorder_) recorder_->afterFrame();
   watchForTheEnd(engine);
-  // A script alone drives the run: it ends with the script, unless told to play on.
-  if (script_ && script_->done() && !autoplay_ && options_.until.empty()) finished_ = true;
 }
 
 void Session::writeTrace(platform::Engine& engine) {
@@ -116,7 +131,9 @@ int Session::finish() {
   };
   if (script_ && script_->failure()) fail(*script_->failure(), 2);
   if (!outputFailure_.empty()) fail(outputFailure_, 1);
-  for (LineFile* file : {&events_, &trace_, &logFile_}) {
+  if (recorder_) recorder_->finish();
+  recorder_.reset();
+  for (LineFile* file : {&events_, &trace_, &record_, &logFile_}) {
     if (!file->close()) fail(file->error(), 1);
   }
   return status;
@@ -130,6 +147,15 @@ std::optional<std::string> Session::takeScreenshotRequest() {
 
 void Session::screenshotFailed(const std::string& why) {
   if (outputFailure_.empty()) outputFailure_ = why;
+}
+
+double Session::frameTime(double otherwise) const {
+  const std::optional<double> scripted = script_ ? script_->frameTime() : std::nullopt;
+  return scripted.value_or(otherwise);
+}
+
+void Session::ballPlaced(const automation::ScriptCommand& ball) {
+  if (recorder_) recorder_->ballPlaced(ball);
 }
 
 bool Session::writeState(const std::string& file, std::string& error) {

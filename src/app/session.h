@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/output_files.h"
 #include "automation/built_in_player.h"
+#include "automation/recorder.h"
 #include "automation/script_runner.h"
 #include "automation/shell_watch.h"
 #include "platform/log.h"
@@ -40,6 +41,10 @@ class Session : public automation::ScriptHost {
   // exists and before the first frame.
   void attach(platform::Engine& engine);
   LineFile& logFile() { return logFile_; }
+  // How the script sets the run up (a recording's seed, start, screen and store), if any.
+  const automation::RunSetup* scriptSetup() const { return script_ ? &script_->setup() : nullptr; }
+  // What the next frame steps: the script's frame-time once it has said one.
+  double frameTime(double otherwise) const;
 
   void beforeFrame(platform::Engine& engine);
   void afterFrame(platform::Engine& engine);
@@ -58,6 +63,7 @@ class Session : public automation::ScriptHost {
   bool writeState(const std::string& file, std::string& error) override;
   std::optional<std::string> failedExpectation(const automation::ScriptCommand& expect) override;
   void screenshot(const std::string& file) override { screenshot_ = file; }
+  void ballPlaced(const automation::ScriptCommand& ball) override;
 
   void watchForTheEnd(platform::Engine& engine);
   void writeTrace(platform::Engine& engine);
@@ -66,6 +72,9 @@ class Session : public automation::ScriptHost {
   platform::Engine* engine_ = nullptr;
   std::unique_ptr<automation::ScriptRunner> script_;
   std::unique_ptr<automation::BuiltInPlayer> autoplay_;
+  std::unique_ptr<automation::Recorder> recorder_;
+  LineFile record_;
+
   automation::ShellWatch shellWatch_;
   LineFile events_;
   LineFile trace_;

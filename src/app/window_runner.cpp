@@ -12,12 +12,12 @@
 #endif
 
 #include "app/output_files.h"
-#include "front/gl.h"
-#include "front/presenter.h"
 #include "app/png_image.h"
 #include "app/runners.h"
 #include "app/session.h"
 #include "app/window_memory.h"
+#include "front/gl.h"
+#include "front/presenter.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -158,7 +158,8 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
     if (session.finished()) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    engine.runFrame(options.frameTime ? *options.frameTime : seconds(now - last));
+    engine.runFrame(
+        session.frameTime(options.frameTime ? *options.frameTime : seconds(now - last)));
     last = now;
     session.afterFrame(engine);
     if (session.finished()) break;

@@ -57,6 +57,44 @@ std::optional<Tokens> tokenize(std::string_view line, std::string& problem) {
   return tokens;
 }
 
+struct NamedKey {
+  const char* name;
+  platform::Key key;
+};
+constexpr NamedKey kKeys[] = {
+    {"space", platform::Key::Space},
+    {"leftcontrol", platform::Key::LeftControl},
+    {"ctrl", platform::Key::LeftControl},
+    {"rightcontrol", platform::Key::RightControl},
+    {"leftshift", platform::Key::LeftShift},
+    {"shift", platform::Key::LeftShift},
+    {"escape", platform::Key::Escape},
+    {"esc", platform::Key::Escape},
+    {"enter", platform::Key::Enter},
+    {"return", platform::Key::Enter},
+    {"backspace", platform::Key::Backspace},
+    {"tab", platform::Key::Tab},
+    {"up", platform::Key::Up},
+    {"down", platform::Key::Down},
+    {"left", platform::Key::Left},
+    {"right", platform::Key::Right},
+    {"a", platform::Key::A},
+    {"c", platform::Key::C},
+    {"d", platform::Key::D},
+    {"m", platform::Key::M},
+    {"p", platform::Key::P},
+    {"s", platform::Key::S},
+    {"w", platform::Key::W},
+};
+
+struct NamedDevice {
+  const char* name;
+  platform::InputDevice device;
+};
+constexpr NamedDevice kDevices[] = {{"keyboard", platform::InputDevice::Keyboard},
+                                    {"gamepad", platform::InputDevice::Gamepad},
+                                    {"touch", platform::InputDevice::Touch}};
+
 std::optional<double> number(const std::string& word) {
   double value = 0.0;
   const char* end = word.data() + word.size();
@@ -70,7 +108,6 @@ std::optional<double> number(const std::string& word) {
 #endif
   return value;
 }
-
 
 std::optional<long long> wholeNumber(const std::string& word) {
   long long value = 0;
@@ -128,6 +165,12 @@ class LineParser {
       }
     } else if (verb == "expect") {
       ok = expect(c, problem);
+    } else if (verb == "frame-time") {
+      ok = one(Kind::FrameTime, "SECONDS", c, problem) && frameTime(c, problem);
+    } else if (verb == "screen") {
+      ok = screen(c, problem);
+    } else if (verb == "device") {
+      ok = device(c, problem);
     } else {
       problem = "unknown command \"" + verb + "\"";
     }
@@ -163,6 +206,42 @@ class LineParser {
     return true;
   }
 
+  bool frameTime(ScriptCommand& c, std::string& problem) const {
+    const auto value = number(arg(0));
+    if (!value || *value < 0.0 || *value > 10.0) {
+      problem = "frame-time needs seconds from 0 to 10, not \"" + arg(0) + "\"";
+      return false;
+    }
+    c.seconds = *value;
+    return true;
+  }
+
+  bool screen(ScriptCommand& c, std::string& problem) const {
+    c.kind = Kind::Screen;
+    if (!arguments(2, problem, "WIDTH HEIGHT")) return false;
+    const auto width = wholeNumber(arg(0));
+    const auto height = wholeNumber(arg(1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > 16384 || *height > 16384) {
+      problem = "screen needs a width and a height in pixels from 1 to 16384";
+      return false;
+    }
+    c.at = {static_cast<float>(*width), static_cast<float>(*height)};
+    return true;
+  }
+
+  bool device(ScriptCommand& c, std::string& problem) const {
+    c.kind = Kind::Device;
+    if (!arguments(1, problem, "keyboard|gamepad|touch")) return false;
+    for (const NamedDevice& entry : kDevices) {
+      if (lower(arg(0)) == entry.name) {
+        c.device = entry.device;
+        return true;
+      }
+    }
+    problem = "device is keyboard, gamepad or touch, not \"" + arg(0) + "\"";
+    return false;
+  }
+
   bool frames(ScriptCommand& c, std::string& problem) const {
     const auto value = wholeNumber(arg(0));
     if (!value || *value < 1 || *value > 100000000) {
@@ -192,20 +271,25 @@ class LineParser {
 
   bool touch(ScriptCommand& c, std::string& problem) const {
     c.kind = Kind::Touch;
-    if (!arguments(4, problem, "down|move|up FINGER X Y")) return false;
+    if (!arguments(4, problem, "down|move|up|cancel FINGER X Y")) return false;
     if (arg(0) == "down") {
       c.touch = ScriptCommand::Touch::Down;
     } else if (arg(0) == "move") {
       c.touch = ScriptCommand::Touch::Move;
     } else if (arg(0) == "up") {
       c.touch = ScriptCommand::Touch::Up;
+    } else if (arg(0) == "cancel") {
+      c.touch = ScriptCommand::Touch::Cancel;
     } else {
-      problem = "touch takes down, move or up, not \"" + arg(0) + "\"";
+      problem = "touch takes down, move, up or cancel, not \"" + arg(0) + "\"";
       return false;
     }
+
     const auto finger = wholeNumber(arg(1));
-    if (!finger || *finger < 0 || *finger > 99) {
-      problem = "a finger is a number from 0 to 99, not \"" + arg(1) + "\"";
+    // A script's own clicks tap with a finger far above the window's (1048576).
+    if (!finger || *finger < 0 || *finger > (1 << 24)) {
+      problem = "a finger is a number from 0 to 16777216, not \"" + arg(1) + "\"";
+
       return false;
     }
     c.finger = static_cast<int>(*finger);
@@ -261,44 +345,80 @@ class LineParser {
   bool windowRun_;
 };
 
+// The set-up lines a recording begins with: true when `tokens` is one (parsed into
+// `setup`, or `problem` said).
+bool setupLine(const Tokens& tokens, RunSetup& setup, std::string& problem) {
+  const std::vector<std::string>& w = tokens.words;
+  const std::string& verb = w[0];
+  const std::size_t count = w.size() - 1;
+  if (verb == "seed") {
+    const auto value = count == 1 ? wholeNumber(w[1]) : std::nullopt;
+    if (!value || *value < 0 || *value > 4294967295LL) {
+      problem = "seed takes a whole number from 0 to 4294967295";
+    } else {
+      setup.seed = static_cast<std::uint32_t>(*value);
+    }
+  } else if (verb == "start") {
+    const auto level = count == 3 ? wholeNumber(w[2]) : std::nullopt;
+    const auto team = count == 3 ? wholeNumber(w[3]) : std::nullopt;
+    if (count == 1) {
+      setup.start = w[1];
+    } else if (level && team && *level >= 1 && *level <= 10 && *team >= 1 && *team <= 4) {
+      setup.start = w[1];
+      setup.level = static_cast<int>(*level);
+      setup.team = static_cast<int>(*team);
+    } else {
+      problem = "start takes POINT [LEVEL TEAM], a level from 1 to 10 and a team from 1 to 4";
+    }
+  } else if (verb == "window") {
+    const auto width = count == 2 ? wholeNumber(w[1]) : std::nullopt;
+    const auto height = count == 2 ? wholeNumber(w[2]) : std::nullopt;
+    if (!width || !height || *width < 1 || *height < 1 || *width > 16384 || *height > 16384) {
+      problem = "window takes a width and a height in pixels from 1 to 16384";
+    } else {
+      setup.window = std::make_pair(static_cast<int>(*width), static_cast<int>(*height));
+    }
+  } else if (verb == "ads") {
+    if (count == 1 && w[1] == "off") {
+      setup.adsOff = true;
+    } else {
+      problem = "ads takes off";
+    }
+  } else if (verb == "store") {
+    const auto value = count == 2 ? wholeNumber(w[2]) : std::nullopt;
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) {
+      problem = "store takes KEY VALUE, a whole number that fits 32 bits";
+    } else {
+      setup.store.emplace_back(w[1], static_cast<std::int32_t>(*value));
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<platform::Key> keyNamed(std::string_view name) {
-  using platform::Key;
-  struct Named {
-    const char* name;
-    Key key;
-  };
-  static constexpr Named kKeys[] = {
-      {"space", Key::Space},
-      {"leftcontrol", Key::LeftControl},
-      {"ctrl", Key::LeftControl},
-      {"rightcontrol", Key::RightControl},
-      {"leftshift", Key::LeftShift},
-      {"shift", Key::LeftShift},
-      {"escape", Key::Escape},
-      {"esc", Key::Escape},
-      {"enter", Key::Enter},
-      {"return", Key::Enter},
-      {"backspace", Key::Backspace},
-      {"tab", Key::Tab},
-      {"up", Key::Up},
-      {"down", Key::Down},
-      {"left", Key::Left},
-      {"right", Key::Right},
-      {"a", Key::A},
-      {"c", Key::C},
-      {"d", Key::D},
-      {"m", Key::M},
-      {"p", Key::P},
-      {"s", Key::S},
-      {"w", Key::W},
-  };
   const std::string wanted = lower(name);
-  for (const Named& entry : kKeys) {
+  for (const NamedKey& entry : kKeys) {
     if (wanted == entry.name) return entry.key;
   }
   return std::nullopt;
+}
+
+std::string_view keyName(platform::Key key) {
+  for (const NamedKey& entry : kKeys) {
+    if (entry.key == key) return entry.name;
+  }
+  return "?";
+}
+
+std::string_view deviceName(platform::InputDevice device) {
+  for (const NamedDevice& entry : kDevices) {
+    if (entry.device == device) return entry.name;
+  }
+  return "?";
 }
 
 std::string where(const Script& script, const ScriptCommand& command) {
@@ -320,6 +440,13 @@ std::variant<Script, std::string> parseScript(std::string_view text, const std::
     std::string problem;
     const std::optional<Tokens> tokens = tokenize(line, problem);
     if (tokens && tokens->words.empty()) continue;
+    if (tokens && setupLine(*tokens, script.setup, problem)) {
+      if (problem.empty() && !script.commands.empty())
+        problem = tokens->words[0] + " sets the run up: it goes before the first command";
+      if (!problem.empty()) return file + ":" + std::to_string(lineNumber) + ": " + problem;
+      if (end == text.size()) break;
+      continue;
+    }
     std::optional<ScriptCommand> command;
     if (tokens) command = LineParser(*tokens, windowRun).parse(problem);
     if (!command) return file + ":" + std::to_string(lineNumber) + ": " + problem;

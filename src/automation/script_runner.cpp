@@ -54,8 +54,14 @@ bool ScriptRunner::run(platform::Engine& engine, const ScriptCommand& c) {
       if (c.touch == ScriptCommand::Touch::Down) input.fingerDown(c.finger, at);
       if (c.touch == ScriptCommand::Touch::Move) input.fingerMove(c.finger, at);
       if (c.touch == ScriptCommand::Touch::Up) input.fingerUp(c.finger, at);
+      if (c.touch == ScriptCommand::Touch::Cancel) input.fingerCancel(c.finger);
       return true;
     }
+    case Kind::FrameTime: frameTime_ = c.seconds; return true;
+    case Kind::Screen:
+      engine.screen() = {static_cast<int>(c.at.x), static_cast<int>(c.at.y)};
+      return true;
+    case Kind::Device: input.setDeviceInUse(c.device); return true;
     case Kind::Click: click(engine, c); return false;
     case Kind::Ball: placeBall(engine, c); return true;
     case Kind::State: {
@@ -96,6 +102,7 @@ void ScriptRunner::placeBall(platform::Engine& engine, const ScriptCommand& c) {
   body->setPosition(c.position);
   body->setVelocity(c.velocity);
   body->setAngularVelocity(platform::Vec3(0.0f));
+  host_.ballPlaced(c);
 }
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {

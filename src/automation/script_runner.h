@@ -24,6 +24,8 @@ class ScriptHost {
   virtual std::optional<std::string> failedExpectation(const ScriptCommand& expect) = 0;
   // Saves the next frame drawn.
   virtual void screenshot(const std::string& file) = 0;
+  // The script put the ball somewhere (a recording keeps it).
+  virtual void ballPlaced(const ScriptCommand& /*ball*/) {}
 };
 
 class ScriptRunner {
@@ -33,8 +35,12 @@ class ScriptRunner {
   // Before each frame: carries on with the script until a command waits for frames.
   void beforeFrame(platform::Engine& engine);
   bool done() const { return next_ >= script_.commands.size() && !waiting_ && !tap_.busy(); }
+  const RunSetup& setup() const { return script_.setup; }
+
   // Why the script stopped the run, as one line naming its file and line.
   const std::optional<std::string>& failure() const { return failure_; }
+  // What each frame should step from now on, once the script has said (frame-time).
+  std::optional<double> frameTime() const { return frameTime_; }
 
  private:
   // False when the command waits for frames to run.
@@ -51,6 +57,7 @@ class ScriptRunner {
   bool waiting_ = false;
   FingerTap tap_{1 << 20};
   std::optional<std::string> failure_;
+  std::optional<double> frameTime_;
 };
 
 }  // namespace automation

@@ -16,7 +16,8 @@ inline constexpr const char* kShaderPrelude =
     "#version 300 es\nprecision highp float;\n#define NOPERSPECTIVE\n";
 #else
 inline constexpr const char* kGlslVersion = "#version 330 core";
-inline constexpr const char* kShaderPrelude = "#version 330 core\n#define NOPERSPECTIVE noperspective\n";
+inline constexpr const char* kShaderPrelude =
+    "#version 330 core\n#define NOPERSPECTIVE noperspective\n";
 #endif
 
 // How a colour texture's texels lie in memory. The desktop's drivers keep BGRA, so reading
@@ -28,6 +29,5 @@ inline constexpr GLenum kTexelType = GL_UNSIGNED_BYTE;
 inline constexpr GLenum kTexelFormat = GL_BGRA;
 inline constexpr GLenum kTexelType = GL_UNSIGNED_INT_8_8_8_8_REV;
 #endif
-
 
 }  // namespace front

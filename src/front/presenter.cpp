@@ -52,7 +52,9 @@ void Presenter::handle(const SDL_Event& event) {
   feeder_.handle(event, engine_.input(), engine_.screen());
 }
 
-void Presenter::finishInput() { feeder_.finishFrame(engine_.input()); }
+void Presenter::finishInput() {
+  feeder_.finishFrame(engine_.input());
+}
 
 void Presenter::updateScreenSize() {
   platform::Screen& screen = engine_.screen();
@@ -90,7 +92,6 @@ void Presenter::playSound() {
   } else {
     engine_.audio().takeRequests();  // what was asked before the device opened goes unheard
   }
-
 }
 
 }  // namespace front

@@ -102,8 +102,7 @@ GLuint makeColourTexture(int width, int height, GLint filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, kTexelFormat, kTexelType,
-               nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, kTexelFormat, kTexelType, nullptr);
   return texture;
 }
 
@@ -134,8 +133,8 @@ void ScaledTarget::resize(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   colour_ = makeColourTexture(width, height, whole ? GL_NEAREST : GL_LINEAR);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-  program_ = linkProgram({kShaderPrelude, kStretchVertexShader},
-                         {kShaderPrelude, kStretchFragmentShader});
+  program_ =
+      linkProgram({kShaderPrelude, kStretchVertexShader}, {kShaderPrelude, kStretchFragmentShader});
 
   glGenVertexArrays(1, &vao_);
   glGenRenderbuffers(1, &depth_);
@@ -194,8 +193,8 @@ void ScaledTarget::enlargeAndCopy() {
                     windowHeight_ / height_, enlarged_.data());
   glBindTexture(GL_TEXTURE_2D, enlargedColour_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, windowWidth_, windowHeight_, kTexelFormat,
-                  kTexelType, enlarged_.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, windowWidth_, windowHeight_, kTexelFormat, kTexelType,
+                  enlarged_.data());
   // Read upside down, as it was enlarged, so that the copy keeps the rows in the order
   // they lie in memory: the driver then copies instead of drawing.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, enlargedFramebuffer_);

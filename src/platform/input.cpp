@@ -65,9 +65,11 @@ void Input::release(Button& button) {
 }
 
 void Input::pressKey(Key key) {
+  tell({InputChange::Kind::KeyDown, key});
   press(keys_[index(key)]);
 }
 void Input::releaseKey(Key key) {
+  tell({InputChange::Kind::KeyUp, key});
   release(keys_[index(key)]);
 }
 void Input::pressMouse(MouseButton button) {
@@ -90,6 +92,7 @@ int Input::tapCountFor(Vec2 position) const {
 }
 
 void Input::fingerDown(int fingerId, Vec2 position) {
+  tell({InputChange::Kind::FingerDown, {}, fingerId, position});
   scriptedTouches_ = false;
   if (Finger* existing = finger(fingerId)) existing->up = true;  // a lost up event
   Finger added;
@@ -101,6 +104,7 @@ void Input::fingerDown(int fingerId, Vec2 position) {
 }
 
 void Input::fingerMove(int fingerId, Vec2 position) {
+  tell({InputChange::Kind::FingerMove, {}, fingerId, position});
   if (Finger* moving = finger(fingerId)) {
     moving->position = position;
     moving->moved = true;
@@ -108,6 +112,7 @@ void Input::fingerMove(int fingerId, Vec2 position) {
 }
 
 void Input::fingerUp(int fingerId, Vec2 position) {
+  tell({InputChange::Kind::FingerUp, {}, fingerId, position});
   if (Finger* lifted = finger(fingerId)) {
     lifted->position = position;
     lifted->up = true;
@@ -118,6 +123,7 @@ void Input::fingerUp(int fingerId, Vec2 position) {
 }
 
 void Input::fingerCancel(int fingerId) {
+  tell({InputChange::Kind::FingerCancel, {}, fingerId});
   if (Finger* canceled = finger(fingerId)) {
     canceled->up = true;
     canceled->canceled = true;

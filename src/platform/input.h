@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -59,9 +60,23 @@ inline constexpr std::string_view kAxisVertical = "Vertical";
 inline constexpr std::string_view kAxisMouseX = "Mouse X";
 inline constexpr std::string_view kAxisMouseY = "Mouse Y";
 
+// One thing the input was told, for a recording of the run.
+struct InputChange {
+  enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, FingerCancel, Device };
+  Kind kind = Kind::KeyDown;
+  Key key{};
+  int finger = 0;
+  Vec2 position{0.0f};  // pixels from the bottom-left corner
+  InputDevice device = InputDevice::Keyboard;
+};
+
 class Input {
  public:
   explicit Input(Log& log);
+  // Told of every key, finger and device change as it is fed in.
+  void setChangeListener(std::function<void(const InputChange&)> listener) {
+    changed_ = std::move(listener);
+  }
 
   // ---- reading -------------------------------------------------------------------------
   // Physical axes; an unknown name reads 0 and is reported once.
@@ -91,7 +106,10 @@ class Input {
   // Told by whoever feeds the input (the window, a script): the on-screen controls count
   // as touch, with a finger or the mouse.
   InputDevice deviceInUse() const { return deviceInUse_; }
-  void setDeviceInUse(InputDevice device) { deviceInUse_ = device; }
+  void setDeviceInUse(InputDevice device) {
+    if (device != deviceInUse_) tell({InputChange::Kind::Device, {}, 0, {}, device});
+    deviceInUse_ = device;
+  }
 
   // ---- feeding -------------------------------------------------------------------------
   void setAxis(std::string_view name, float value);
@@ -137,6 +155,9 @@ class Input {
 
   static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
   static std::size_t index(MouseButton button) { return static_cast<std::size_t>(button); }
+  void tell(const InputChange& change) const {
+    if (changed_) changed_(change);
+  }
   static void press(Button& button);
   static void release(Button& button);
   Finger* finger(int fingerId);
@@ -158,6 +179,8 @@ class Input {
   bool touchesHidden_ = false;
   bool scriptedTouches_ = false;
   double clock_ = 0.0;
+  std::function<void(const InputChange&)> changed_;
+
   double lastTapTime_ = -1.0;
   Vec2 lastTapPosition_{0.0f};
   int lastTapCount_ = 0;

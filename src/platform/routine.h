@@ -19,7 +19,6 @@ namespace coro = std;
 namespace coro = std::experimental;
 #endif
 
-
 class Routine {
  public:
   struct Wait {

@@ -19,6 +19,9 @@ class Time {
   // Seconds of game time of the current frame (the fixed step inside a fixed step).
   float frameTime() const { return inFixedStep_ ? kFixedStep : frameTime_; }
   float unscaledFrameTime() const { return static_cast<float>(realFrameTime_); }
+  // This frame's real time as the loop gave it (capped), for a recording to give again.
+  double realFrameTime() const { return realFrameTime_; }
+
   float fixedStep() const { return kFixedStep; }
   float timeScale() const { return timeScale_; }
   // Negative or non-finite scales are refused with a warning; 0 freezes the game.

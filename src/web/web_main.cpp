@@ -20,9 +20,8 @@
 // What the page (app.js) does for the game.
 EM_JS(void, pageNote, (const char* text), { Module.ppNote(UTF8ToString(text)); });
 EM_JS(void, pagePersist, (), { Module.ppPersist(); });
-EM_JS(int, pageOpen, (const char* url), {
-  return window.open(UTF8ToString(url), "_blank", "noopener") ? 1 : 0;
-});
+EM_JS(int, pageOpen, (const char* url),
+      { return window.open(UTF8ToString(url), "_blank", "noopener") ? 1 : 0; });
 EM_JS(int, pageWidth, (), { return Math.max(1, Math.round(window.innerWidth)); });
 EM_JS(int, pageHeight, (), { return Math.max(1, Math.round(window.innerHeight)); });
 
@@ -103,8 +102,9 @@ bool openCanvas() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  page->window = SDL_CreateWindow("Pocket Pitch", 0, 0, pageWidth(), pageHeight(),
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  page->window =
+      SDL_CreateWindow("Pocket Pitch", 0, 0, pageWidth(), pageHeight(),
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!page->window) return false;
   page->context = SDL_GL_CreateContext(page->window);
   return page->context != nullptr;
@@ -123,7 +123,8 @@ EMSCRIPTEN_KEEPALIVE void pp_start(int keepsProgress) {
     return;
   }
   if (!openCanvas()) {
-    pageNote((std::string("This browser cannot show the game (WebGL 2): ") + SDL_GetError()).c_str());
+    pageNote(
+        (std::string("This browser cannot show the game (WebGL 2): ") + SDL_GetError()).c_str());
     return;
   }
   page->presenter = std::make_unique<front::Presenter>(*page->engine, page->window, page->context);
@@ -131,7 +132,8 @@ EMSCRIPTEN_KEEPALIVE void pp_start(int keepsProgress) {
     page->presenter->draw();
     page->presenter->playSound();
   });
-  if (!keepsProgress) pageNote("This browser keeps no storage for the game: progress lasts until the page closes.");
+  if (!keepsProgress)
+    pageNote("This browser keeps no storage for the game: progress lasts until the page closes.");
   page->engine->start();
   page->lastFrame = emscripten_get_now() / 1000.0;
   emscripten_set_main_loop(frame, 0, false);
@@ -156,7 +158,8 @@ int main() {
       Module.ccall("pp_start", null, ["number"], [0]);
       return;
     }
-    FS.syncfs(true, function(error) { Module.ccall("pp_start", null, ["number"], [error ? 0 : 1]); });
+    FS.syncfs(
+        true, function(error) { Module.ccall("pp_start", null, ["number"], [error ? 0 : 1]); });
   });
   return 0;
 }

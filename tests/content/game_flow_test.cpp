@@ -65,7 +65,6 @@ TEST_F(GameFlowTest, TheMainMenuOffersExitOnlyWhereTheGameCanQuit) {
 }
 
 TEST_F(GameFlowTest, ATeamIsBoughtWithPointsAndALockedOneCannotBePlayed) {
-
   content::startAt(engine(), "menu");
   step(2);
   engine().store().setInt(game::AppConstants::TOTAL_SCORE, 1500);

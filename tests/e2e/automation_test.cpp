@@ -213,7 +213,8 @@ TEST_F(AutomationTest, AScriptsLastWaitLetsItsFramesRunBeforeTheRunEnds) {
                              script("last.txt", std::string("frames 3\n") + last), "--state-out",
                              path("state.json")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NEAR(report("state.json")["frames"].get<double>(), 93.0, 1.0) << last;
+    EXPECT_EQ(report("state.json")["frames"].get<double>(), 93.0) << last;
+
   }
 }
 
