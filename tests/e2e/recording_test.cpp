@@ -39,13 +39,13 @@ wait 1
 frame-time 0.02
 key down right
 wait 1.3
-touch down 3 150 600
+touch down 3 150.3 600.7
 frame-time 0.0131
-touch move 3 190 580
+touch move 3 190.1 580.3
 touch down 4 700 600
 wait 0.7
 touch up 4 700 600
-touch up 3 190 580
+touch up 3 190.1 580.3
 key up right
 click "II"
 wait 1
@@ -113,20 +113,25 @@ TEST_F(RecordingTest, ARecordedRunReplaysHeadlessToTheSameStateReport) {
   }
 }
 
+// Recorded at Normal difficulty; the player has chosen Hard since.
 TEST_F(RecordingTest, AReplayKeepsItsSettingsInMemoryAndLeavesThePlayersStoreAlone) {
   const std::string data = file("player");
+  const std::string chooseNext = file("next.txt", kChooseNormal);
+  ASSERT_EQ(game({"--headless", "--script", chooseNext, "--data-dir", data}).exitCode, 0);
   ASSERT_EQ(game({"--headless", "--seed", "3", "--script", file("d.txt", kDrive), "--record",
                   file("run.txt"), "--data-dir", data})
                 .exitCode,
             0);
+  ASSERT_EQ(game({"--headless", "--script", chooseNext, "--data-dir", data}).exitCode, 0);
   const fs::path store = fs::path(data) / "settings.sqlite";
-  const auto written = fs::last_write_time(store);
   const std::string bytes = read(store.string());
-  const auto replayed = game({"--headless", "--script", file("run.txt"), "--data-dir", data});
+  const auto replayed = game({"--headless", "--script", file("run.txt"), "--data-dir", data,
+                              "--state-out", file("replay.json")});
   ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
-  EXPECT_EQ(fs::last_write_time(store), written);
+  EXPECT_EQ(nlohmann::json::parse(read(file("replay.json")))["settings"]["difficulty"], "Normal");
   EXPECT_EQ(read(store.string()), bytes);
 }
+
 
 TEST_F(RecordingTest, ASetUpLineAfterTheFirstCommandIsRefusedInOneLine) {
   const auto result = game({"--headless", "--script", file("bad.txt", "frames 2\nseed 4\n")});
