@@ -55,17 +55,10 @@ void Recorder::writeSetup() {
     write_("store " + key + " " + std::to_string(value));
 }
 
-// Top-left pixels that the script turns back into exactly this point.
+// Top-left pixels that the script turns back into exactly this point: the height less a
+// float is exact as a double, and so is the script's subtraction back.
 std::string Recorder::pixels(platform::Vec2 at) const {
-  const float height = static_cast<float>(engine_.screen().height);
-  float fromTop = height - at.y;
-  for (const float candidate :
-       {fromTop, std::nextafter(fromTop, -1e9f), std::nextafter(fromTop, 1e9f)}) {
-    if (height - candidate == at.y) {
-      fromTop = candidate;
-      break;
-    }
-  }
+  const double fromTop = static_cast<double>(engine_.screen().height) - at.y;
   return exact(at.x) + " " + exact(fromTop);
 }
 

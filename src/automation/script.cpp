@@ -300,6 +300,7 @@ class LineParser {
       return false;
     }
     c.at = {static_cast<float>(*x), static_cast<float>(*y)};
+    c.fromTop = *y;
     return true;
   }
 

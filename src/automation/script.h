@@ -47,6 +47,9 @@ struct ScriptCommand {
   int finger = 0;
   platform::Vec2 at{0.0f};         // touch: pixels from the top-left; screen: its size
   platform::InputDevice device{};  // device
+  // touch: the height as written, kept whole so that a recording's point comes back exact
+  double fromTop = 0.0;
+
   std::string text;               // click: the label; state, screenshot: the file; expect: the path
   std::string op;                 // expect: == != < <= > >=
   std::string value;              // expect: the value as JSON

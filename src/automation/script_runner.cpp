@@ -14,6 +14,10 @@ using Kind = ScriptCommand::Kind;
 
 }  // namespace
 
+platform::Vec2 touchPoint(const ScriptCommand& touch, int screenHeight) {
+  return {touch.at.x, static_cast<float>(screenHeight - touch.fromTop)};
+}
+
 void ScriptRunner::beforeFrame(platform::Engine& engine) {
   tap_.advance(engine.input());
   if (waiting_) {
@@ -32,7 +36,6 @@ void ScriptRunner::beforeFrame(platform::Engine& engine) {
 
 bool ScriptRunner::run(platform::Engine& engine, const ScriptCommand& c) {
   platform::Input& input = engine.input();
-  const float screenHeight = static_cast<float>(engine.screen().height);
   switch (c.kind) {
     case Kind::Wait:
       secondsLeft_ = c.seconds;
@@ -49,7 +52,8 @@ bool ScriptRunner::run(platform::Engine& engine, const ScriptCommand& c) {
       input.setDeviceInUse(platform::InputDevice::Keyboard);
       return true;
     case Kind::Touch: {
-      const platform::Vec2 at(c.at.x, screenHeight - c.at.y);
+      const platform::Vec2 at = touchPoint(c, engine.screen().height);
+
       input.setDeviceInUse(platform::InputDevice::Touch);
       if (c.touch == ScriptCommand::Touch::Down) input.fingerDown(c.finger, at);
       if (c.touch == ScriptCommand::Touch::Move) input.fingerMove(c.finger, at);

@@ -28,6 +28,9 @@ class ScriptHost {
   virtual void ballPlaced(const ScriptCommand& /*ball*/) {}
 };
 
+// Where a touch command puts its finger, in the input's pixels from the bottom-left.
+platform::Vec2 touchPoint(const ScriptCommand& touch, int screenHeight);
+
 class ScriptRunner {
  public:
   ScriptRunner(Script script, ScriptHost& host) : script_(std::move(script)), host_(host) {}
