@@ -75,6 +75,9 @@ const CLI::Validator kNotEmpty(
 
 void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& startPoints) {
   cli.add_flag("--headless", o.headless, "Run without a window: no drawing, fixed 1/60 s frames");
+  cli.add_flag("--agent", o.agent,
+               "Be played by a program: JSON requests on standard input, replies on standard "
+               "output (reset, step, observe, close; see docs/agent.md)");
   cli.add_option("--seed", o.seed, "Seed of the random generator (a run prints its seed)")
       ->check(wholeNumber(0, 4294967295LL));
   cli.add_option("--frames", o.frames, "Stop after this many frames")
@@ -151,6 +154,11 @@ std::string clash(const Options& o) {
   if (o.autoplayContinue && !o.autoplay) return "--autoplay-continue needs --autoplay";
   if (!o.screenshot.empty() && o.headless)
     return "--screenshot needs a window: it cannot be used with --headless";
+  if (o.agent && (o.autoplay || !o.script.empty() || !o.record.empty() || !o.screenshot.empty() ||
+                  !o.start.empty()))
+    return "--agent is played by its requests alone: it takes no --autoplay, --script, "
+           "--record, --screenshot or --start";
+
   return {};
 }
 

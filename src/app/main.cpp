@@ -50,6 +50,12 @@ int main(int argc, char** argv) {
   const app::ParsedCommandLine parsed = app::parseCommandLine(argc, argv, content::startPoints());
   if (parsed.exitCode) return *parsed.exitCode;
   app::Options options = parsed.options;
+  if (options.agent) {
+    const auto assets = app::assetDirectory(argc > 0 ? argv[0] : nullptr);
+    if (std::error_code error; !std::filesystem::is_directory(assets, error))
+      return say("the game's data folder " + platform::oneLine(assets.string()) + " is missing", 1);
+    return app::runAgent(assets);
+  }
 
   app::Session session(options);
   std::string problem;

@@ -18,6 +18,8 @@ inline constexpr int kLargestWindowSide = 8192;
 
 struct Options {
   bool headless = false;
+  bool agent = false;  // played by a program through standard input and output
+
   std::optional<std::uint32_t> seed;
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;

@@ -24,6 +24,9 @@ long long frameLimit(const Options& options);
 void startRun(platform::Engine& engine, const Options& options);
 
 int runHeadless(platform::Engine& engine, const Options& options, Session& session);
+// The step interface on standard input and output until close or the end of input.
+int runAgent(const std::filesystem::path& assetRoot);
+
 // `dataDir`, when there is one, keeps the window's size from one run to the next.
 int runWindow(platform::Engine& engine, const Options& options, Session& session,
               const std::optional<std::filesystem::path>& dataDir);
