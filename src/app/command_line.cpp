@@ -75,7 +75,10 @@ const CLI::Validator kNotEmpty(
 
 void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& startPoints) {
   cli.add_flag("--headless", o.headless, "Run without a window: no drawing, fixed 1/60 s frames");
+  cli.add_flag("--replays", o.replays,
+               "Show goals again after they go in, headless too (a window always does)");
   cli.add_flag("--agent", o.agent,
+
                "Be played by a program: JSON requests on standard input, replies on standard "
                "output (reset, step, observe, close; see docs/agent.md)");
   cli.add_option("--seed", o.seed, "Seed of the random generator (a run prints its seed)")

@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
     return say("the game's data files are broken (see above); stopping", 1);
   }
   if (options.adsOff) game::adPacing(engine).interstitials = false;
+  engine.setShowAnyway(options.replays);
+
   if (ownStore) {
     std::vector<platform::Setting> entries;
     for (const auto& [key, value] : replay->store)

@@ -19,6 +19,8 @@ inline constexpr int kLargestWindowSide = 8192;
 struct Options {
   bool headless = false;
   bool agent = false;  // played by a program through standard input and output
+  bool replays = false;  // goal replays in a headless run
+
 
   std::optional<std::uint32_t> seed;
   std::optional<std::int64_t> frames;

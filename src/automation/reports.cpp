@@ -8,6 +8,7 @@
 
 #include "automation/screen_elements.h"
 #include "ball/sphere.h"
+#include "match/goal_replay.h"
 #include "match/in_game_state_script.h"
 #include "match/match_statistics.h"
 #include "match/pitch_geometry.h"
@@ -102,12 +103,15 @@ void addShell(platform::Engine& engine, json& report) {
                        {"text", clock->GUITimer ? json(clock->GUITimer->text) : json(nullptr)}};
   }
   report["screenSize"] = {{"width", engine.screen().width}, {"height", engine.screen().height}};
+  if (const auto* replay = engine.world().findComponent<game::GoalReplay>())
+    report["replay"] = {{"playing", replay->playing()}};
   report["elements"] = elements(engine);
   report["store"] = store(engine);
 }
 
 void addReferee(const game::InGameState_Script& referee, json& report) {
   report["referee"] = {{"state", game::toString(referee.state)},
+
                        {"score_Player", referee.score_Player},
                        {"score_Opponent", referee.score_Opponent},
                        {"lastTouched", nameOf(referee.lastTouched)},

@@ -144,6 +144,14 @@ void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, Match
   announcer.groan = &groan;
   parts.goalBanner->setActive(false);
 
+  auto& replay = uiElement(engine, "Replay", hud, {0.5f, 1.0f}, {0.0f, -130.0f}, {260.0f, 64.0f});
+  auto& replayPlate = replay.object().addComponent<platform::Image>();
+  replayPlate.color = Vec4(0.6f, 0.05f, 0.05f, 0.85f);
+  replayPlate.raycastTarget = false;
+  uiLabel(engine, "Replay Text", replay.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 60.0f},
+          "Replay", 40.0f);
+  parts.replayLabel = &replay.object();
+
   parts.pass = &actionButton<game::Pass_Script>(engine, "Pass", hud, {-260.0f, 110.0f}, 0);
   parts.shoot = &actionButton<game::Shoot_Script>(engine, "Shoot", hud, {-100.0f, 190.0f}, 1);
   parts.joystick = &buildJoystick(engine, setup);

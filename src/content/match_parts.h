@@ -47,6 +47,8 @@ struct MatchParts {
   platform::Text* playerScore = nullptr;
   platform::Text* opponentScore = nullptr;
   platform::SceneObject* goalBanner = nullptr;
+  platform::SceneObject* replayLabel = nullptr;  // shown while a goal is shown again
+
   platform::AudioSource* goalSound = nullptr;
   game::Pass_Script* pass = nullptr;
   game::Shoot_Script* shoot = nullptr;

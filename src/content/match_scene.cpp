@@ -11,6 +11,7 @@
 #include "content/textures.h"
 #include "match/ball_path_audit.h"
 #include "match/goal_banner.h"
+#include "match/goal_replay.h"
 #include "match/in_game_state_script.h"
 #include "match/match_statistics.h"
 #include "match/pitch_triggers.h"
@@ -180,7 +181,12 @@ void buildMatch(platform::Engine& engine, const GameData& data, MatchParts& part
     announcer.teamNames.push_back(team.name);
   referee.sphere = parts.ball->getComponent<game::Sphere>();
   referee.center = parts.center;
+  auto& replay = parts.camera->addComponent<game::GoalReplay>();
+  replay.referee = &referee;
+  replay.label = parts.replayLabel;
+  replay.recording = engine.shows();
   referee.PlayerScore = parts.playerScore;
+
   referee.OpponentScore = parts.opponentScore;
   auto& view = *parts.camera->getComponent<game::Camera_Script>();
   view.target = parts.ball;

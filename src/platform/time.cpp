@@ -26,7 +26,8 @@ void Time::beginFrame(double realFrameTime) {
   if (!std::isfinite(realFrameTime) || realFrameTime < 0.0) realFrameTime = 0.0;
   realFrameTime_ = std::min(realFrameTime, kMaxRealFrameTime);
   ++frameCount_;
-  frameTime_ = static_cast<float>(realFrameTime_ * timeScale_);
+  frameTime_ = held_ ? 0.0f : static_cast<float>(realFrameTime_ * timeScale_);
+
   gameTime_ += static_cast<double>(frameTime_);
   fixedAccumulator_ += frameTime_;
   inFixedStep_ = false;

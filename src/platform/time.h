@@ -26,6 +26,10 @@ class Time {
   float timeScale() const { return timeScale_; }
   // Negative or non-finite scales are refused with a warning; 0 freezes the game.
   void setTimeScale(float scale);
+  // Held, the game stands still whatever its scale (a replay shows meanwhile); the scale
+  // that a pause sets or lifts meanwhile counts again once it is let go.
+  void hold(bool held) { held_ = held; }
+  bool held() const { return held_; }
 
   // Game time up to and including this frame, in seconds since the engine started.
   double gameTime() const { return gameTime_; }
@@ -41,6 +45,8 @@ class Time {
  private:
   Log& log_;
   float timeScale_ = 1.0f;
+  bool held_ = false;
+
   float frameTime_ = 0.0f;
   double realFrameTime_ = 0.0;
   double gameTime_ = 0.0;

@@ -28,8 +28,11 @@ inline constexpr float kOver = content::kLineHalfWidth + kBallRadius;
 
 class RealPitch : public EngineFixture {
  protected:
-  RealPitch() : EngineFixture(withAssets(4)) {
+  // `shown`: as a window would, with what is there only to be seen (goal replays).
+  explicit RealPitch(bool shown = false) : EngineFixture(withAssets(4)) {
     engine().screen() = {1280, 720};
+    engine().setShowAnyway(shown);
+
     EXPECT_TRUE(content::registerGameContent(engine()));
     content::startAt(engine(), "match");
     stepSeconds(3.0);  // past the loading wait, into open play

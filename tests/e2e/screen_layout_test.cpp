@@ -178,7 +178,11 @@ const Stop kTour[] = {
     {"pause", "click \"II\"\nframes 3\n", "/screen == PAUSE"},
     {"goal", "click \"Resume\"\nframes 2\nball 2.5 1.2 50.1 0 0 5\nwait 1\n",
      "/referee/state == GOAL"},
-    {"match", "wait 3\n", "/screen == GAME_PLAY"},
+    {"goal-replay", "wait 1.5\n", "/replay/playing == true"},
+    {"match",
+     "key down Space\nframes 1\nkey up Space\nframes 2\nexpect /replay/playing == false\nwait 3\n",
+     "/screen == GAME_PLAY"},
+
     {"times-up-ahead", "wait 3.5\n", "/clock/remaining == 0"},
     {"level-complete", "wait 3.5\n", "/screen == LEVEL_COMPLETE"},
     // Shoot pressed with the ball dropping out of everybody's reach.

@@ -1,0 +1,70 @@
+// The last seconds before a goal shown again in the pause after it: a record of where every
+// footballer's body and limbs, the keepers, the ball and the camera were, played back slowed
+// near the goal under a "Replay" label while the game stands still. Any key or tap skips it.
+// The record is a ring sampled 30 times a second, made once: nothing is allocated per frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace game {
+
+class InGameState_Script;
+
+class GoalReplay : public platform::Component {
+ public:
+  static constexpr float kSeconds = 6.0f;  // how much is shown again
+  static constexpr float kSampleEvery = 1.0f / 30.0f;
+  static constexpr float kSlowNearGoal = 0.4f;  // the speed within a second of the goal
+  static constexpr float kSlowFor = 1.0f;
+
+  platform::Ref<InGameState_Script> referee;
+  platform::ObjectRef label;  // shown while a replay plays
+  // Windows record; headless runs only when asked (a replay is there to be seen).
+  bool recording = false;
+
+  bool playing() const { return playing_; }
+  void skip();
+
+ protected:
+  void onFirstFrame() override;
+  void onGui() override;
+
+ private:
+  struct Pose {
+    platform::Vec3 position{0.0f};
+    platform::Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+
+  void track(platform::SceneObject& object);
+  void watchTheReferee();
+  void record();
+  void start();
+  void play();
+  void finish();
+  bool skipPressed() const;
+  void show(double at);
+  // The pose of every tracked transform in sample slot `slot`.
+  Pose* sample(int slot) { return ring_.data() + static_cast<std::size_t>(slot) * tracked_.size(); }
+
+  std::vector<platform::ObjectRef> tracked_;  // every transform that is recorded
+  std::vector<Pose> ring_;                    // kSlots samples of tracked_.size() poses
+  std::vector<double> sampleTimes_;           // when each slot was taken
+  std::vector<Pose> live_;                    // the poses the replay covers, put back after
+  int slots_ = 0;
+  int nextSlot_ = 0;
+  int samples_ = 0;
+  double clock_ = 0.0;  // real seconds since the match began
+  double nextSample_ = 0.0;
+  double goalAt_ = -1.0;  // when the last goal went in, while its replay is to come
+  double playhead_ = 0.0;
+  double endAt_ = 0.0;
+  std::uint64_t lastFrame_ = 0;
+  bool playing_ = false;
+  bool shownThisGoal_ = false;
+};
+
+}  // namespace game
