@@ -184,6 +184,8 @@ void buildMatch(platform::Engine& engine, const GameData& data, MatchParts& part
   auto& replay = parts.camera->addComponent<game::GoalReplay>();
   replay.referee = &referee;
   replay.label = parts.replayLabel;
+  replay.banner = parts.goalBanner;
+
   replay.recording = engine.shows();
   referee.PlayerScore = parts.playerScore;
 

@@ -31,7 +31,12 @@ void GoalReplay::onFirstFrame() {
     track(player->object());
   for (GoalKeeper_Script* keeper : world.findComponents<GoalKeeper_Script>())
     track(keeper->object());
-  if (Sphere* ball = world.findComponent<Sphere>()) tracked_.emplace_back(&ball->object());
+  if (Sphere* ball = world.findComponent<Sphere>()) {
+    tracked_.emplace_back(&ball->object());
+    if (ball->shadowBall) tracked_.push_back(ball->shadowBall);
+    if (ball->blobPlayerSelected) tracked_.push_back(ball->blobPlayerSelected);
+  }
+
   if (InGameState_Script* ref = referee.get()) tracked_.emplace_back(&ref->object());
   if (platform::SceneObject* shown = label.get()) shown->setActive(false);
   if (!recording) return;
@@ -100,6 +105,9 @@ void GoalReplay::start() {
   goalAt_ = goalAt_ < 0.0 ? endAt_ : goalAt_;
   engine().time().hold(true);
   if (platform::SceneObject* shown = label.get()) shown->setActive(true);
+  platform::SceneObject* words = banner.get();
+  bannerWasUp_ = words && words->activeSelf();
+  if (bannerWasUp_) words->setActive(false);
   show(playhead_);
 }
 
@@ -133,6 +141,8 @@ void GoalReplay::finish() {
 
   engine().time().hold(false);
   if (platform::SceneObject* shown = label.get()) shown->setActive(false);
+  if (platform::SceneObject* words = banner.get(); words && bannerWasUp_) words->setActive(true);
+
 }
 
 bool GoalReplay::skipPressed() const {

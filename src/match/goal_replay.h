@@ -22,7 +22,9 @@ class GoalReplay : public platform::Component {
   static constexpr float kSlowFor = 1.0f;
 
   platform::Ref<InGameState_Script> referee;
-  platform::ObjectRef label;  // shown while a replay plays
+  platform::ObjectRef label;   // shown while a replay plays
+  platform::ObjectRef banner;  // the goal's banner, out of the way while it plays
+
   // Windows record; headless runs only when asked (a replay is there to be seen).
   bool recording = false;
 
@@ -65,6 +67,8 @@ class GoalReplay : public platform::Component {
   std::uint64_t lastFrame_ = 0;
   bool playing_ = false;
   bool shownThisGoal_ = false;
+  bool bannerWasUp_ = false;
+
 };
 
 }  // namespace game
