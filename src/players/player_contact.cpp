@@ -99,8 +99,10 @@ void Player_Script::tackle(Player_Script& owner) {
 }
 
 void Player_Script::onLateFrame() {
-  trackHead();
+  // Only to be seen: no rule reads where a head looks.
+  if (engine().shows()) trackHead();
 }
+
 
 void Player_Script::trackHead() {
   platform::SceneObject* head = headTransform.get();
