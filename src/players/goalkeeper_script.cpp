@@ -75,6 +75,9 @@ void GoalKeeper_Script::onCreated() {
 
 void GoalKeeper_Script::onFirstFrame() {
   initial_Position = transform().position();
+  // A caught ball sits in his hand: where it is counts even when nothing is drawn.
+  if (platform::Animation* clips = animation(); clips && hand_bone) clips->keepPosed(*hand_bone);
+
   if (const platform::CapsuleCollider* capsule = capsuleCollider.get())
     standingCentre_ = capsule->center();
   state = GoalKeeper_State::RESTING;

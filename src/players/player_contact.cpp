@@ -103,7 +103,6 @@ void Player_Script::onLateFrame() {
   if (engine().shows()) trackHead();
 }
 
-
 void Player_Script::trackHead() {
   platform::SceneObject* head = headTransform.get();
   if (!head || !sphere) return;

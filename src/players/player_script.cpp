@@ -53,7 +53,10 @@ void Player_Script::onCreated() {
 }
 
 void Player_Script::onFirstFrame() {
+  // A thrower holds the ball at his hand: where it is counts even when nothing is drawn.
+  if (platform::Animation* clips = animation(); clips && hand_bone) clips->keepPosed(*hand_bone);
   players = engine().world().referencesWithTag(kHomeTeamTag);
+
   oponents = engine().world().referencesWithTag(kAwayTeamTag);
   const Vec3 scenePosition = transform().position();
   if (isHome()) {

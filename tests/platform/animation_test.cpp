@@ -27,6 +27,7 @@ std::shared_ptr<AnimationClip> armClip(const char* name, float length, bool loop
 class AnimationTest : public testing_support::EngineFixture {
  protected:
   AnimationTest() {
+    engine().setShowAnyway(true);  // posed as a window poses them
     platform::SceneObject& body = spawn("footballer");
     platform::SceneObject& shoulder = spawn("shoulder", "", &body);
     hand = &spawn("hand", "", &shoulder);
@@ -53,6 +54,21 @@ TEST_F(AnimationTest, AOnceClipRunsItsNormalisedTimeToTheEndAndStops) {
   EXPECT_FALSE(player->isPlaying());
   EXPECT_EQ(player->state("saque_banda")->normalizedTime(), 0.0f);
   EXPECT_NEAR(handPitch(), 270.0f, 0.5f);  // left on its last pose
+}
+
+// With nothing drawn only the bones that play reads are posed, and those they hang from.
+TEST_F(AnimationTest, UndrawnOnlyKeptBonesArePosed) {
+  engine().setShowAnyway(false);
+  platform::SceneObject& shoulder = *hand->parent();
+  player->play("corriendo");
+  stepSeconds(0.1);
+  EXPECT_EQ(handPitch(), 0.0f);  // nobody reads the hand
+  player->keepPosed(shoulder);
+  stepSeconds(0.1);
+  EXPECT_EQ(handPitch(), 0.0f);  // the hand hangs from the shoulder, not it from the hand
+  player->keepPosed(*hand);
+  stepSeconds(0.1);
+  EXPECT_NE(handPitch(), 0.0f);
 }
 
 TEST_F(AnimationTest, ABoneThatIsReplacedIsFoundAgain) {

@@ -100,9 +100,25 @@ SceneObject* Animation::bone(const std::string& name) {
   return found->second.get();
 }
 
+void Animation::keepPosed(SceneObject& keptBone) {
+  keptBones_.emplace_back(&keptBone);
+}
+
+bool Animation::kept(const SceneObject& target) const {
+  for (const ObjectRef& keptBone : keptBones_) {
+    for (const SceneObject* at = keptBone.get(); at; at = at->parent()) {
+      if (at == &target) return true;
+    }
+  }
+  return false;
+}
+
 void Animation::pose(ClipState& clipState, float time) {
   const std::vector<BoneTrack>& tracks = clipState.clip().tracks;
+  if (!everything_ && keptBones_.empty()) return;
   clipState.trackBones_.resize(tracks.size());
+  const bool sortKept = clipState.keptFor_ != static_cast<int>(keptBones_.size());
+  if (sortKept) clipState.keptTracks_.assign(tracks.size(), false);
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const BoneTrack& track = tracks[i];
     SceneObject* target = clipState.trackBones_[i].get();
@@ -111,14 +127,18 @@ void Animation::pose(ClipState& clipState, float time) {
       clipState.trackBones_[i] = target;
     }
     if (!target) continue;
+    if (sortKept) clipState.keptTracks_[i] = kept(*target);
+    if (!everything_ && !clipState.keptTracks_[i]) continue;
     Transform& transform = target->transform();
     if (!track.rotations.empty()) transform.setLocalRotation(sampleRotation(track.rotations, time));
     if (!track.positions.empty()) transform.setLocalPosition(sampleVector(track.positions, time));
     if (!track.scales.empty()) transform.setLocalScale(sampleVector(track.scales, time));
   }
+  if (sortKept) clipState.keptFor_ = static_cast<int>(keptBones_.size());
 }
 
-void Animation::advance(float seconds) {
+void Animation::advance(float seconds, bool everything) {
+  everything_ = everything;
   bool anyPlaying = false;
   for (ClipState* playingState : inNameOrder_) {
     ClipState& clipState = *playingState;
@@ -170,11 +190,11 @@ void Animations::remove(const Animation& player) {
   std::erase_if(players_, [&](const Ref<Animation>& ref) { return !ref || ref.get() == &player; });
 }
 
-void Animations::advance(float seconds) {
+void Animations::advance(float seconds, bool everything) {
   const std::size_t count = players_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (Animation* player = players_[i].get(); player && player->isActiveAndEnabled())
-      player->advance(seconds);
+      player->advance(seconds, everything);
   }
   std::erase_if(players_, [](const Ref<Animation>& ref) { return !ref; });
 }

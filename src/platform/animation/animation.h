@@ -37,6 +37,9 @@ class ClipState {
   friend class Animation;
   std::shared_ptr<const AnimationClip> clip_;
   std::vector<ObjectRef> trackBones_;  // each track's bone once found
+  // Each track moves a bone that play reads (set with the tracks' bones, for `keptFor_`).
+  std::vector<bool> keptTracks_;
+  int keptFor_ = -1;
   float speed_ = 1.0f;
   float time_ = 0.0f;
   bool playing_ = false;
@@ -60,8 +63,13 @@ class Animation : public Component {
   // Null (reported) for an unknown name.
   ClipState* state(std::string_view name);
 
-  // Engine use: moves the clocks on by `seconds` and poses the bones.
-  void advance(float seconds);
+  // Play reads where this bone is (a hand that holds the ball): it is posed even when
+  // nothing is drawn, and so is every bone it hangs from.
+  void keepPosed(SceneObject& bone);
+
+  // Engine use: moves the clocks on by `seconds` and poses the bones: all of them when
+  // `everything`, else only those that play reads.
+  void advance(float seconds, bool everything = true);
 
  protected:
   void onEnabled() override;
@@ -70,6 +78,8 @@ class Animation : public Component {
  private:
   void startFresh(ClipState& state);
   void pose(ClipState& state, float time);
+  // Whether the track's bone is a kept bone or one that a kept bone hangs from.
+  bool kept(const SceneObject& target) const;
   SceneObject* bone(const std::string& name);
 
   std::map<std::string, ClipState, std::less<>> states_;
@@ -77,6 +87,8 @@ class Animation : public Component {
   std::deque<std::string> queue_;
   std::map<std::string, ObjectRef, std::less<>> bones_;
   std::vector<std::string> reportedUnknown_;
+  std::vector<ObjectRef> keptBones_;
+  bool everything_ = true;  // this frame poses every bone
 };
 
 // An animation player that starts its default clip whenever it is enabled.
@@ -93,7 +105,7 @@ class Animations {
  public:
   void add(Animation& player);
   void remove(const Animation& player);
-  void advance(float seconds);
+  void advance(float seconds, bool everything = true);
 
  private:
   std::vector<Ref<Animation>> players_;
