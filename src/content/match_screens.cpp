@@ -8,6 +8,7 @@
 #include "content/shell_screen.h"
 #include "content/sounds.h"
 #include "content/textures.h"
+#include "match/goal_replay.h"
 #include "match/in_game_state_script.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
@@ -209,6 +210,29 @@ platform::Text& statisticsPanel(platform::Engine& engine, SceneObject& screen) {
                  "", 20.0f);
 }
 
+// "Watch the goals": the end screen steps aside while the match's goals are shown again.
+void watchTheGoalsButton(platform::Engine& engine, SceneObject& screen, const MatchParts& match,
+                         float y) {
+  game::GoalReplay* replay =
+      match.camera ? match.camera->getComponent<game::GoalReplay>() : nullptr;
+  if (!replay) return;
+  const platform::Ref<game::GoalReplay> goals(replay);
+  const platform::ObjectRef shown(&screen);
+  platform::Button& button = uiButton(
+      engine, "Watch the goals", screen, {0.5f, 0.5f}, {kResultPanelX, y}, {300.0f, 44.0f},
+      [goals, shown] {
+        game::GoalReplay* watched = goals.get();
+        SceneObject* endScreen = shown.get();
+        if (!watched || !endScreen) return;
+        endScreen->setActive(false);
+        watched->watchTheGoals([shown] {
+          if (SceneObject* back = shown.get()) back->setActive(true);
+        });
+      },
+      kQuietButtonColour, 22.0f);
+  replay->watchButtons.emplace_back(&button.object());
+}
+
 void buildGameOver(platform::Engine& engine, ShellParts& shell, MatchParts& match) {
   auto& over = addScreen<game::GameOver>(engine, shell, "Game Over");
   over.Name = game::SCREEN_NAME::GAME_OVER;
@@ -222,6 +246,7 @@ void buildGameOver(platform::Engine& engine, ShellParts& shell, MatchParts& matc
            call<game::UIScreen>(over, &game::UIScreen::OnRestartButton));
   uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {x, -100.0f}, {300.0f, 64.0f},
            call<game::UIScreen>(over, &game::UIScreen::OnMenuButton), kQuietButtonColour);
+  watchTheGoalsButton(engine, screen, match, -172.0f);
   over.statisticsText = &statisticsPanel(engine, screen);
   over.Joystick = match.joystick;
   over.TimeOver = shell.timer ? shell.timer->TimesUp : platform::ObjectRef();
@@ -261,6 +286,8 @@ void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts&
            call<game::UIScreen>(done, &game::UIScreen::OnRestartButton), kQuietButtonColour);
   uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {x + 85.0f, -140.0f}, {160.0f, 64.0f},
            call<game::UIScreen>(done, &game::UIScreen::OnMenuButton), kQuietButtonColour);
+  watchTheGoalsButton(engine, screen, match, -206.0f);
+
   done.statisticsText = &statisticsPanel(engine, screen);
   done.Joystick = match.joystick;
   shell.levelComplete = &done;

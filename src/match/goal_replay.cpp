@@ -49,8 +49,10 @@ void GoalReplay::onFirstFrame() {
 void GoalReplay::onGui() {
   // The GUI phase runs twice a frame; once is the frame's.
   const std::uint64_t frame = engine().time().frameCount();
-  if (frame == lastFrame_ || slots_ == 0) return;
+  if (frame == lastFrame_) return;
   lastFrame_ = frame;
+  showWatchButtons();
+  if (slots_ == 0) return;
   const float dt = engine().time().unscaledFrameTime();
   if (playing_) {
     play();
@@ -74,6 +76,7 @@ void GoalReplay::watchTheReferee() {
   if (!shownThisGoal_ && ref->timeToChangeState < 0.0f && samples_ > 1) {
     shownThisGoal_ = true;
     start();
+    keep();
   }
 }
 
@@ -100,6 +103,8 @@ void GoalReplay::start() {
   const int oldest = samples_ < slots_ ? 0 : nextSlot_;
   const int newest = (nextSlot_ + slots_ - 1) % slots_;
   endAt_ = sampleTimes_[static_cast<std::size_t>(newest)];
+  if (goalAt_ >= 0.0) endAt_ = std::min(endAt_, goalAt_ + kAfterGoal);
+
   playhead_ = std::max(sampleTimes_[static_cast<std::size_t>(oldest)], endAt_ - kSeconds);
   playing_ = true;
   goalAt_ = goalAt_ < 0.0 ? endAt_ : goalAt_;
@@ -129,7 +134,63 @@ void GoalReplay::skip() {
   if (playing_) finish();
 }
 
+void GoalReplay::showWatchButtons() {
+  const bool shown = !kept_.empty() && !playing_;
+  for (const platform::ObjectRef& button : watchButtons) {
+    if (platform::SceneObject* object = button.get(); object && object->activeSelf() != shown)
+      object->setActive(shown);
+  }
+}
+
+// What the replay about to play shows, from its start to its end.
+void GoalReplay::keep() {
+  KeptGoal goal;
+  goal.goalAt = goalAt_;
+  for (int n = samples_ - 1; n >= 0; --n) {
+    const int slot = (nextSlot_ + slots_ - 1 - n) % slots_;
+    const double taken = sampleTimes_[static_cast<std::size_t>(slot)];
+    if (taken + kSampleEvery < playhead_) continue;
+    goal.times.push_back(taken);
+    goal.poses.insert(goal.poses.end(), sample(slot), sample(slot) + tracked_.size());
+  }
+  kept_.push_back(std::move(goal));
+}
+
+// A kept goal back into the ring, as if just recorded.
+void GoalReplay::load(const KeptGoal& goal) {
+  const int count = std::min(static_cast<int>(goal.times.size()), slots_);
+  for (int n = 0; n < count; ++n) {
+    std::copy_n(goal.poses.data() + static_cast<std::size_t>(n) * tracked_.size(), tracked_.size(),
+                sample(n));
+    sampleTimes_[static_cast<std::size_t>(n)] = goal.times[static_cast<std::size_t>(n)];
+  }
+  samples_ = count;
+  nextSlot_ = count % slots_;
+  goalAt_ = goal.goalAt;
+}
+
+void GoalReplay::watchTheGoals(std::function<void()> done) {
+  if (kept_.empty() || playing_ || slots_ == 0) {
+    if (done) done();
+    return;
+  }
+  watched_ = std::move(done);
+  watchingAll_ = true;
+  watching_ = 1;
+  load(kept_.front());
+  start();
+}
+
 void GoalReplay::finish() {
+  // Watching them all, the next goal follows at once, unless the player skipped.
+  if (watchingAll_ && watching_ < kept_.size() && !skipPressed()) {
+    load(kept_[watching_++]);
+    const std::vector<Pose> live = live_;
+    start();
+    live_ = live;  // the match as it stands, not the last goal's end, comes back after
+    return;
+  }
+
   for (std::size_t i = 0; i < tracked_.size(); ++i) {
     if (platform::SceneObject* object = tracked_[i].get()) {
       object->transform().setLocalPosition(live_[i].position);
@@ -142,7 +203,10 @@ void GoalReplay::finish() {
   engine().time().hold(false);
   if (platform::SceneObject* shown = label.get()) shown->setActive(false);
   if (platform::SceneObject* words = banner.get(); words && bannerWasUp_) words->setActive(true);
-
+  if (watchingAll_) {
+    watchingAll_ = false;
+    if (std::function<void()> done = std::move(watched_)) done();
+  }
 }
 
 bool GoalReplay::skipPressed() const {

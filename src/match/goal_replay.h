@@ -4,6 +4,7 @@
 // The record is a ring sampled 30 times a second, made once: nothing is allocated per frame.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/component.h"
@@ -16,10 +17,11 @@ class InGameState_Script;
 
 class GoalReplay : public platform::Component {
  public:
-  static constexpr float kSeconds = 6.0f;  // how much is shown again
+  static constexpr float kSeconds = 6.0f;    // how much is recorded, and at most shown again
+  static constexpr float kAfterGoal = 1.0f;  // how long it goes on after the ball went in
   static constexpr float kSampleEvery = 1.0f / 30.0f;
-  static constexpr float kSlowNearGoal = 0.4f;  // the speed within a second of the goal
-  static constexpr float kSlowFor = 1.0f;
+  static constexpr float kSlowNearGoal = 0.5f;  // the speed this close to the goal
+  static constexpr float kSlowFor = 0.75f;
 
   platform::Ref<InGameState_Script> referee;
   platform::ObjectRef label;   // shown while a replay plays
@@ -28,8 +30,15 @@ class GoalReplay : public platform::Component {
   // Windows record; headless runs only when asked (a replay is there to be seen).
   bool recording = false;
 
+  // The end screens' "Watch the goals", shown while there are goals to watch.
+  std::vector<platform::ObjectRef> watchButtons;
+
   bool playing() const { return playing_; }
   void skip();
+  int goalsKept() const { return static_cast<int>(kept_.size()); }
+  // Shows every goal of the match again, one after another, then calls `done`; a key or a
+  // tap ends it.
+  void watchTheGoals(std::function<void()> done);
 
  protected:
   void onFirstFrame() override;
@@ -52,10 +61,25 @@ class GoalReplay : public platform::Component {
   // The pose of every tracked transform in sample slot `slot`.
   Pose* sample(int slot) { return ring_.data() + static_cast<std::size_t>(slot) * tracked_.size(); }
 
+  // A goal's replay, kept for the end screen.
+  struct KeptGoal {
+    std::vector<Pose> poses;
+    std::vector<double> times;
+    double goalAt = 0.0;
+  };
+  void keep();
+  void load(const KeptGoal& goal);
+  void showWatchButtons();
+
   std::vector<platform::ObjectRef> tracked_;  // every transform that is recorded
-  std::vector<Pose> ring_;                    // kSlots samples of tracked_.size() poses
-  std::vector<double> sampleTimes_;           // when each slot was taken
-  std::vector<Pose> live_;                    // the poses the replay covers, put back after
+  std::vector<KeptGoal> kept_;
+  std::size_t watching_ = 0;  // the next kept goal to show, while watching them
+  bool watchingAll_ = false;
+  std::function<void()> watched_;
+
+  std::vector<Pose> ring_;           // kSlots samples of tracked_.size() poses
+  std::vector<double> sampleTimes_;  // when each slot was taken
+  std::vector<Pose> live_;           // the poses the replay covers, put back after
   int slots_ = 0;
   int nextSlot_ = 0;
   int samples_ = 0;
@@ -68,7 +92,6 @@ class GoalReplay : public platform::Component {
   bool playing_ = false;
   bool shownThisGoal_ = false;
   bool bannerWasUp_ = false;
-
 };
 
 }  // namespace game

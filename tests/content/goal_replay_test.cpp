@@ -80,6 +80,42 @@ TEST_F(GoalReplayTest, AKeyOrATapSkipsIt) {
   }
 }
 
+// The end screens' "Watch the goals" shows every goal again, one after another.
+TEST_F(GoalReplayTest, TheMatchsGoalsCanBeWatchedAgainOneAfterAnother) {
+  ASSERT_FALSE(replay().watchButtons.empty());
+  step();
+  EXPECT_FALSE(replay().watchButtons.front()->activeSelf());  // nothing to watch yet
+  for (int goal = 0; goal < 2; ++goal) {
+    scoreAndWait();
+    replay().skip();
+    stepSeconds(5.0);  // the kick-off
+  }
+  ASSERT_EQ(replay().goalsKept(), 2);
+  EXPECT_TRUE(replay().watchButtons.front()->activeSelf());
+  int done = 0;
+  int replays = 0;
+  replay().watchTheGoals([&done] { ++done; });
+  bool wasPlaying = false;
+  int frames = 0;
+  for (; frames < 60 * 30 && done == 0; ++frames) {
+    if (replay().playing() && !wasPlaying) ++replays;
+    wasPlaying = replay().playing();
+    step();
+  }
+  EXPECT_EQ(done, 1);
+  EXPECT_GT(frames, 60 * 9);  // two goals of over four and a half seconds each
+
+  EXPECT_EQ(replays, 1);  // one showing: the second goal follows the first at once
+  EXPECT_FALSE(engine().time().held());
+
+  replay().watchTheGoals([&done] { ++done; });
+  step();
+  engine().input().pressKey(platform::Key::Space);  // ends it all, not only this goal
+  step();
+  EXPECT_FALSE(replay().playing());
+  EXPECT_EQ(done, 2);
+}
+
 TEST_F(HeadlessGoal, NobodyWatchesSoNoReplayHoldsTheMatch) {
   scoreAndWait();
   EXPECT_FALSE(replay().playing());
