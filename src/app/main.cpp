@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     return say("the game's data files are broken (see above); stopping", 1);
   }
   if (options.adsOff) game::adPacing(engine).interstitials = false;
-  engine.setShowAnyway(options.replays);
+  engine.setWatched(!options.headless || options.replays);
+
 
   if (ownStore) {
     std::vector<platform::Setting> entries;

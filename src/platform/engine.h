@@ -83,11 +83,11 @@ class Engine {
   void advanceAdverts(float realSeconds);
   // The window draws here, after the GUI passes and before scene loads.
   void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
-  // Something is drawn: a window or a page, not a headless run.
-  bool drawn() const { return static_cast<bool>(draw_); }
-  // What is there only to be seen (goal replays) runs headless too when asked (--replays).
-  void setShowAnyway(bool show) { showAnyway_ = show; }
-  bool shows() const { return drawn() || showAnyway_; }
+  // Somebody watches: a window or a page draws the game, or a headless run asked for what
+  // is there only to be seen (--replays). Unwatched, the game skips that work.
+  void setWatched(bool watched) { watched_ = watched; }
+  bool shows() const { return watched_; }
+
 
  private:
   // Declaration order is destruction order reversed: the world goes first, while the
@@ -114,7 +114,7 @@ class Engine {
   Tweens tweens_;
   World world_;
   std::function<void()> draw_;
-  bool showAnyway_ = false;
+  bool watched_ = false;
 };
 
 }  // namespace platform

@@ -90,6 +90,8 @@ std::unique_ptr<platform::Engine> makeEngine(bool keepsProgress) {
   engine->log().info("Seed " + std::to_string(engine->random().seed()));
   engine->scenes().setUrlOpener([](const std::string& url) { return pageOpen(url.c_str()) != 0; });
   engine->scenes().setCanQuit(false);
+  engine->setWatched(true);
+
 
   return engine;
 }

@@ -31,7 +31,7 @@ class RealPitch : public EngineFixture {
   // `shown`: as a window would, with what is there only to be seen (goal replays).
   explicit RealPitch(bool shown = false) : EngineFixture(withAssets(4)) {
     engine().screen() = {1280, 720};
-    engine().setShowAnyway(shown);
+    engine().setWatched(shown);
 
     EXPECT_TRUE(content::registerGameContent(engine()));
     content::startAt(engine(), "match");

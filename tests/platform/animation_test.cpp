@@ -27,7 +27,7 @@ std::shared_ptr<AnimationClip> armClip(const char* name, float length, bool loop
 class AnimationTest : public testing_support::EngineFixture {
  protected:
   AnimationTest() {
-    engine().setShowAnyway(true);  // posed as a window poses them
+    engine().setWatched(true);  // posed as a window poses them
     platform::SceneObject& body = spawn("footballer");
     platform::SceneObject& shoulder = spawn("shoulder", "", &body);
     hand = &spawn("hand", "", &shoulder);
@@ -58,7 +58,7 @@ TEST_F(AnimationTest, AOnceClipRunsItsNormalisedTimeToTheEndAndStops) {
 
 // With nothing drawn only the bones that play reads are posed, and those they hang from.
 TEST_F(AnimationTest, UndrawnOnlyKeptBonesArePosed) {
-  engine().setShowAnyway(false);
+  engine().setWatched(false);
   platform::SceneObject& shoulder = *hand->parent();
   player->play("corriendo");
   stepSeconds(0.1);
