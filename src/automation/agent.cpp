@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ads/ad_pacing.h"
+#include "automation/json_writer.h"
 #include "automation/observation.h"
 #include "automation/screen_elements.h"
 #include "content/game_content.h"
@@ -88,14 +89,18 @@ struct Agent::Match {
     return ui && (ui->CurrentScreen() == game::SCREEN_NAME::GAME_OVER ||
                   ui->CurrentScreen() == game::SCREEN_NAME::LEVEL_COMPLETE);
   }
-  json reply() {
+  // The reply to reset, step and observe, in `out` (kept from one reply to the next, so
+  // that its text seldom grows).
+  std::string& reply() {
     const int difference = this->difference();
-    json out = {{"observation", observation(*engine)},
-                {"reward", difference - lastDifference},
-                {"done", ended()}};
+    out.clear();
+    out.beginObject().key("observation");
+    writeObservation(*engine, out);
+    out.key("reward").value(difference - lastDifference).key("done").value(ended()).endObject();
     lastDifference = difference;
-    return out;
+    return out.text();
   }
+  JsonWriter out;
 };
 
 Agent::Agent(EngineMaker makeEngine) : makeEngine_(std::move(makeEngine)) {}
@@ -146,13 +151,10 @@ std::string Agent::handle(const std::string& line, bool& closed) {
       match_.reset();
       return json{{"closed", true}}.dump();
     }
-    if (op == "reset") return reset(request).dump();
+    if (op == "reset") return reset(request);
     if (!match_) throw BadRequest{op + " before reset: reset starts a match"};
-    if (op == "observe") {
-      json out = match_->reply();
-      return out.dump();
-    }
-    if (op == "step") return step(request).dump();
+    if (op == "observe") return match_->reply();
+    if (op == "step") return step(request);
     throw BadRequest{"unknown op \"" + op + "\": reset, step, observe or close"};
   } catch (const BadRequest& bad) {
     return errorReply(bad.why).dump();
@@ -161,7 +163,7 @@ std::string Agent::handle(const std::string& line, bool& closed) {
   }
 }
 
-json Agent::reset(const json& request) {
+std::string Agent::reset(const json& request) {
   const long long seed = request.contains("seed") && request["seed"].is_number_integer()
                              ? request["seed"].get<long long>()
                              : (request.contains("seed") ? -1 : 1);
@@ -200,7 +202,7 @@ json Agent::reset(const json& request) {
   return match_->reply();
 }
 
-json Agent::step(const json& request) {
+std::string Agent::step(const json& request) {
   const int frames = wholeIn(request, "frames", 1, 1, kMostFramesPerStep);
   platform::Engine& engine = *match_->engine;
   platform::Input& input = engine.input();

@@ -36,8 +36,8 @@ class Agent {
 
  private:
   struct Match;
-  nlohmann::ordered_json reset(const nlohmann::ordered_json& request);
-  nlohmann::ordered_json step(const nlohmann::ordered_json& request);
+  std::string reset(const nlohmann::ordered_json& request);
+  std::string step(const nlohmann::ordered_json& request);
 
   std::unique_ptr<Match> match_;
   EngineMaker makeEngine_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "automation/json_writer.h"
 #include "automation/screen_elements.h"
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
@@ -18,92 +19,121 @@ namespace automation {
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
-json flat(platform::Vec3 v) {
-  return json::array({v.x, v.z});
+void flat(JsonWriter& out, platform::Vec3 v) {
+  out.beginArray().value(v.x).value(v.z).endArray();
 }
 
-json objectName(const platform::ObjectRef& object) {
-  return object ? json(object->name()) : json(nullptr);
+void whole(JsonWriter& out, platform::Vec3 v) {
+  out.beginArray().value(v.x).value(v.y).value(v.z).endArray();
+}
+
+void objectName(JsonWriter& out, const platform::ObjectRef& object) {
+  if (object) {
+    out.value(object->name());
+  } else {
+    out.null();
+  }
 }
 
 // The set-piece prompt's words, or the kick-off prompt's, or nothing.
-json prompt(platform::Engine& engine) {
+void prompt(JsonWriter& out, platform::Engine& engine) {
   if (const auto* signs = engine.world().findComponent<game::SetPieceSigns>()) {
     const platform::Text* text = signs->prompt.get();
-    if (text && text->object().activeInHierarchy() && !text->text.empty()) return text->text;
+    if (text && text->object().activeInHierarchy() && !text->text.empty()) {
+      out.value(text->text);
+      return;
+    }
   }
-  if (!usableControls(engine, "Tap to kick off").empty()) return "Tap to kick off";
-  return nullptr;
+  if (!usableControls(engine, "Tap to kick off").empty()) {
+    out.value("Tap to kick off");
+  } else {
+    out.null();
+  }
 }
 
-json buttons(platform::Engine& engine) {
-  json list = json::array();
+void buttons(JsonWriter& out, platform::Engine& engine) {
+  out.beginArray();
   for (const ScreenElement& element : visibleElements(engine)) {
     if (!element.usable) continue;
     const platform::Rect& r = element.rect;
-    list.push_back({{"label", element.text.empty() ? element.name : element.text},
-                    {"rect", {r.x, r.y, r.width, r.height}}});
+    out.beginObject().key("label").value(element.text.empty() ? element.name : element.text);
+    out.key("rect").beginArray().value(r.x).value(r.y).value(r.width).value(r.height).endArray();
+    out.endObject();
   }
-  return list;
+  out.endArray();
 }
 
-json footballers(platform::Engine& engine) {
-  json list = json::array();
+void footballers(JsonWriter& out, platform::Engine& engine) {
+  out.beginArray();
   for (const game::Player_Script* player : engine.world().findComponents<game::Player_Script>()) {
     const platform::Transform& t = player->transform();
     const platform::Vec3 v = player->velocity();
-    list.push_back({{"n", player->object().name()},
-                    {"home", player->isHome()},
-                    {"s", game::toString(player->state)},
-                    {"p", flat(t.position())},
-                    {"facing", flat(t.forward())},
-                    {"speed", platform::length(platform::Vec3(v.x, 0.0f, v.z))},
-                    {"st", player->stamina}});
+    out.beginObject().key("n").value(player->object().name());
+    out.key("home").value(player->isHome()).key("s").value(game::toString(player->state));
+    out.key("p");
+    flat(out, t.position());
+    out.key("facing");
+    flat(out, t.forward());
+    out.key("speed").value(platform::length(platform::Vec3(v.x, 0.0f, v.z)));
+    out.key("st").value(player->stamina).endObject();
   }
   for (const game::GoalKeeper_Script* keeper :
        engine.world().findComponents<game::GoalKeeper_Script>()) {
     const platform::Transform& t = keeper->transform();
-    list.push_back({{"n", keeper->object().name()},
-                    {"home", keeper->object().hasTag(game::kHomeKeeperTag)},
-                    {"keeper", true},
-                    {"s", game::toString(keeper->state)},
-                    {"p", flat(t.position())},
-                    {"facing", flat(t.forward())}});
+    out.beginObject().key("n").value(keeper->object().name());
+    out.key("home").value(keeper->object().hasTag(game::kHomeKeeperTag)).key("keeper").value(true);
+    out.key("s").value(game::toString(keeper->state)).key("p");
+    flat(out, t.position());
+    out.key("facing");
+    flat(out, t.forward());
+    out.endObject();
   }
-  return list;
+  out.endArray();
 }
 
 }  // namespace
 
-json observation(platform::Engine& engine) {
-  json seen;
-  seen["frame"] = engine.time().frameCount();
-  seen["time"] = engine.time().gameTime();
-  const game::UIManager* ui = game::screens(engine);
-  seen["screen"] = ui ? json(game::toString(ui->CurrentScreen())) : json(nullptr);
-  seen["advert"] = engine.adverts().showing();
-  seen["prompt"] = prompt(engine);
-  seen["buttons"] = buttons(engine);
+void writeObservation(platform::Engine& engine, JsonWriter& out) {
+  out.beginObject();
+  out.key("frame").value(static_cast<unsigned long long>(engine.time().frameCount()));
+  out.key("time").value(engine.time().gameTime());
+  out.key("screen");
+  if (const game::UIManager* ui = game::screens(engine)) {
+    out.value(game::toString(ui->CurrentScreen()));
+  } else {
+    out.null();
+  }
+  out.key("advert").value(engine.adverts().showing());
+  out.key("prompt");
+  prompt(out, engine);
+  out.key("buttons");
+  buttons(out, engine);
   const game::InGameState_Script* referee = game::referee(engine);
   const auto* ball = engine.world().findComponent<game::Sphere>();
-  if (!referee || !ball) return seen;
-  seen["referee"] = game::toString(referee->state);
-  seen["score"] = {referee->score_Player, referee->score_Opponent};
-  if (const game::Timer* clock = game::GameManager::shared(engine).TIMER.get())
-    seen["clock"] = clock->RemainingTime;
-  const platform::RigidBody* body = ball->body();
-  const platform::Vec3 at = ball->transform().position();
-  const platform::Vec3 going = body ? body->velocity() : platform::Vec3(0.0f);
-  seen["ball"] = {{"p", {at.x, at.y, at.z}},
-                  {"v", {going.x, going.y, going.z}},
-                  {"owner", objectName(ball->owner)}};
-  seen["controlled"] = objectName(ball->inputPlayer);
-  const platform::Transform& view = referee->transform();
-  seen["camera"] = {{"right", flat(view.right())}, {"forward", flat(view.forward())}};
-  seen["footballers"] = footballers(engine);
-  return seen;
+  if (referee && ball) {
+    out.key("referee").value(game::toString(referee->state));
+    out.key("score").beginArray().value(referee->score_Player).value(referee->score_Opponent);
+    out.endArray();
+    if (const game::Timer* clock = game::GameManager::shared(engine).TIMER.get())
+      out.key("clock").value(clock->RemainingTime);
+    const platform::RigidBody* body = ball->body();
+    out.key("ball").beginObject().key("p");
+    whole(out, ball->transform().position());
+    out.key("v");
+    whole(out, body ? body->velocity() : platform::Vec3(0.0f));
+    out.key("owner");
+    objectName(out, ball->owner);
+    out.endObject().key("controlled");
+    objectName(out, ball->inputPlayer);
+    const platform::Transform& view = referee->transform();
+    out.key("camera").beginObject().key("right");
+    flat(out, view.right());
+    out.key("forward");
+    flat(out, view.forward());
+    out.endObject().key("footballers");
+    footballers(out, engine);
+  }
+  out.endObject();
 }
 
 }  // namespace automation
