@@ -37,12 +37,6 @@ bool openOutput(LineFile& file, const std::string& name, const char* option, std
   return false;
 }
 
-bool atAnEndScreen(platform::Engine& engine) {
-  const game::UIManager* ui = game::screens(engine);
-  return ui && (ui->CurrentScreen() == game::SCREEN_NAME::GAME_OVER ||
-                ui->CurrentScreen() == game::SCREEN_NAME::LEVEL_COMPLETE);
-}
-
 }  // namespace
 
 bool Session::prepare(bool windowRun, std::string& error) {
@@ -119,7 +113,7 @@ void Session::writeTrace(platform::Engine& engine) {
 void Session::watchForTheEnd(platform::Engine& engine) {
   if (options_.until != "end") return;
   // One more frame after the end screen shows, so its first frame has done its work.
-  if (framesAfterEnd_ < 0 && atAnEndScreen(engine)) framesAfterEnd_ = 0;
+  if (framesAfterEnd_ < 0 && game::atAnEndScreen(engine)) framesAfterEnd_ = 0;
   if (framesAfterEnd_ >= 0 && framesAfterEnd_++ >= 1) finished_ = true;
 }
 

@@ -39,13 +39,14 @@ json errorReply(const std::string& why) {
   return {{"error", why}};
 }
 
-int wholeIn(const json& request, const char* field, int fallback, int least, int most) {
+long long wholeIn(const json& request, const char* field, long long fallback, long long least,
+                  long long most) {
   if (!request.contains(field)) return fallback;
   const json& value = request[field];
   if (!value.is_number_integer() || value.get<long long>() < least || value.get<long long>() > most)
     throw BadRequest{std::string(field) + " must be a whole number from " + std::to_string(least) +
                      " to " + std::to_string(most)};
-  return value.get<int>();
+  return value.get<long long>();
 }
 
 bool flagIn(const json& request, const char* field) {
@@ -84,11 +85,7 @@ struct Agent::Match {
     const game::InGameState_Script* referee = game::referee(*engine);
     return referee ? referee->score_Player - referee->score_Opponent : lastDifference;
   }
-  bool ended() const {
-    const game::UIManager* ui = game::screens(*engine);
-    return ui && (ui->CurrentScreen() == game::SCREEN_NAME::GAME_OVER ||
-                  ui->CurrentScreen() == game::SCREEN_NAME::LEVEL_COMPLETE);
-  }
+  bool ended() const { return game::atAnEndScreen(*engine); }
   // The reply to reset, step and observe, in `out` (kept from one reply to the next, so
   // that its text seldom grows).
   std::string& reply() {
@@ -117,7 +114,7 @@ void applyTouches(platform::Engine& engine, const json& touches) {
         !touch["y"].is_number())
       throw BadRequest{
           "a touch is {\"finger\": N, \"phase\": \"down|move|up\", \"x\": X, \"y\": Y}"};
-    const int finger = wholeIn(touch, "finger", 0, 0, 99);
+    const int finger = static_cast<int>(wholeIn(touch, "finger", 0, 0, 99));
     const platform::Vec2 at(touch["x"].get<float>(), height - touch["y"].get<float>());
     const json& phase = touch["phase"];
     if (phase == "down") {
@@ -164,14 +161,10 @@ std::string Agent::handle(const std::string& line, bool& closed) {
 }
 
 std::string Agent::reset(const json& request) {
-  const long long seed = request.contains("seed") && request["seed"].is_number_integer()
-                             ? request["seed"].get<long long>()
-                             : (request.contains("seed") ? -1 : 1);
-  if (seed < 0 || seed > 4294967295LL)
-    throw BadRequest{"seed must be a whole number from 0 to 4294967295"};
+  const auto seed = static_cast<std::uint32_t>(wholeIn(request, "seed", 1, 0, 4294967295LL));
   content::StartChoice choice;
-  choice.level = wholeIn(request, "level", 1, 1, 10);
-  choice.team = wholeIn(request, "team", 1, 1, 4);
+  choice.level = static_cast<int>(wholeIn(request, "level", 1, 1, 10));
+  choice.team = static_cast<int>(wholeIn(request, "team", 1, 1, 4));
   const int difficulty = choiceIn(request, "difficulty");
   const int controls = choiceIn(request, "controls");
   const std::string start = request.value("start", std::string("match"));
@@ -181,7 +174,7 @@ std::string Agent::reset(const json& request) {
   const bool adverts = flagIn(request, "adverts");
 
   auto match = std::make_unique<Match>();
-  match->engine = makeEngine_(static_cast<std::uint32_t>(seed));
+  match->engine = makeEngine_(seed);
   if (!match->engine) throw BadRequest{"the game's data files are broken (see standard error)"};
 
   platform::Engine& engine = *match->engine;
@@ -203,7 +196,7 @@ std::string Agent::reset(const json& request) {
 }
 
 std::string Agent::step(const json& request) {
-  const int frames = wholeIn(request, "frames", 1, 1, kMostFramesPerStep);
+  const auto frames = wholeIn(request, "frames", 1, 1, kMostFramesPerStep);
   platform::Engine& engine = *match_->engine;
   platform::Input& input = engine.input();
   float x = 0.0f;

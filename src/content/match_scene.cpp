@@ -186,7 +186,6 @@ void buildMatch(platform::Engine& engine, const GameData& data, MatchParts& part
   replay.label = parts.replayLabel;
   replay.banner = parts.goalBanner;
 
-  replay.recording = engine.shows();
   referee.PlayerScore = parts.playerScore;
 
   referee.OpponentScore = parts.opponentScore;

@@ -39,7 +39,8 @@ void GoalReplay::onFirstFrame() {
 
   if (InGameState_Script* ref = referee.get()) tracked_.emplace_back(&ref->object());
   if (platform::SceneObject* shown = label.get()) shown->setActive(false);
-  if (!recording) return;
+  // A replay is there to be seen: an unwatched run records none.
+  if (!engine().watched()) return;
   slots_ = kSlots;
   ring_.resize(static_cast<std::size_t>(slots_) * tracked_.size());
   sampleTimes_.assign(static_cast<std::size_t>(slots_), 0.0);

@@ -27,9 +27,6 @@ class GoalReplay : public platform::Component {
   platform::ObjectRef label;   // shown while a replay plays
   platform::ObjectRef banner;  // the goal's banner, out of the way while it plays
 
-  // Windows record; headless runs only when asked (a replay is there to be seen).
-  bool recording = false;
-
   // The end screens' "Watch the goals", shown while there are goals to watch.
   std::vector<platform::ObjectRef> watchButtons;
 

@@ -62,7 +62,7 @@ void Engine::runFrame(double realFrameTime) {
   world_.runPhase(Phase::Frame);
   scheduler_.runDue();
   tweens_.advance(time_.unscaledFrameTime());
-  animations_.advance(time_.frameTime(), shows());
+  animations_.advance(time_.frameTime(), watched());
   world_.runPhase(Phase::LateFrame);
   for (GuiPass pass : {GuiPass::Layout, GuiPass::Repaint}) {
     gui_.beginPass(pass);

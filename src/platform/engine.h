@@ -86,7 +86,7 @@ class Engine {
   // Somebody watches: a window or a page draws the game, or a headless run asked for what
   // is there only to be seen (--replays). Unwatched, the game skips that work.
   void setWatched(bool watched) { watched_ = watched; }
-  bool shows() const { return watched_; }
+  bool watched() const { return watched_; }
 
 
  private:

@@ -100,7 +100,7 @@ void Player_Script::tackle(Player_Script& owner) {
 
 void Player_Script::onLateFrame() {
   // Only to be seen: no rule reads where a head looks.
-  if (engine().shows()) trackHead();
+  if (engine().watched()) trackHead();
 }
 
 void Player_Script::trackHead() {

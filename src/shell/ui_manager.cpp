@@ -11,6 +11,12 @@ UIManager* screens(platform::Engine& engine) {
   return GameManager::shared(engine).UI.get();
 }
 
+bool atAnEndScreen(platform::Engine& engine) {
+  const UIManager* ui = screens(engine);
+  return ui && (ui->CurrentScreen() == SCREEN_NAME::GAME_OVER ||
+                ui->CurrentScreen() == SCREEN_NAME::LEVEL_COMPLETE);
+}
+
 void UIManager::onCreated() {
   GameManager::shared(engine()).UI = this;
   currentScreen_ = SCREEN_NAME::SELECTION_MENU;

@@ -48,5 +48,7 @@ class UIManager : public platform::Component {
 
 // The screen manager of the loaded scene, or null.
 UIManager* screens(platform::Engine& engine);
+// A match's end screen shows: game over or level complete.
+bool atAnEndScreen(platform::Engine& engine);
 
 }  // namespace game

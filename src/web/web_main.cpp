@@ -52,8 +52,10 @@ void followPageSize() {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(page->window, &width, &height);
-  if (width != pageWidth() || height != pageHeight()) {
-    SDL_SetWindowSize(page->window, pageWidth(), pageHeight());
+  const int wanted[] = {pageWidth(), pageHeight()};
+  if (width != wanted[0] || height != wanted[1]) {
+    SDL_SetWindowSize(page->window, wanted[0], wanted[1]);
+
     page->presenter->updateScreenSize();
   }
 }
@@ -91,7 +93,6 @@ std::unique_ptr<platform::Engine> makeEngine(bool keepsProgress) {
   engine->scenes().setUrlOpener([](const std::string& url) { return pageOpen(url.c_str()) != 0; });
   engine->scenes().setCanQuit(false);
   engine->setWatched(true);
-
 
   return engine;
 }
