@@ -82,6 +82,13 @@ void hold(Sphere& ball) {
   if (platform::RigidBody* body = ball.body()) body->setKinematic(true);
 }
 
+// A thrower holds the ball up in his hands.
+void holdInHand(const platform::SceneObject& thrower, Sphere& ball) {
+  const Player_Script* player = thrower.getComponent<Player_Script>();
+  if (const auto hand = player ? player->handPosition() : std::nullopt)
+    ball.transform().setPosition(*hand);
+}
+
 }  // namespace
 
 Vec3 InGameState_Script::insidePitch(Vec3 spot) const {
@@ -202,9 +209,7 @@ void InGameState_Script::throwInSetUp() {
   startAim(*thrower, false);
   setFootballerState(thrower, Player_State::SAQUE_BANDA);
   hold(*ball);
-  const Player_Script* player = thrower->getComponent<Player_Script>();
-  if (player && player->hand_bone)
-    ball->transform().setPosition(player->hand_bone->transform().position());
+  holdInHand(*thrower, *ball);
   target_saque_banda = thrower->transform().position() + thrower->transform().forward();
   play(thrower, "saque_banda");
   if (platform::Animation* clips = clipsOf(thrower); clips && clips->state("saque_banda")) {
@@ -227,9 +232,7 @@ void InGameState_Script::throwInAiming() {
   t.lookAt(target_saque_banda);
   setFootballerState(thrower, Player_State::SAQUE_BANDA);
   hold(*ball);
-  const Player_Script* player = thrower->getComponent<Player_Script>();
-  if (player && player->hand_bone)
-    ball->transform().setPosition(player->hand_bone->transform().position());
+  holdInHand(*thrower, *ball);
   if (homeRestart_ ? !homeTakerIsReady(*thrower, *ball) : !awayTakerWaitIsOver()) return;
   play(thrower, "saque_banda");
   state = InGameState::SAQUE_BANDA_SACANDO;
@@ -245,9 +248,7 @@ void InGameState_Script::throwInThrowing() {
   platform::Animation* clips = clipsOf(thrower);
   if (clips && clips->state("saque_banda")) clips->state("saque_banda")->setSpeed(1.0f);
   const float thrown = normalizedTime(thrower, "saque_banda");
-  const Player_Script* player = thrower->getComponent<Player_Script>();
-  if (thrown < 0.5f && held(*ball) && player && player->hand_bone)
-    ball->transform().setPosition(player->hand_bone->transform().position());
+  if (thrown < 0.5f && held(*ball)) holdInHand(*thrower, *ball);
   if (thrown >= 0.5f && held(*ball)) keepOnTheLine(*ball);
   if (thrown >= 0.5f)
     kickHeldBall(*this, *thrower,

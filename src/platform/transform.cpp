@@ -1,5 +1,6 @@
 #include "platform/transform.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstring>
@@ -48,7 +49,8 @@ Mat4 Transform::localToWorld() const {
 
 Mat4 Transform::worldToLocal() const {
   if (stale_ & kInverse) {
-    worldToLocal_ = glm::inverse(matrix());
+    worldToLocal_ = glm::affineInverse(matrix());  // a pose is always affine
+
     stale_ &= static_cast<std::uint8_t>(~kInverse);
   }
   return worldToLocal_;

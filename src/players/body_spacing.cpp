@@ -52,17 +52,23 @@ void BodySpacing::keepOffTheBall() {
 }
 
 void BodySpacing::keepBodiesApart() {
-  for (std::size_t i = 0; i < bodies_.size(); ++i) {
-    platform::SceneObject* a = bodies_[i].get();
-    if (!a) continue;
-    for (std::size_t j = i + 1; j < bodies_.size(); ++j) {
-      platform::SceneObject* b = bodies_[j].get();
-      if (!b) continue;
+  // Looked up once: nobody is removed while bodies are pushed apart.
+  present_.clear();
+  for (const platform::ObjectRef& member : bodies_) {
+    if (platform::SceneObject* body = member.get()) present_.push_back(body);
+  }
+  const float reach = minGap * minGap;
+  for (std::size_t i = 0; i < present_.size(); ++i) {
+    platform::SceneObject* a = present_[i];
+    for (std::size_t j = i + 1; j < present_.size(); ++j) {
+      platform::SceneObject* b = present_[j];
       const Vec3 pa = a->transform().position();
       const Vec3 pb = b->transform().position();
       Vec3 apart(pa.x - pb.x, 0.0f, pa.z - pb.z);
+      if (glm::dot(apart, apart) >= reach) continue;
       const float gap = platform::length(apart);
       if (gap >= minGap) continue;
+
       // Two on the very same spot part across the pitch, the same way every run.
       apart = gap > 1e-4f ? apart / gap : Vec3(1.0f, 0.0f, 0.0f);
       const bool holdA = placedByReferee(*a);

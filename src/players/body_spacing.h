@@ -25,6 +25,7 @@ class BodySpacing : public platform::Component {
   void keepBodiesApart();
   void keepOffTheBall();
   std::vector<platform::ObjectRef> bodies_;
+  std::vector<platform::SceneObject*> present_;  // reused by keepBodiesApart
 };
 
 }  // namespace game

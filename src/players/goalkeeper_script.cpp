@@ -152,7 +152,9 @@ void GoalKeeper_Script::setCapsuleAxis(int direction) {
 void GoalKeeper_Script::holdBallInHand() {
   platform::SceneObject* hand = hand_bone.get();
   if (!hand) return;
+  if (platform::Animation* clips = animation()) clips->settle();
   sphere->transform().setPosition(hand->transform().position());
+
   sphere->transform().setRotation(hand->transform().rotation());
 }
 

@@ -126,10 +126,11 @@ void Player_Script::drawBars() {
   platform::SceneObject* head = headTransform.get();
   // Where a bar goes: above the head as the main camera sees it. Asked only when a bar
   // is drawn: most footballers draw none.
-  // Once the match is over its end screen covers the pitch: the bars stay off it.
-  const bool shown = matchStillOn(engine());
   auto drawBar = [&](float lift, float width, const std::shared_ptr<const platform::Texture>& bar) {
-    const platform::Camera* camera = head && shown ? platform::mainCamera(engine()) : nullptr;
+    // Once the match is over its end screen covers the pitch: the bars stay off it.
+    const bool shown = head && matchStillOn(engine());
+    const platform::Camera* camera = shown ? platform::mainCamera(engine()) : nullptr;
+
     if (!camera) return;
     const Vec3 p =
         camera->worldToScreenPoint(head->transform().position() + Vec3(0.0f, lift, 0.0f));

@@ -34,6 +34,13 @@ platform::Animation* Player_Script::animation() const {
   return object().getComponent<platform::Animation>();
 }
 
+std::optional<Vec3> Player_Script::handPosition() const {
+  const platform::SceneObject* hand = hand_bone.get();
+  if (!hand) return std::nullopt;
+  if (platform::Animation* clips = animation()) clips->settle();
+  return hand->transform().position();
+}
+
 bool Player_Script::isHome() const {
   return object().hasTag(kHomeTeamTag);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,10 @@ class Player_Script : public platform::Component {
   float timeToRemove = 3.0f;
   float timeToPass = 1.0f;
   platform::ObjectRef hand_bone;
+  // Where the hand is as his clip has it now (a throw-in holds the ball there).
+  std::optional<platform::Vec3> handPosition() const;
   platform::Ref<InGameState_Script> inGame;
+
   std::shared_ptr<const platform::Texture> barTexture;
   std::shared_ptr<const platform::Texture> barStaminaTexture;
   int barPosition = 0;

@@ -56,19 +56,31 @@ TEST_F(AnimationTest, AOnceClipRunsItsNormalisedTimeToTheEndAndStops) {
   EXPECT_NEAR(handPitch(), 270.0f, 0.5f);  // left on its last pose
 }
 
-// With nothing drawn only the bones that play reads are posed, and those they hang from.
-TEST_F(AnimationTest, UndrawnOnlyKeptBonesArePosed) {
+// With nothing drawn only the bones that play reads are posed, and those they hang from,
+// and only when it asks: as a window would have posed them by then.
+TEST_F(AnimationTest, UndrawnOnlyKeptBonesArePosedWhenAskedFor) {
   engine().setWatched(false);
   platform::SceneObject& shoulder = *hand->parent();
-  player->play("corriendo");
+  player->play("saque_banda");
   stepSeconds(0.1);
+  player->settle();
   EXPECT_EQ(handPitch(), 0.0f);  // nobody reads the hand
   player->keepPosed(shoulder);
   stepSeconds(0.1);
+  player->settle();
   EXPECT_EQ(handPitch(), 0.0f);  // the hand hangs from the shoulder, not it from the hand
   player->keepPosed(*hand);
-  stepSeconds(0.1);
-  EXPECT_NE(handPitch(), 0.0f);
+  stepSeconds(0.3);
+  EXPECT_EQ(handPitch(), 0.0f);  // not yet asked for
+  player->settle();
+  EXPECT_NEAR(handPitch(), 315.0f, 2.0f);  // halfway through the clip, as when drawn
+  // A clip that ended leaves its last pose, and a window's frame writes over what waits.
+  stepSeconds(0.6);
+  engine().setWatched(true);
+  player->play("reposo");
+  step();
+  EXPECT_GT(handPitch(), 350.0f);  // reposo's first frame, a degree down, not 270 (the end)
+  EXPECT_FALSE(player->isPlaying("saque_banda"));
 }
 
 TEST_F(AnimationTest, ABoneThatIsReplacedIsFoundAgain) {

@@ -218,7 +218,7 @@ class Crossing : public platform::Component {
   }
 };
 
-TEST_F(PhysicsTest, FootballerCapsulesEnterAndLeaveABoxWhereTheirSurfacesMeetIt) {
+TEST_F(PhysicsTest, FootballersAndABallEnterAndLeaveABoxWhereTheirSurfacesMeetIt) {
   // A box 4 wide under a half-turned parent, as the pitch's far end is; Bullet rounds its
   // edges by 0.04, which the capsules' straight sides do not reach here.
   platform::SceneObject& end = spawn("end");
@@ -238,17 +238,22 @@ TEST_F(PhysicsTest, FootballerCapsulesEnterAndLeaveABoxWhereTheirSurfacesMeetIt)
     walker.addComponent<platform::RigidBody>().setKinematic(true);
     walkers.push_back(&walker);
   }
+  platform::SceneObject& ball = spawn("ball");
+  ball.addComponent<platform::SphereCollider>().setRadius(0.35f);
+  ball.addComponent<platform::RigidBody>().setKinematic(true);
+  walkers.push_back(&ball);
   // Touching is within 0.01: the surfaces are 0.03 apart at x = ±2.38 and overlap by
   // 0.01 at ±2.34.
   for (int step = 0; step <= 201; ++step) {
     const float x = -4.02f + 0.04f * static_cast<float>(step);
     walkers[0]->transform().setPosition({x, 0.0f, 0.0f});
     walkers[1]->transform().setPosition({x, 0.9f, 0.0f});
+    walkers[2]->transform().setPosition({x, 1.0f, 0.0f});
     fixedSteps(1);
   }
-  ASSERT_EQ(crossing.enteredAt.size(), 2u);
-  ASSERT_EQ(crossing.leftAt.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
+  ASSERT_EQ(crossing.enteredAt.size(), 3u);
+  ASSERT_EQ(crossing.leftAt.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(crossing.enteredAt[i], -2.34f, 1e-4f);
     EXPECT_NEAR(crossing.leftAt[i], 2.38f, 1e-4f);
   }

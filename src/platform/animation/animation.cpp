@@ -19,6 +19,7 @@ SceneObject* findDescendant(SceneObject& root, std::string_view name) {
 
 void Animation::addClip(std::shared_ptr<const AnimationClip> clip) {
   if (!clip) return;
+  settle();  // a replaced clip takes its tracks with it
   const std::string name = clip->name;
   states_.insert_or_assign(name, ClipState(std::move(clip)));
   inNameOrder_.clear();
@@ -128,7 +129,10 @@ void Animation::pose(ClipState& clipState, float time) {
     }
     if (!target) continue;
     if (sortKept) clipState.keptTracks_[i] = kept(*target);
-    if (!everything_ && !clipState.keptTracks_[i]) continue;
+    if (!everything_) {
+      if (clipState.keptTracks_[i]) defer(*target, track, time);
+      continue;
+    }
     Transform& transform = target->transform();
     if (!track.rotations.empty()) transform.setLocalRotation(sampleRotation(track.rotations, time));
     if (!track.positions.empty()) transform.setLocalPosition(sampleVector(track.positions, time));
@@ -137,8 +141,40 @@ void Animation::pose(ClipState& clipState, float time) {
   if (sortKept) clipState.keptFor_ = static_cast<int>(keptBones_.size());
 }
 
+void Animation::defer(SceneObject& target, const BoneTrack& track, float time) {
+  auto found = std::find_if(deferred_.begin(), deferred_.end(),
+                            [&](const DeferredPose& p) { return p.bone.get() == &target; });
+  if (found == deferred_.end()) found = deferred_.insert(deferred_.end(), {ObjectRef(&target)});
+  if (!track.rotations.empty()) {
+    found->rotation = &track;
+    found->rotationAt = time;
+  }
+  if (!track.positions.empty()) {
+    found->position = &track;
+    found->positionAt = time;
+  }
+  if (!track.scales.empty()) {
+    found->scale = &track;
+    found->scaleAt = time;
+  }
+}
+
+void Animation::settle() {
+  for (DeferredPose& p : deferred_) {
+    SceneObject* target = p.bone.get();
+    if (!target) continue;
+    Transform& transform = target->transform();
+    if (p.rotation) transform.setLocalRotation(sampleRotation(p.rotation->rotations, p.rotationAt));
+    if (p.position) transform.setLocalPosition(sampleVector(p.position->positions, p.positionAt));
+    if (p.scale) transform.setLocalScale(sampleVector(p.scale->scales, p.scaleAt));
+    p.rotation = p.position = p.scale = nullptr;
+  }
+}
+
 void Animation::advance(float seconds, bool everything) {
+  if (everything) settle();
   everything_ = everything;
+
   bool anyPlaying = false;
   for (ClipState* playingState : inNameOrder_) {
     ClipState& clipState = *playingState;

@@ -64,8 +64,10 @@ class Animation : public Component {
   ClipState* state(std::string_view name);
 
   // Play reads where this bone is (a hand that holds the ball): it is posed even when
-  // nothing is drawn, and so is every bone it hangs from.
+  // nothing is drawn, and so is every bone it hangs from. Unwatched, those poses are
+  // written only when `settle` asks for them: call it before reading a kept bone.
   void keepPosed(SceneObject& bone);
+  void settle();
 
   // Engine use: moves the clocks on by `seconds` and poses the bones: all of them when
   // `everything`, else only those that play reads.
@@ -78,6 +80,7 @@ class Animation : public Component {
  private:
   void startFresh(ClipState& state);
   void pose(ClipState& state, float time);
+  void defer(SceneObject& target, const BoneTrack& track, float time);
   // Whether the track's bone is a kept bone or one that a kept bone hangs from.
   bool kept(const SceneObject& target) const;
   SceneObject* bone(const std::string& name);
@@ -88,6 +91,16 @@ class Animation : public Component {
   std::map<std::string, ObjectRef, std::less<>> bones_;
   std::vector<std::string> reportedUnknown_;
   std::vector<ObjectRef> keptBones_;
+  // A kept bone's latest sample of each kind, not yet written.
+  struct DeferredPose {
+    ObjectRef bone;
+    const BoneTrack* rotation = nullptr;
+    const BoneTrack* position = nullptr;
+    const BoneTrack* scale = nullptr;
+    float rotationAt = 0.0f, positionAt = 0.0f, scaleAt = 0.0f;
+  };
+  std::vector<DeferredPose> deferred_;
+
   bool everything_ = true;  // this frame poses every bone
 };
 

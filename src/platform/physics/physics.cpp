@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/sphere_capsule.h"
 #include "platform/physics/trigger_overlap.h"
 
 namespace platform {
@@ -106,10 +107,13 @@ struct Physics::Impl {
     // The object's pose as last read, and its transform's change count then.
     btTransform seenPose = btTransform::getIdentity();
     std::uint64_t seenChanges = ~std::uint64_t{0};
+    // A collider's centre, folded into the pose of an object that Bullet never moves
+    // (cheaper than a compound shape around it).
+    btTransform centre = btTransform::getIdentity();
 
     const btTransform& poseNow(const Transform& transform) {
       if (transform.changes() != seenChanges) {
-        seenPose = poseOf(transform);
+        seenPose = poseOf(transform) * centre;
         seenChanges = transform.changes();
       }
       return seenPose;
@@ -121,8 +125,12 @@ struct Physics::Impl {
       : engine(e),
         dispatcher(&configuration),
         triggerOverlaps(dispatcher, configuration),
+        sphereCapsules(dispatcher),
         world(&dispatcher, &broadphase, &solver, &configuration) {
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    // Fixed colliders and triggers sleep: their bounds are refreshed when the game moves
+    // them (pushPoses), not twice a step for every one of them.
+    world.setForceUpdateAllAabbs(false);
   }
   ~Impl() {
     for (Entry& entry : entries)
@@ -143,6 +151,8 @@ struct Physics::Impl {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher;
   TriggerOverlaps triggerOverlaps;
+  SphereCapsuleContacts sphereCapsules;
+
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
@@ -176,17 +186,21 @@ void Physics::Impl::build(Collider& collider) {
   entry.builtScale = transform.lossyScale();
   entry.baseShape = makeBaseShape(collider, entry.builtScale);
   btCollisionShape* shape = entry.baseShape.get();
-  if (collider.center() != Vec3(0.0f) && collider.shape() != ColliderShape::GroundPlane) {
-    entry.offsetShape = std::make_unique<btCompoundShape>(false, 1);
-    btTransform offset = btTransform::getIdentity();
-    offset.setOrigin(toBullet(collider.center() * entry.builtScale));
-    entry.offsetShape->addChildShape(offset, shape);
-    shape = entry.offsetShape.get();
-  }
-
   RigidBody* body = collider.isTrigger() ? nullptr : collider.attachedRigidBody();
   if (body && !body->isActiveAndEnabled()) body = nullptr;
-  const btTransform pose = poseOf(transform);
+  const bool simulated = body && !body->isKinematic();
+  if (collider.center() != Vec3(0.0f) && collider.shape() != ColliderShape::GroundPlane) {
+    btTransform offset = btTransform::getIdentity();
+    offset.setOrigin(toBullet(collider.center() * entry.builtScale));
+    if (simulated) {
+      entry.offsetShape = std::make_unique<btCompoundShape>(false, 1);
+      entry.offsetShape->addChildShape(offset, shape);
+      shape = entry.offsetShape.get();
+    } else {
+      entry.centre = offset;
+    }
+  }
+  const btTransform pose = poseOf(transform) * entry.centre;
   int group = kStaticGroup;
   int mask = kStaticMask;
   if (collider.isTrigger()) {
@@ -197,7 +211,7 @@ void Physics::Impl::build(Collider& collider) {
                                     btCollisionObject::CF_STATIC_OBJECT);
     group = kTriggerGroup;
     mask = kTriggerMask;
-  } else if (body && !body->isKinematic()) {
+  } else if (simulated) {
     btVector3 inertia(0, 0, 0);
     const float mass = body->mass();
     shape->calculateLocalInertia(mass, inertia);
@@ -236,7 +250,8 @@ void Physics::Impl::build(Collider& collider) {
   entry.object->setFriction(collider.friction());
   entry.object->setRestitution(collider.bounciness());
   entry.object->setUserPointer(&collider);
-  entry.object->setActivationState(DISABLE_DEACTIVATION);
+  const bool fixed = !entry.dynamic && !entry.motion;
+  entry.object->setActivationState(fixed ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   entry.lastPose = pose;
 
   if (auto* rigid = btRigidBody::upcast(entry.object.get())) {
@@ -290,7 +305,9 @@ void Physics::Impl::pushPoses() {
       static_cast<FollowTransform&>(*entry.motion).pose = pose;
     } else if (!(pose == entry.lastPose)) {
       entry.object->setWorldTransform(pose);
+      world.updateSingleAabb(entry.object.get());
     }
+
     entry.lastPose = pose;
   }
 }
@@ -335,10 +352,13 @@ void triggerPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
 // Bullet finds its pairs before it moves the bodies, so its trigger overlaps are a step
 // old: a ball would be called out (or in) a step after it was wholly over, and a keeper
 // could fetch back a ball that had been in. The triggers are tested again where the
-// bodies now are; solid contacts keep Bullet's own timing.
+// bodies now are; solid contacts keep Bullet's own timing. Only simulated bodies moved
+// in the step; the broadphase adds their new pairs as their bounds are set (pairs that
+// came apart stay until the next step, and test as apart).
 void Physics::Impl::refreshTriggers() {
-  world.updateAabbs();
-  world.computeOverlappingPairs();
+  for (Entry& entry : entries) {
+    if (entry.dynamic) world.updateSingleAabb(entry.object.get());
+  }
   dispatcher.setNearCallback(triggerPairsOnly);
   dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(),
                                        world.getDispatchInfo(), &dispatcher);

@@ -22,24 +22,32 @@ Vec3 toVec3(const btVector3& v) {
   return {v.x(), v.y(), v.z()};
 }
 
-// Surface to surface, negative when they overlap; both shapes are their cores grown by
-// their margins, as Bullet sees them.
-float capsuleToBoxDistance(const btCollisionObjectWrapper* capsuleSide,
-                           const btCollisionObjectWrapper* boxSide) {
-  const auto* capsule = static_cast<const btCapsuleShape*>(capsuleSide->getCollisionShape());
-  const auto* box = static_cast<const btBoxShape*>(boxSide->getCollisionShape());
+// Surface to surface, zero or less when they meet. A capsule is its core segment grown by
+// its radius, a sphere its centre grown by its radius, and the box its core grown by its
+// margin, as Bullet sees them.
+float roundToBoxDistance(const btCollisionObjectWrapper* roundSide,
+                         const btCollisionObjectWrapper* boxSide) {
+  const btCollisionShape* round = roundSide->getCollisionShape();
   btVector3 end(0.0f, 0.0f, 0.0f);
-  end[capsule->getUpAxis()] = capsule->getHalfHeight();
-  const btTransform& capsulePose = capsuleSide->getWorldTransform();
+  float radius = 0.0f;
+  if (round->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+    const auto* capsule = static_cast<const btCapsuleShape*>(round);
+    end[capsule->getUpAxis()] = capsule->getHalfHeight();
+    radius = capsule->getRadius();
+  } else {
+    radius = static_cast<const btSphereShape*>(round)->getRadius();
+  }
+  const auto* box = static_cast<const btBoxShape*>(boxSide->getCollisionShape());
+  const btTransform& roundPose = roundSide->getWorldTransform();
   const btTransform& boxPose = boxSide->getWorldTransform();
-  const btVector3 from = boxPose.invXform(capsulePose(end));
-  const btVector3 to = boxPose.invXform(capsulePose(-end));
+  const btVector3 from = boxPose.invXform(roundPose(end));
+  const btVector3 to = boxPose.invXform(roundPose(-end));
   const float cores =
       segmentToBoxDistance(toVec3(from), toVec3(to), toVec3(box->getHalfExtentsWithoutMargin()));
-  return cores - capsule->getRadius() - box->getMargin();
+  return cores - radius - box->getMargin();
 }
 
-// Makes and drops its manifold when Bullet's own capsule-box algorithm would: made on the
+// Makes and drops its manifold when Bullet's own algorithm for the pair would: made on the
 // first test, dropped with the pair. Only the distance of its one point is read.
 class TriggerOverlapAlgorithm : public btActivatingCollisionAlgorithm {
  public:
@@ -65,7 +73,7 @@ class TriggerOverlapAlgorithm : public btActivatingCollisionAlgorithm {
     result->setPersistentManifold(manifold_);
     manifold_->clearManifold();
     const float distance =
-        swapped_ ? capsuleToBoxDistance(body1, body0) : capsuleToBoxDistance(body0, body1);
+        swapped_ ? roundToBoxDistance(body1, body0) : roundToBoxDistance(body0, body1);
     if (distance < manifold_->getContactBreakingThreshold()) {
       const btVector3 zero(0.0f, 0.0f, 0.0f);
       manifold_->addManifoldPoint(
@@ -92,8 +100,8 @@ class TriggerOverlapAlgorithm : public btActivatingCollisionAlgorithm {
 
 // Trigger pairs get the overlap test; solid pairs keep Bullet's algorithm.
 struct TriggerOverlaps::CreateFunc : btCollisionAlgorithmCreateFunc {
-  CreateFunc(btCollisionAlgorithmCreateFunc* solid, bool capsuleSecond)
-      : solid_(solid), capsuleSecond_(capsuleSecond) {}
+  CreateFunc(btCollisionAlgorithmCreateFunc* solid, bool roundSecond)
+      : solid_(solid), roundSecond_(roundSecond) {}
 
   btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                  const btCollisionObjectWrapper* body0,
@@ -101,25 +109,24 @@ struct TriggerOverlaps::CreateFunc : btCollisionAlgorithmCreateFunc {
     if (!isTrigger(body0) && !isTrigger(body1))
       return solid_->CreateCollisionAlgorithm(info, body0, body1);
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerOverlapAlgorithm));
-    return new (memory) TriggerOverlapAlgorithm(info, body0, body1, capsuleSecond_);
+    return new (memory) TriggerOverlapAlgorithm(info, body0, body1, roundSecond_);
   }
 
   btCollisionAlgorithmCreateFunc* solid_;
-  bool capsuleSecond_;
+  bool roundSecond_;
 };
 
 TriggerOverlaps::TriggerOverlaps(btCollisionDispatcher& dispatcher,
-                                 btCollisionConfiguration& configuration)
-    : capsuleBox_(std::make_unique<CreateFunc>(configuration.getCollisionAlgorithmCreateFunc(
-                                                   CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE),
-                                               false)),
-      boxCapsule_(std::make_unique<CreateFunc>(configuration.getCollisionAlgorithmCreateFunc(
-                                                   BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE),
-                                               true)) {
-  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
-                                         capsuleBox_.get());
-  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
-                                         boxCapsule_.get());
+                                 btCollisionConfiguration& configuration) {
+  for (int round : {CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE}) {
+    for (bool roundSecond : {false, true}) {
+      const int first = roundSecond ? BOX_SHAPE_PROXYTYPE : round;
+      const int second = roundSecond ? round : BOX_SHAPE_PROXYTYPE;
+      auto& made = creators_.emplace_back(std::make_unique<CreateFunc>(
+          configuration.getCollisionAlgorithmCreateFunc(first, second), roundSecond));
+      dispatcher.registerCollisionCreateFunc(first, second, made.get());
+    }
+  }
 }
 
 TriggerOverlaps::~TriggerOverlaps() = default;

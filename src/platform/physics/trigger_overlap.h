@@ -1,10 +1,12 @@
-// Capsule-against-box pairs with a trigger on one side need only to know whether the two
-// touch, not where or how deep: an exact distance test answers that in place of Bullet's
-// GJK and EPA. Everything else stays Bullet's: the pairs, and when each pair's contact
-// manifold is made and dropped (the order of the manifolds steers the solver).
+// Capsule- and sphere-against-box pairs with a trigger on one side need only to know
+// whether the two touch, not where or how deep: an exact distance test answers that in
+// place of Bullet's GJK and EPA (a ball inside a penalty area is deep in it every step).
+// Everything else stays Bullet's: the pairs, and when each pair's contact manifold is
+// made and dropped (the order of the manifolds steers the solver).
 #pragma once
 
 #include <memory>
+#include <vector>
 
 class btCollisionConfiguration;
 class btCollisionDispatcher;
@@ -21,8 +23,7 @@ class TriggerOverlaps {
 
  private:
   struct CreateFunc;
-  std::unique_ptr<CreateFunc> capsuleBox_;
-  std::unique_ptr<CreateFunc> boxCapsule_;
+  std::vector<std::unique_ptr<CreateFunc>> creators_;
 };
 
 }  // namespace platform
