@@ -92,12 +92,13 @@ struct Agent::Match {
     const int difference = this->difference();
     out.clear();
     out.beginObject().key("observation");
-    writeObservation(*engine, out);
+    observer.write(*engine, out);
     out.key("reward").value(difference - lastDifference).key("done").value(ended()).endObject();
     lastDifference = difference;
     return out.text();
   }
   JsonWriter out;
+  Observer observer;
 };
 
 Agent::Agent(EngineMaker makeEngine) : makeEngine_(std::move(makeEngine)) {}

@@ -1,5 +1,6 @@
 #include "automation/observation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "automation/json_writer.h"
@@ -36,24 +37,23 @@ void objectName(JsonWriter& out, const platform::ObjectRef& object) {
 }
 
 // The set-piece prompt's words, or the kick-off prompt's, or nothing.
-void prompt(JsonWriter& out, platform::Engine& engine) {
-  if (const auto* signs = engine.world().findComponent<game::SetPieceSigns>()) {
-    const platform::Text* text = signs->prompt.get();
-    if (text && text->object().activeInHierarchy() && !text->text.empty()) {
-      out.value(text->text);
-      return;
-    }
-  }
-  if (!usableControls(engine, "Tap to kick off").empty()) {
+void prompt(JsonWriter& out, const game::SetPieceSigns* signs,
+            const std::vector<ScreenElement>& elements) {
+  const platform::Text* text = signs ? signs->prompt.get() : nullptr;
+  if (text && text->object().activeInHierarchy() && !text->text.empty()) {
+    out.value(text->text);
+  } else if (std::any_of(elements.begin(), elements.end(), [](const ScreenElement& element) {
+               return isUsableControl(element, "Tap to kick off");
+             })) {
     out.value("Tap to kick off");
   } else {
     out.null();
   }
 }
 
-void buttons(JsonWriter& out, platform::Engine& engine) {
+void buttons(JsonWriter& out, const std::vector<ScreenElement>& elements) {
   out.beginArray();
-  for (const ScreenElement& element : visibleElements(engine)) {
+  for (const ScreenElement& element : elements) {
     if (!element.usable) continue;
     const platform::Rect& r = element.rect;
     out.beginObject().key("label").value(element.text.empty() ? element.name : element.text);
@@ -63,9 +63,28 @@ void buttons(JsonWriter& out, platform::Engine& engine) {
   out.endArray();
 }
 
-void footballers(JsonWriter& out, platform::Engine& engine) {
+}  // namespace
+
+void Observer::lookUp(platform::Engine& engine) {
+  const platform::World& world = engine.world();
+  if (seenVersion_ == world.structureVersion()) return;
+  seenVersion_ = world.structureVersion();
+
+  players_.clear();
+  world.forEachComponent<game::Player_Script>(
+      [&](game::Player_Script& p) { players_.emplace_back(&p); });
+  keepers_.clear();
+  world.forEachComponent<game::GoalKeeper_Script>(
+      [&](game::GoalKeeper_Script& k) { keepers_.emplace_back(&k); });
+  signs_ = world.findComponent<game::SetPieceSigns>();
+  ball_ = world.findComponent<game::Sphere>();
+}
+
+void Observer::footballers(JsonWriter& out) const {
   out.beginArray();
-  for (const game::Player_Script* player : engine.world().findComponents<game::Player_Script>()) {
+  for (const platform::Ref<game::Player_Script>& ref : players_) {
+    const game::Player_Script* player = ref.get();
+    if (!player) continue;
     const platform::Transform& t = player->transform();
     const platform::Vec3 v = player->velocity();
     out.beginObject().key("n").value(player->object().name());
@@ -77,8 +96,9 @@ void footballers(JsonWriter& out, platform::Engine& engine) {
     out.key("speed").value(platform::length(platform::Vec3(v.x, 0.0f, v.z)));
     out.key("st").value(player->stamina).endObject();
   }
-  for (const game::GoalKeeper_Script* keeper :
-       engine.world().findComponents<game::GoalKeeper_Script>()) {
+  for (const platform::Ref<game::GoalKeeper_Script>& ref : keepers_) {
+    const game::GoalKeeper_Script* keeper = ref.get();
+    if (!keeper) continue;
     const platform::Transform& t = keeper->transform();
     out.beginObject().key("n").value(keeper->object().name());
     out.key("home").value(keeper->object().hasTag(game::kHomeKeeperTag)).key("keeper").value(true);
@@ -91,9 +111,9 @@ void footballers(JsonWriter& out, platform::Engine& engine) {
   out.endArray();
 }
 
-}  // namespace
-
-void writeObservation(platform::Engine& engine, JsonWriter& out) {
+void Observer::write(platform::Engine& engine, JsonWriter& out) {
+  lookUp(engine);
+  const std::vector<ScreenElement> elements = visibleElements(engine);
   out.beginObject();
   out.key("frame").value(static_cast<unsigned long long>(engine.time().frameCount()));
   out.key("time").value(engine.time().gameTime());
@@ -105,11 +125,11 @@ void writeObservation(platform::Engine& engine, JsonWriter& out) {
   }
   out.key("advert").value(engine.adverts().showing());
   out.key("prompt");
-  prompt(out, engine);
+  prompt(out, signs_.get(), elements);
   out.key("buttons");
-  buttons(out, engine);
+  buttons(out, elements);
   const game::InGameState_Script* referee = game::referee(engine);
-  const auto* ball = engine.world().findComponent<game::Sphere>();
+  const game::Sphere* ball = ball_.get();
   if (referee && ball) {
     out.key("referee").value(game::toString(referee->state));
     out.key("score").beginArray().value(referee->score_Player).value(referee->score_Opponent);
@@ -131,7 +151,7 @@ void writeObservation(platform::Engine& engine, JsonWriter& out) {
     out.key("forward");
     flat(out, view.forward());
     out.endObject().key("footballers");
-    footballers(out, engine);
+    footballers(out);
   }
   out.endObject();
 }

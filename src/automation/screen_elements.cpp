@@ -120,11 +120,15 @@ std::vector<ScreenElement> visibleElements(platform::Engine& engine) {
   return elements;
 }
 
+bool isUsableControl(const ScreenElement& element, std::string_view label) {
+  const bool named = element.text == label || (element.object && element.name == label);
+  return element.usable && named;
+}
+
 std::vector<ScreenElement> usableControls(platform::Engine& engine, std::string_view label) {
   std::vector<ScreenElement> found;
   for (ScreenElement& element : visibleElements(engine)) {
-    const bool named = element.text == label || (element.object && element.name == label);
-    if (element.usable && named) found.push_back(std::move(element));
+    if (isUsableControl(element, label)) found.push_back(std::move(element));
   }
   return found;
 }

@@ -35,6 +35,7 @@ std::vector<ScreenElement> visibleElements(platform::Engine& engine);
 // The visible, usable buttons and toggles with this label, or with this name where two
 // labels read alike (the settings' "ON" buttons are "Sound Choice" and "Music Choice").
 std::vector<ScreenElement> usableControls(platform::Engine& engine, std::string_view label);
+bool isUsableControl(const ScreenElement& element, std::string_view label);
 
 // The middle of an element, in the input's bottom-left pixels.
 platform::Vec2 tapPoint(platform::Engine& engine, const ScreenElement& element);
