@@ -51,7 +51,21 @@ class AgentEnvironmentTest(unittest.TestCase):
             self.assertIn(field, first)
         self.assertIn("Pass", [b["label"] for b in observation["buttons"]])
 
+    def test_a_match_reached_through_the_menus_is_observed_like_one_reset_into(self):
+        observation = self.env.reset(seed=4, start="menu")
+        self.assertNotIn("footballers", observation)
+        for label in ("Play", "Play", "1", "OK", "Tap to kick off"):
+            for _ in range(40):
+                if any(b["label"] == label for b in observation["buttons"]):
+                    break
+                observation, _, _, _ = self.env.step(frames=6)
+            observation, _, _, _ = self.env.tap(observation, label)
+        self.assertEqual(observation["screen"], "GAME_PLAY")
+        self.assertEqual(len(observation["footballers"]), 14)
+        self.assertIsNotNone(observation["ball"]["p"])
+
     def test_the_same_seed_and_actions_give_the_same_observations(self):
+
         first = self.run_actions(seed=9)
         self.assertEqual(self.run_actions(seed=9), first)
 
