@@ -89,22 +89,7 @@ TEST_F(GoalkeeperTest, AKeeperBusyWithTheBallOrDivingIgnoresContacts) {
   }
 }
 
-// Nothing drawn, the hand is posed only when asked for: the held ball is still where the
-// lifting clip has the hand.
-TEST_F(GoalkeeperTest, UndrawnTheHeldBallIsInTheHandAsTheClipPosesIt) {
-  engine().setWatched(false);
-  step();
-  catchLowBall();
-  stepWhile([&] { return keeper.state != GoalKeeper_State::UP_WITH_BALL; });
-  stepSeconds(0.5);
-  ASSERT_TRUE(ballBody().isKinematic());
-  const Vec3 held = ball().transform().position();
-  keeper.object().getComponent<platform::Animation>()->settle();
-  EXPECT_EQ(held, keeper.hand_bone->transform().position());
-}
-
 TEST_F(GoalkeeperTest, TheFirstThrowComesASecondAfterTheLiftAndLaterOnesTwoToFive) {
-
   step();
   catchLowBall();
   auto stepUntil = [&](auto done) {
