@@ -57,13 +57,14 @@ def main():
     parser.add_argument("--readme", action="store_true")
     args = parser.parse_args()
     rows = []
+    targets = {6: "5,000 steps", 1: "25,000 frames"}
     for frames in (6, 1):
         rate = measure(args.game, frames, args.steps)
-        rows.append(f"| {frames} | {rate:.0f} | {rate * frames:.0f} |")
+        rows.append(f"| {frames} | {rate:.0f} | {rate * frames:.0f} | {targets[frames]} |")
     text = "\n".join([f"`bench/agent_steps.py --steps {args.steps}` ({datetime.date.today()}, "
                       f"{machine()}; the game and the Python client together):", "",
-                      "| Frames a step | Steps per core-second | Frames per core-second |",
-                      "|---|---|---|", *rows]) + "\n"
+                      "| Frames a step | Steps per core-second | Frames per core-second | Target |",
+                      "|---|---|---|---|", *rows]) + "\n"
     print(text, end="")
     if args.readme:
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "README.md")

@@ -129,10 +129,11 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
   auto presenter = std::make_unique<front::Presenter>(engine, w.window, w.context);
   presenter->startSound();
   engine.setDrawHook([&] {
-    presenter->draw();
-    if (const auto requested = session.takeScreenshotRequest())
-      takeScreenshot(engine, session, *requested);
-    SDL_GL_SwapWindow(w.window);
+    // A screenshot reads the back buffer, which holds nothing certain once swapped.
+    const auto requested = session.takeScreenshotRequest();
+    const bool drawn = presenter->draw(requested.has_value());
+    if (requested) takeScreenshot(engine, session, *requested);
+    if (drawn) SDL_GL_SwapWindow(w.window);
     presenter->playSound();
   });
   startRun(engine, options);
@@ -178,11 +179,15 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
   }
   if (!options.screenshot.empty()) {
     // The last frame as the player saw it, drawn again to read it back.
-    presenter->draw();
+    presenter->draw(true);
+
     takeScreenshot(engine, session, options.screenshot);
   }
 
   if (sizeFile) writeWindowSize(*sizeFile, w.windowed, engine.log());
+  engine.log().info("The window drew " + std::to_string(presenter->picturesDrawn()) +
+                    " pictures in " + std::to_string(engine.time().frameCount()) +
+                    " frames (a frame that would show the same picture draws none)");
 
   engine.setDrawHook({});
   presenter.reset();

@@ -49,6 +49,7 @@ void Presenter::handle(const SDL_Event& event) {
   ImGui_ImplSDL2_ProcessEvent(&event);
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
     updateScreenSize();
+  if (event.type == SDL_WINDOWEVENT) mustRedraw_ = true;  // shown, uncovered, resized
   feeder_.handle(event, engine_.input(), engine_.screen());
 }
 
@@ -61,10 +62,32 @@ void Presenter::updateScreenSize() {
   SDL_GL_GetDrawableSize(window_, &screen.width, &screen.height);
 }
 
-void Presenter::draw() {
+namespace {
+
+void addDrawData(PictureSignature& signature, const ImDrawData& data) {
+  signature.add(data.DisplaySize);
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    const ImDrawList& list = *data.CmdLists[i];
+    signature.add(list.VtxBuffer.Data, list.VtxBuffer.size_in_bytes());
+    signature.add(list.IdxBuffer.Data, list.IdxBuffer.size_in_bytes());
+    for (const ImDrawCmd& command : list.CmdBuffer) {
+      signature.add(command.ClipRect);
+      signature.add(command.TextureId);
+      signature.add(command.ElemCount);
+      signature.add(command.IdxOffset);
+      signature.add(command.VtxOffset);
+    }
+  }
+}
+
+}  // namespace
+
+bool Presenter::draw(bool evenIfUnchanged) {
   const platform::Screen& screen = engine_.screen();
-  glViewport(0, 0, screen.width, screen.height);
-  scene_->draw(engine_);
+  PictureSignature signature;
+  signature.add(screen.width);
+  signature.add(screen.height);
+  scene_->prepare(engine_, signature);
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
@@ -77,7 +100,17 @@ void Presenter::draw() {
 
   painter_->paint(engine_);
   ImGui::Render();
+  addDrawData(signature, *ImGui::GetDrawData());
+
+  if (!evenIfUnchanged && !mustRedraw_ && signature.value() == shownPicture_) return false;
+  shownPicture_ = signature.value();
+  mustRedraw_ = false;
+  ++picturesDrawn_;
+
+  glViewport(0, 0, screen.width, screen.height);
+  scene_->draw(engine_);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  return true;
 }
 
 void Presenter::startSound() {

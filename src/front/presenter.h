@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "front/audio_output.h"
@@ -32,8 +33,11 @@ class Presenter {
   void finishInput();
   // The window's drawable size into the engine's screen.
   void updateScreenSize();
-  // Draws the frame into the back buffer; the caller swaps.
-  void draw();
+  // Draws the frame into the back buffer, unless it would be the very picture the window
+  // shows already (and nothing asks for it again): then it returns false and the caller
+  // leaves the window as it is. On true the caller swaps.
+  bool draw(bool evenIfUnchanged = false);
+  long long picturesDrawn() const { return picturesDrawn_; }
   // Opens the sound device now (the browser lets a page make sound only after a tap).
   void startSound();
   // Plays what the frame asked for, once the sound device is open.
@@ -47,6 +51,9 @@ class Presenter {
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::uint64_t shownPicture_ = 0;
+  bool mustRedraw_ = true;  // nothing shown yet, or the window lost what it showed
+  long long picturesDrawn_ = 0;
 };
 
 }  // namespace front

@@ -138,8 +138,6 @@ void SceneRenderer::fill(GpuMesh& gpu, const platform::Mesh& mesh) {
 }
 
 void SceneRenderer::collect(platform::Engine& engine, platform::Vec3 eye, const Frustum& view) {
-  opaque_.clear();
-  seeThrough_.clear();
   engine.world().forEachComponent<platform::MeshRenderer>(
       [&](const platform::MeshRenderer& renderer) {
         const auto* filter = renderer.object().getComponent<platform::MeshFilter>();
@@ -190,12 +188,7 @@ void SceneRenderer::drawItems(const std::vector<Item>& items, const Program* onl
   }
 }
 
-void SceneRenderer::draw(platform::Engine& engine) {
-  const platform::Camera* camera = platform::drawingCamera(engine);
-  const platform::Vec4 sky = camera ? camera->background : kNoCameraBackground;
-  target_.begin(engine.screen().width, engine.screen().height, renderScale_);
-  glClearColor(sky.r, sky.g, sky.b, sky.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void SceneRenderer::prepare(platform::Engine& engine, PictureSignature& signature) {
   textures_.sweep();
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (!it->second.model.expired()) {
@@ -205,25 +198,52 @@ void SceneRenderer::draw(platform::Engine& engine) {
     release(it->second);
     it = meshes_.erase(it);
   }
-  if (camera) drawScene(*camera);
+  const platform::Camera* camera = platform::drawingCamera(engine);
+  hasCamera_ = camera != nullptr;
+  sky_ = camera ? camera->background : kNoCameraBackground;
+  opaque_.clear();
+  seeThrough_.clear();
+  if (camera) {
+    viewProjection_ = camera->projectionMatrix() * camera->viewMatrix();
+    collect(engine, camera->transform().position(), Frustum(viewProjection_));
+  }
+  signature.add(hasCamera_);
+  signature.add(sky_);
+  signature.add(viewProjection_);
+  signature.add(renderScale_);
+  for (const std::vector<Item>* items : {&opaque_, &seeThrough_}) {
+    for (const Item& item : *items) {
+      const platform::Material& material = *item.renderer->material;
+      signature.add(item.gpu);
+      signature.add(item.gpu->revision);
+      signature.add(item.model);
+      signature.add(material.color);
+      signature.add(material.mainTexture.get());
+    }
+  }
+}
+
+void SceneRenderer::draw(platform::Engine& engine) {
+  target_.begin(engine.screen().width, engine.screen().height, renderScale_);
+  glClearColor(sky_.r, sky_.g, sky_.b, sky_.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (hasCamera_) drawScene();
   target_.finish();
 }
 
-void SceneRenderer::drawScene(const platform::Camera& camera) {
-  const platform::Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
-  collect(camera.engine(), camera.transform().position(), Frustum(viewProjection));
+void SceneRenderer::drawScene() {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // the camera mirrors z; see Camera::viewMatrix
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  drawItems(opaque_, nullptr, viewProjection);
+  drawItems(opaque_, nullptr, viewProjection_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  drawItems(seeThrough_, &seeThroughProgram_, viewProjection);
+  drawItems(seeThrough_, &seeThroughProgram_, viewProjection_);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "front/frustum.h"
+#include "front/picture_signature.h"
 #include "front/scaled_target.h"
 #include "front/texture_cache.h"
 #include "platform/render/mesh.h"
@@ -31,8 +32,10 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears the frame (to the camera's background, or a plain green with no camera) and
-  // draws the scene, at `renderScale` of the window's resolution.
+  // Finds what the drawing camera sees and adds it to the frame's signature; then `draw`
+  // clears the frame (to the camera's background, or a plain green with no camera) and
+  // draws it, at `renderScale` of the window's resolution.
+  void prepare(platform::Engine& engine, PictureSignature& signature);
   void draw(platform::Engine& engine);
   void setRenderScale(const RenderScale& chosen) {
     renderScale_ = chosen.scale;
@@ -63,7 +66,7 @@ class SceneRenderer {
   void fill(GpuMesh& gpu, const platform::Mesh& mesh);
   void release(GpuMesh& gpu);
   void collect(platform::Engine& engine, platform::Vec3 eye, const Frustum& view);
-  void drawScene(const platform::Camera& camera);
+  void drawScene();
   // With `onlyProgram` null each item picks its program by its material.
   void drawItems(const std::vector<Item>& items, const Program* onlyProgram,
                  const platform::Mat4& viewProjection);
@@ -77,6 +80,11 @@ class SceneRenderer {
   Program plainProgram_;
   Program seeThroughProgram_;
   std::map<const platform::Mesh*, GpuMesh> meshes_;
+  // What `prepare` found for `draw`.
+  bool hasCamera_ = false;
+  platform::Vec4 sky_{0.0f};
+  platform::Mat4 viewProjection_{1.0f};
+
   // Kept from frame to frame, so drawing allocates nothing once they have grown.
   std::vector<Item> opaque_;
   std::vector<Item> seeThrough_;

@@ -2,6 +2,7 @@
 // build too, keeps what it stored and opens the next time at the size it closed at.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -54,6 +55,44 @@ TEST(WindowRun, TheNextRunOpensAtTheSizeTheWindowClosedAt) {
   for (const std::string& line : e2e::linesOf(damaged.err))
     said += line.find("window size") != std::string::npos;
   EXPECT_EQ(said, 1) << damaged.err;
+}
+
+}  // namespace
+
+namespace {
+
+// "The window drew N pictures in M frames", as the run says at its end.
+std::pair<int, int> picturesAndFrames(const std::string& err) {
+  for (const std::string& line : e2e::linesOf(err)) {
+    int pictures = 0, frames = 0;
+    const auto at = line.find("The window drew ");
+    if (at != std::string::npos &&
+        std::sscanf(line.c_str() + at, "The window drew %d pictures in %d frames", &pictures,
+                    &frames) == 2)
+      return {pictures, frames};
+  }
+  return {-1, -1};
+}
+
+// A menu standing still is drawn once and then left as it is; a match is drawn every frame.
+TEST(WindowRun, AStillMenuIsDrawnOnceAndAMatchEveryFrame) {
+  testing_support::TempDir data("pp-window-pictures");
+  auto run = [&](const char* start, const char* frames) {
+    return e2e::runProcess({PP_GAME_EXECUTABLE, "--start", start, "--frames", frames, "--data-dir",
+                            data.path().string()},
+                           e2e::windowRunEnvironment());
+  };
+  const auto menu = run("menu", "90");
+  if (menu.err.find("cannot open a window") != std::string::npos)
+    GTEST_SKIP() << "no offscreen OpenGL here: " << menu.err;
+  ASSERT_EQ(menu.exitCode, 0) << menu.err;
+  const auto [menuPictures, menuFrames] = picturesAndFrames(menu.err);
+  EXPECT_EQ(menuFrames, 90) << menu.err;
+  EXPECT_GE(menuPictures, 1);
+  EXPECT_LE(menuPictures, 3);
+  const auto match = run("match", "30");
+  ASSERT_EQ(match.exitCode, 0) << match.err;
+  EXPECT_EQ(picturesAndFrames(match.err), std::make_pair(30, 30)) << match.err;
 }
 
 }  // namespace
