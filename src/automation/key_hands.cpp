@@ -40,7 +40,7 @@ class KeyHands : public Hands {
       nextChange_ = clock + nextChangeGap(random_);
     }
     tap(input, intent, clock);
-    platform::setAxesFromHeldKeys(input);
+    platform::setRunAxes(input);
   }
 
   void letGo(platform::Engine& engine) override {
@@ -48,7 +48,7 @@ class KeyHands : public Hands {
     hold(input, kNoWay);
     if (tapKey_) input.releaseKey(*tapKey_);
     tapKey_.reset();
-    platform::setAxesFromHeldKeys(input);
+    platform::setRunAxes(input);
   }
 
  private:

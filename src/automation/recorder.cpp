@@ -79,6 +79,9 @@ void Recorder::heard(const platform::InputChange& change) {
     case Kind::Device:
       pending_.push_back("device " + std::string(deviceName(change.device)));
       break;
+    case Kind::Stick:
+      pending_.push_back("stick " + exact(change.position.x) + " " + exact(change.position.y));
+      break;
   }
 }
 

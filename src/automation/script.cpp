@@ -171,6 +171,8 @@ class LineParser {
       ok = screen(c, problem);
     } else if (verb == "device") {
       ok = device(c, problem);
+    } else if (verb == "stick") {
+      ok = stick(c, problem);
     } else {
       problem = "unknown command \"" + verb + "\"";
     }
@@ -226,6 +228,19 @@ class LineParser {
       return false;
     }
     c.at = {static_cast<float>(*width), static_cast<float>(*height)};
+    return true;
+  }
+
+  bool stick(ScriptCommand& c, std::string& problem) const {
+    c.kind = Kind::Stick;
+    if (!arguments(2, problem, "X Y")) return false;
+    const auto x = number(arg(0));
+    const auto y = number(arg(1));
+    if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0) {
+      problem = "stick needs two numbers from -1 to 1 (right and up)";
+      return false;
+    }
+    c.at = {static_cast<float>(*x), static_cast<float>(*y)};
     return true;
   }
 

@@ -33,7 +33,8 @@ struct ScriptCommand {
     Expect,
     FrameTime,
     Screen,
-    Device
+    Device,
+    Stick
   };
   enum class Touch { Down, Move, Up, Cancel };
 
@@ -45,7 +46,7 @@ struct ScriptCommand {
   bool down = false;          // key
   Touch touch = Touch::Down;  // touch
   int finger = 0;
-  platform::Vec2 at{0.0f};         // touch: pixels from the top-left; screen: its size
+  platform::Vec2 at{0.0f};         // touch: pixels from the top-left; screen: its size; stick
   platform::InputDevice device{};  // device
   // touch: the height as written, kept whole so that a recording's point comes back exact
   double fromTop = 0.0;

@@ -31,7 +31,7 @@ void ScriptRunner::beforeFrame(platform::Engine& engine) {
     if (!run(engine, command)) break;
   }
   // Keys held by the script move the footballer as the arrow keys do in a window.
-  platform::setAxesFromHeldKeys(engine.input());
+  platform::setRunAxes(engine.input());
 }
 
 bool ScriptRunner::run(platform::Engine& engine, const ScriptCommand& c) {
@@ -66,6 +66,7 @@ bool ScriptRunner::run(platform::Engine& engine, const ScriptCommand& c) {
       engine.screen() = {static_cast<int>(c.at.x), static_cast<int>(c.at.y)};
       return true;
     case Kind::Device: input.setDeviceInUse(c.device); return true;
+    case Kind::Stick: input.setStick(c.at); return true;
     case Kind::Click: click(engine, c); return false;
     case Kind::Ball: placeBall(engine, c); return true;
     case Kind::State: {

@@ -193,11 +193,10 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
 }
 
 void SdlInputFeeder::finishFrame(platform::Input& input) {
-  const platform::Vec2 keys = platform::heldKeyAxes(input);
-  const float stickX = stickValue(controller_, SDL_CONTROLLER_AXIS_LEFTX);
-  const float stickY = -stickValue(controller_, SDL_CONTROLLER_AXIS_LEFTY);
-  input.setAxis(platform::kAxisHorizontal, std::clamp(keys.x + stickX, -1.0f, 1.0f));
-  input.setAxis(platform::kAxisVertical, std::clamp(keys.y + stickY, -1.0f, 1.0f));
+  input.setStick({stickValue(controller_, SDL_CONTROLLER_AXIS_LEFTX),
+                  -stickValue(controller_, SDL_CONTROLLER_AXIS_LEFTY)});
+  platform::setRunAxes(input);
+
   input.setAxis(platform::kAxisMouseX, mouseDeltaX_ * kMouseAxisPerPixel);
   input.setAxis(platform::kAxisMouseY, mouseDeltaY_ * kMouseAxisPerPixel);
   mouseDeltaX_ = mouseDeltaY_ = 0.0f;

@@ -62,11 +62,11 @@ inline constexpr std::string_view kAxisMouseY = "Mouse Y";
 
 // One thing the input was told, for a recording of the run.
 struct InputChange {
-  enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, FingerCancel, Device };
+  enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, FingerCancel, Device, Stick };
   Kind kind = Kind::KeyDown;
   Key key{};
   int finger = 0;
-  Vec2 position{0.0f};  // pixels from the bottom-left corner
+  Vec2 position{0.0f};  // pixels from the bottom-left corner; the stick's axes
   InputDevice device = InputDevice::Keyboard;
 };
 
@@ -113,6 +113,13 @@ class Input {
 
   // ---- feeding -------------------------------------------------------------------------
   void setAxis(std::string_view name, float value);
+  // Where the gamepad's stick stands (each axis -1 to 1, up positive), past its dead zone:
+  // the run axes add it to the held keys'.
+  Vec2 stick() const { return stick_; }
+  void setStick(Vec2 stick) {
+    if (stick != stick_) tell({InputChange::Kind::Stick, {}, 0, stick});
+    stick_ = stick;
+  }
   void pressKey(Key key);
   void releaseKey(Key key);
   void pressMouse(MouseButton button);
@@ -170,6 +177,7 @@ class Input {
   Vec2 mousePosition_{0.0f};
   bool mouseInWindow_ = false;
   InputDevice deviceInUse_ = InputDevice::Keyboard;
+  Vec2 stick_{0.0f};
   std::map<std::string, float, std::less<>> axes_;
   std::map<std::string, float, std::less<>> virtualAxes_;
   mutable std::set<std::string, std::less<>> reportedUnknownAxes_;

@@ -3,6 +3,8 @@
 // of a pair held cancel out.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/input.h"
 #include "platform/math.h"
 
@@ -14,12 +16,13 @@ inline Vec2 heldKeyAxes(const Input& input) {
           held(Key::Up, Key::W) - held(Key::Down, Key::S)};
 }
 
-// Sets the "Horizontal" and "Vertical" axes from the held keys alone, as a run without a
-// keyboard of its own (headless, scripted) needs every frame.
-inline void setAxesFromHeldKeys(Input& input) {
-  const Vec2 keys = heldKeyAxes(input);
-  input.setAxis(kAxisHorizontal, keys.x);
-  input.setAxis(kAxisVertical, keys.y);
+// Sets the "Horizontal" and "Vertical" axes from the held keys and the gamepad's stick
+// together, as every feeder that has them (a window, a script) does each frame.
+inline void setRunAxes(Input& input) {
+  const Vec2 run = heldKeyAxes(input) + input.stick();
+  input.setAxis(kAxisHorizontal, std::clamp(run.x, -1.0f, 1.0f));
+  input.setAxis(kAxisVertical, std::clamp(run.y, -1.0f, 1.0f));
 }
+
 
 }  // namespace platform

@@ -23,8 +23,8 @@ click "Difficulty Choice"
 frames 3
 )";
 
-// Into a match, a stick held with a finger and the arrow keys in turn at changing frame
-// times, a pause, the ball over the touchline, and shoot.
+// Into a match, a stick held with a finger, the arrow keys and a gamepad's stick in turn
+// at changing frame times, a pause, the ball over the touchline, and shoot.
 constexpr const char* kDrive = R"(wait 2.5
 click "Play"
 frames 3
@@ -47,7 +47,12 @@ wait 0.7
 touch up 4 700 600
 touch up 3 190.1 580.3
 key up right
+device gamepad
+stick 0.6 -0.35
+wait 0.8
+stick 0 0
 click "II"
+
 wait 1
 click "Resume"
 ball 32.6 0.5 10 3 0 0

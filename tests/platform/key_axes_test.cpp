@@ -35,7 +35,7 @@ TEST(KeyAxesTest, ArrowsAndWasdMakeTheAxesAndOppositesCancel) {
     for (Key key : c.held)
       input.pressKey(key);
     EXPECT_EQ(platform::heldKeyAxes(input), platform::Vec2(c.horizontal, c.vertical));
-    platform::setAxesFromHeldKeys(input);
+    platform::setRunAxes(input);
     EXPECT_EQ(input.axis(platform::kAxisHorizontal), c.horizontal);
     EXPECT_EQ(input.axis(platform::kAxisVertical), c.vertical);
   }
