@@ -227,6 +227,8 @@ TEST_F(AutomationTest, AScriptThatCannotGoOnStopsWithStatusTwoAndSaysWhy) {
   const Case cases[] = {
       {"frames 2\nwiat 3\n", "bad.txt:2: unknown command \"wiat\"", false},
       {"key down Hyper\n", "bad.txt:1: no key is called \"Hyper\"", false},
+      {"stick 0.5 1.5\n", "bad.txt:1: stick needs two numbers from -1 to 1", false},
+
       {"frames 10\nclick \"Shoot for the moon\"\n",
        "bad.txt:2: click \"Shoot for the moon\": no visible, usable button has that label", true},
       {"frames 10\nexpect /referee/score_Player == 7\n",
