@@ -18,7 +18,10 @@ std::optional<fs::path> dataDirectory(const std::string& fromCommandLine, bool h
   if (!fromCommandLine.empty()) return fs::path(fromCommandLine);
   if (const char* dir = environment("POCKETPITCH_DATA_DIR")) return fs::path(dir);
   if (headless) return std::nullopt;
-  if (const char* xdg = environment("XDG_DATA_HOME")) return fs::path(xdg) / "pocketpitch";
+  // The XDG rules ignore a relative XDG_DATA_HOME: it would land under the working folder.
+  if (const char* xdg = environment("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+    return fs::path(xdg) / "pocketpitch";
+
   if (const char* home = environment("HOME"))
     return fs::path(home) / ".local" / "share" / "pocketpitch";
   return fs::path("pocketpitch-data");
