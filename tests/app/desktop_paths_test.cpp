@@ -40,7 +40,10 @@ TEST(DataDirectory, FollowsTheCommandLineThenTheEnvironmentAndTheXdgRules) {
     setOrClear("XDG_DATA_HOME", c.xdg);
     const auto found = app::dataDirectory(c.commandLine, c.headless);
     ASSERT_EQ(found.has_value(), c.expected.has_value()) << c.xdg;
-    if (found) EXPECT_EQ(found->string(), *c.expected) << c.xdg;
+    if (found) {
+      EXPECT_EQ(found->string(), *c.expected) << c.xdg;
+    }
+
   }
   unsetenv("POCKETPITCH_DATA_DIR");
   unsetenv("XDG_DATA_HOME");
