@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/window_memory.h"
 #include "automation/built_in_player.h"
+#include "platform/version.h"
 
 namespace app {
 
@@ -172,6 +173,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv,
   ParsedCommandLine parsed;
   Options& o = parsed.options;
   CLI::App cli{"Pocket Pitch: a small soccer game.", "pocketpitch"};
+  cli.set_version_flag("--version", "pocketpitch " + std::string(platform::kVersion));
   addOptions(cli, o, startPoints);
   bool traceEveryGiven = false;
   try {
@@ -184,6 +186,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv,
     std::cout << cli.help();
     parsed.exitCode = 0;
     return parsed;
+  } catch (const CLI::CallForVersion& version) {
+    std::cout << version.what() << "\n";
+    parsed.exitCode = 0;
+    return parsed;
+
   } catch (const CLI::ArgumentMismatch& error) {
     // "--data-dir=" and "--seed" with nothing after them: say so plainly.
     std::string text = oneLine(error.what());

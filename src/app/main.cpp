@@ -15,6 +15,7 @@
 #include "automation/reports.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
+#include "platform/version.h"
 
 namespace {
 
@@ -89,7 +90,9 @@ int main(int argc, char** argv) {
   }
 
   platform::Engine engine(std::move(config));
-  engine.log().info("Seed " + std::to_string(engine.random().seed()));
+  engine.log().info("Pocket Pitch " + std::string(platform::kVersion) + ", seed " +
+                    std::to_string(engine.random().seed()));
+
   if (!dataDir)
     engine.log().info("Headless run with no --data-dir: progress is kept in memory only");
   engine.scenes().setUrlOpener(openUrlInBrowser);
@@ -99,7 +102,6 @@ int main(int argc, char** argv) {
   }
   if (options.adsOff) game::adPacing(engine).interstitials = false;
   engine.setWatched(!options.headless || options.replays);
-
 
   if (ownStore) {
     std::vector<platform::Setting> entries;

@@ -14,6 +14,7 @@
 #include "match/pitch_geometry.h"
 #include "platform/engine.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/version.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 #include "shell/game_manager.h"
@@ -169,7 +170,9 @@ void addStatistics(const game::MatchStatistics& statistics, json& report) {
 
 json fullReport(platform::Engine& engine) {
   json report;
+  report["version"] = platform::kVersion;
   report["frames"] = engine.time().frameCount();
+
   report["gameTime"] = engine.time().gameTime();
   report["timeScale"] = engine.time().timeScale();
   report["seed"] = engine.random().seed();

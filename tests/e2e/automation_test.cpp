@@ -214,7 +214,6 @@ TEST_F(AutomationTest, AScriptsLastWaitLetsItsFramesRunBeforeTheRunEnds) {
                              path("state.json")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(report("state.json")["frames"].get<double>(), 93.0) << last;
-
   }
 }
 
@@ -287,7 +286,8 @@ TEST_F(AutomationTest, TheTraceSamplesTheMatchOnItsClockAndTheLogFileGetsEveryLi
   std::ifstream log(dir / "run.log");
   std::stringstream text;
   text << log.rdbuf();
-  EXPECT_NE(text.str().find("info: Seed 2\n"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("info: Pocket Pitch " PP_VERSION ", seed 2\n"), std::string::npos)
+      << text.str();
   EXPECT_EQ(text.str(), result.err);
 }
 

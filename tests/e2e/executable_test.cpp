@@ -1,6 +1,7 @@
 // The real pocketpitch executable: its command line, a headless run, and the settings
 // file as the player's machine sees it.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -123,11 +124,18 @@ TEST_F(ExecutableTest, HelpListsTheOptionsAndSucceeds) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 
-TEST_F(ExecutableTest, AHeadlessRunOfFiveSecondsEndsCleanlyAndPrintsItsSeed) {
-  const auto result =
-      game({"--headless", "--seconds", "5", "--seed", "1234", "--data-dir", dataDir.string()});
+// One version, from the build: --version, the run's first line and its state report.
+TEST_F(ExecutableTest, AHeadlessRunSaysItsVersionAndSeedFirstAndEndsCleanly) {
+  const auto version = game({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  ASSERT_EQ(version.out, "pocketpitch " PP_VERSION "\n");
+  const auto result = game({"--headless", "--seconds", "5", "--seed", "1234", "--data-dir",
+                            dataDir.string(), "--state-out", (dataDir / "state.json").string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.err.find("Seed 1234"), std::string::npos) << result.err;
+  const auto lines = linesOf(result.err);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "info: Pocket Pitch " PP_VERSION ", seed 1234") << result.err;
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(dataDir / "state.json"))["version"], PP_VERSION);
   EXPECT_TRUE(fs::exists(dataDir / "settings.sqlite"));
 }
 

@@ -6,6 +6,7 @@
 //
 //   PP_REFRESH_REFERENCE_REPORTS=1 build/tests/e2e/e2e_tests --gtest_filter='ReferenceReports*'
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,15 @@ std::string readAll(const fs::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The report as play left it: the game's version is not play, so a new one keeps the hashes.
+
+std::string playReport(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  nlohmann::json report = nlohmann::json::parse(in);
+  report.erase("version");
+  return report.dump();
 }
 
 // 64-bit FNV-1a, written as 16 hex digits.
@@ -87,7 +97,7 @@ TEST(ReferenceReports, WholeMatchesEndInTheReferenceStateReports) {
   for (auto& [seed, run] : runs) {
     const e2e::ProcessResult result = run.get();
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    measured[seed] = hashOf(readAll(folder / ("seed-" + std::to_string(seed) + ".json")));
+    measured[seed] = hashOf(playReport(folder / ("seed-" + std::to_string(seed) + ".json")));
   }
 
   if (std::getenv("PP_REFRESH_REFERENCE_REPORTS")) {
