@@ -33,7 +33,8 @@ fs::path assetDirectory(const char* argv0) {
   const fs::path exe = fs::canonical("/proc/self/exe", error);
   const fs::path folder = (error ? fs::path(argv0 ? argv0 : "") : exe).parent_path();
   // Beside the binary (the build tree, a copied game), else where an install puts them.
-  const fs::path installed = folder.parent_path() / "share" / "pocketpitch" / "assets";
+  const fs::path installed = folder.parent_path() / "share" / "games" / "pocketpitch" / "assets";
+
   for (const fs::path& candidate : {folder / "assets", installed}) {
     if (fs::is_directory(candidate, error)) return candidate;
   }

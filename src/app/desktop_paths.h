@@ -13,7 +13,7 @@ namespace app {
 std::optional<std::filesystem::path> dataDirectory(const std::string& fromCommandLine,
                                                    bool headless);
 
-// $POCKETPITCH_ASSETS, then assets/ beside the executable, then ../share/pocketpitch/assets
+// $POCKETPITCH_ASSETS, then assets/ beside the executable, then ../share/games/pocketpitch/assets
 // from it (an installed game).
 std::filesystem::path assetDirectory(const char* argv0);
 
