@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "e2e/run_process.h"
 #include "support/temp_dir.h"
@@ -122,6 +124,16 @@ TEST_F(ExecutableTest, HelpListsTheOptionsAndSucceeds) {
         "--autoplay", "--autoplay-continue", "--script", "--until", "--events", "--trace",
         "--trace-every", "--log", "POCKETPITCH_ASSETS", "POCKETPITCH_DATA_DIR"})
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
+  // The manual page names every option the help lists (roff writes a dash as \-).
+  std::ifstream page(PP_MANUAL_PAGE);
+  std::string manual((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+  std::erase(manual, '\\');
+  std::istringstream help(result.out);
+  for (std::string word; help >> word;) {
+    if (word.rfind("--", 0) != 0) continue;
+    const std::string option = word.substr(0, word.find_first_of(",= "));
+    EXPECT_NE(manual.find(option), std::string::npos) << option << " is not in the manual page";
+  }
 }
 
 // One version, from the build: --version, the run's first line and its state report.
