@@ -79,6 +79,7 @@ void Recorder::heard(const platform::InputChange& change) {
     case Kind::Device:
       pending_.push_back("device " + std::string(deviceName(change.device)));
       break;
+    case Kind::Focus: pending_.push_back(change.focused ? "focus gained" : "focus lost"); break;
     case Kind::Stick:
       pending_.push_back("stick " + exact(change.position.x) + " " + exact(change.position.y));
       break;

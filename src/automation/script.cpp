@@ -173,6 +173,8 @@ class LineParser {
       ok = device(c, problem);
     } else if (verb == "stick") {
       ok = stick(c, problem);
+    } else if (verb == "focus") {
+      ok = focus(c, problem);
     } else {
       problem = "unknown command \"" + verb + "\"";
     }
@@ -241,6 +243,17 @@ class LineParser {
       return false;
     }
     c.at = {static_cast<float>(*x), static_cast<float>(*y)};
+    return true;
+  }
+
+  bool focus(ScriptCommand& c, std::string& problem) const {
+    c.kind = Kind::Focus;
+    if (!arguments(1, problem, "lost|gained")) return false;
+    if (arg(0) != "lost" && arg(0) != "gained") {
+      problem = "focus takes lost or gained, not \"" + arg(0) + "\"";
+      return false;
+    }
+    c.text = arg(0);
     return true;
   }
 

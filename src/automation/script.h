@@ -34,7 +34,8 @@ struct ScriptCommand {
     FrameTime,
     Screen,
     Device,
-    Stick
+    Stick,
+    Focus
   };
   enum class Touch { Down, Move, Up, Cancel };
 

@@ -67,6 +67,7 @@ bool ScriptRunner::run(platform::Engine& engine, const ScriptCommand& c) {
       return true;
     case Kind::Device: input.setDeviceInUse(c.device); return true;
     case Kind::Stick: input.setStick(c.at); return true;
+    case Kind::Focus: input.setFocused(c.text == "gained"); return true;
     case Kind::Click: click(engine, c); return false;
     case Kind::Ball: placeBall(engine, c); return true;
     case Kind::State: {

@@ -141,6 +141,7 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
       }
       break;
     case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
+
     case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
@@ -156,7 +157,11 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) input.mouseLeftWindow();
+      // The player went to another window (or tab): the match waits for him.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.setFocused(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.setFocused(true);
       break;
+
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       input.setMousePosition(

@@ -164,6 +164,7 @@ void Input::beginFrame(double realFrameTime) {
 }
 
 void Input::endFrame() {
+  focusLost_ = false;
   for (Button& key : keys_)
     key.pressed = key.released = false;
   for (Button& button : mouse_)

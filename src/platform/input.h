@@ -62,12 +62,23 @@ inline constexpr std::string_view kAxisMouseY = "Mouse Y";
 
 // One thing the input was told, for a recording of the run.
 struct InputChange {
-  enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, FingerCancel, Device, Stick };
+  enum class Kind {
+    KeyDown,
+    KeyUp,
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    FingerCancel,
+    Device,
+    Stick,
+    Focus
+  };
   Kind kind = Kind::KeyDown;
   Key key{};
   int finger = 0;
   Vec2 position{0.0f};  // pixels from the bottom-left corner; the stick's axes
   InputDevice device = InputDevice::Keyboard;
+  bool focused = true;
 };
 
 class Input {
@@ -119,6 +130,16 @@ class Input {
   void setStick(Vec2 stick) {
     if (stick != stick_) tell({InputChange::Kind::Stick, {}, 0, stick});
     stick_ = stick;
+  }
+  // Whether the game's window (or page) has the player's attention; `focusLost` holds for
+  // the frame after it went elsewhere.
+  bool focused() const { return focused_; }
+  bool focusLost() const { return focusLost_; }
+  void setFocused(bool focused) {
+    if (focused == focused_) return;
+    tell({InputChange::Kind::Focus, {}, 0, {}, deviceInUse_, focused});
+    focused_ = focused;
+    if (!focused) focusLost_ = true;
   }
   void pressKey(Key key);
   void releaseKey(Key key);
@@ -178,6 +199,8 @@ class Input {
   bool mouseInWindow_ = false;
   InputDevice deviceInUse_ = InputDevice::Keyboard;
   Vec2 stick_{0.0f};
+  bool focused_ = true;
+  bool focusLost_ = false;
   std::map<std::string, float, std::less<>> axes_;
   std::map<std::string, float, std::less<>> virtualAxes_;
   mutable std::set<std::string, std::less<>> reportedUnknownAxes_;

@@ -7,14 +7,17 @@
 namespace game {
 
 void PauseKey::onFrame() {
-  if (!engine().input().keyPressed(platform::Key::Escape)) return;
+  const platform::Input& input = engine().input();
+  // Away from the window, the match pauses; it resumes only when the player says so.
+  const bool away = input.focusLost();
+  if (!away && !input.keyPressed(platform::Key::Escape)) return;
   UIManager* ui = screens(engine());
   // An advert holds the screen until it closes.
   if (!ui || engine().adverts().showing()) return;
   UIScreen* shown = ui->screen(ui->CurrentScreen());
   if (auto* hud = dynamic_cast<GamePlayUI*>(shown)) {
     hud->OnPauseButton();
-  } else if (auto* pause = dynamic_cast<GamePause*>(shown)) {
+  } else if (auto* pause = dynamic_cast<GamePause*>(shown); pause && !away) {
     pause->OnResume();
   }
 }

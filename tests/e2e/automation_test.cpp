@@ -181,6 +181,32 @@ TEST_F(AutomationTest, AHomeThrowInLeftAloneShowsItsPromptAndIsTakenAfterFiveSec
   EXPECT_EQ(report("after.json")["statistics"]["home"]["throwIns"], 1);
 }
 
+// The player looking at another window: the match pauses, its clock stops, and it stays
+// paused when he comes back until he resumes it.
+TEST_F(AutomationTest, LosingTheWindowsFocusPausesTheMatchUntilThePlayerResumes) {
+  const std::string file = script("away.txt",
+                                  "wait 1\n"
+                                  "focus lost\n"
+                                  "frames 2\n"
+                                  "expect /game/gameStatus == PAUSE\n"
+                                  "state " +
+                                      path("away.json") +
+                                      "\n"
+                                      "wait 3\n"
+                                      "focus gained\n"
+                                      "wait 1\n"
+                                      "expect /game/gameStatus == PAUSE\n"
+                                      "state " +
+                                      path("back.json") +
+                                      "\n"
+                                      "click \"Resume\"\n"
+                                      "wait 1\n"
+                                      "expect /game/gameStatus == GAME_PLAY\n");
+  const auto result = run({"--headless", "--start", "match", "--seed", "1", "--script", file});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(report("away.json")["clock"]["remaining"], report("back.json")["clock"]["remaining"]);
+}
+
 TEST_F(AutomationTest, AnAutoplayGameFromTheSplashReachesAnEndScreenTheSameWayTwice) {
   for (const char* name : {"first", "second"}) {
     const auto result = run({"--headless", "--autoplay", "--until", "end", "--seed", "4",

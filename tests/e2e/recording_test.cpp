@@ -24,7 +24,8 @@ frames 3
 )";
 
 // Into a match, a stick held with a finger, the arrow keys and a gamepad's stick in turn
-// at changing frame times, a pause, the ball over the touchline, and shoot.
+// at changing frame times, a pause, the window losing focus, the ball over the touchline,
+// and shoot.
 constexpr const char* kDrive = R"(wait 2.5
 click "Play"
 frames 3
@@ -55,7 +56,12 @@ click "II"
 
 wait 1
 click "Resume"
+focus lost
+frames 3
+focus gained
+click "Resume"
 ball 32.6 0.5 10 3 0 0
+
 frame-time 0.017
 wait 3
 expect /referee/state != PLAYING
