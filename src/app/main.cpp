@@ -41,7 +41,7 @@ void takeUnsaid(app::Options& options, const automation::RunSetup& setup) {
 }
 
 int say(const std::string& line, int status) {
-  std::fprintf(stderr, "pocketpitch: %s\n", platform::oneLine(line).c_str());
+  std::fprintf(stderr, "pocketpitch: %s\n", platform::messageLine(line).c_str());
   return status;
 }
 

@@ -19,15 +19,29 @@ void LogFileSink::write(const platform::LogLine& line) {
 
 namespace {
 
+// Far more than any run's recording (a whole match is tens of kilobytes): a file past it
+// is no script (/dev/zero would be read for ever).
+constexpr std::size_t kLargestScript = 16u << 20;
+
 bool readText(const std::string& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read the script " + file + ": " + std::strerror(errno);
+  if (std::error_code ignored; std::filesystem::is_directory(file, ignored)) {
+    error = "the script " + platform::oneLine(file) + " is a folder, not a file";
     return false;
   }
-  std::ostringstream all;
-  all << in.rdbuf();
-  text = all.str();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + platform::oneLine(file) + ": " + std::strerror(errno);
+    return false;
+  }
+  text.clear();
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestScript) {
+      error = "the script " + platform::oneLine(file) + " is over 16 MB: not a script";
+      return false;
+    }
+  }
   return true;
 }
 
@@ -120,10 +134,18 @@ void Session::watchForTheEnd(platform::Engine& engine) {
 int Session::finish() {
   int status = 0;
   auto fail = [&status](const std::string& why, int code) {
-    std::fprintf(stderr, "pocketpitch: %s\n", platform::oneLine(why).c_str());
+    std::fprintf(stderr, "pocketpitch: %s\n", platform::messageLine(why).c_str());
     if (status == 0) status = code;
   };
   if (script_ && script_->failure()) fail(*script_->failure(), 2);
+  if (script_ && !script_->failure() && engine_ && engine_->scenes().quitRequested()) {
+    if (const auto at = script_->unfinishedAt())
+      std::fprintf(stderr, "pocketpitch: %s\n",
+                   platform::messageLine("the game quit (its Exit was pressed) at " + *at +
+                                         "; the rest of the script was not run")
+                       .c_str());
+  }
+
   if (!outputFailure_.empty()) fail(outputFailure_, 1);
   if (recorder_) recorder_->finish();
   recorder_.reset();

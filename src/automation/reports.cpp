@@ -191,7 +191,9 @@ json fullReport(platform::Engine& engine) {
 
 // A JSON-pointer-like path: "/" separated keys and array indices, where an array of
 // named objects may also be indexed by the name.
-const json* find(const json& root, const std::string& path) {
+// What `path` names in the report, or null; a name that several items of a list share
+// names none of them, and says so in `ambiguous`.
+const json* find(const json& root, const std::string& path, std::string& ambiguous) {
   const json* at = &root;
   std::size_t start = 1;
   while (start <= path.size() && at) {
@@ -203,12 +205,23 @@ const json* find(const json& root, const std::string& path) {
       at = found == at->end() ? nullptr : &*found;
     } else if (at->is_array()) {
       const json* next = nullptr;
-      if (!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) {
+      if (!key.empty() && key.size() < 10 &&
+          key.find_first_not_of("0123456789") == std::string::npos) {
         const std::size_t index = std::stoul(key);
         if (index < at->size()) next = &(*at)[index];
       } else {
+        int named = 0;
         for (const json& item : *at) {
-          if (item.is_object() && item.contains("name") && item["name"] == key) next = &item;
+          if (item.is_object() && item.contains("name") && item["name"] == key) {
+            next = &item;
+            ++named;
+          }
+        }
+        if (named > 1) {
+          ambiguous = std::to_string(named) + " items of " + path.substr(0, end - key.size() - 1) +
+
+                      " are called \"" + key + "\" (name one by its place, as /elements/3)";
+          return nullptr;
         }
       }
       at = next;
@@ -290,9 +303,12 @@ std::optional<std::string> failedExpectation(platform::Engine& engine, const std
                                              const std::string& op, const std::string& valueJson) {
   const json wanted = json::parse(valueJson, nullptr, false);
   const json report = fullReport(engine);
-  const json* actual = find(report, path);
+  std::string ambiguous;
+  const json* actual = find(report, path, ambiguous);
   const std::string said = "expect " + path + " " + op + " " + valueJson;
+  if (!ambiguous.empty()) return said + " failed: " + ambiguous;
   if (!actual) return said + " failed: the state report has nothing at " + path;
+
   if (compare(*actual, op, wanted)) return std::nullopt;
   return said + " failed: it is " + actual->dump();
 }

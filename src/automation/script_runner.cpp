@@ -111,6 +111,17 @@ void ScriptRunner::placeBall(platform::Engine& engine, const ScriptCommand& c) {
   host_.ballPlaced(c);
 }
 
+std::optional<std::string> ScriptRunner::unfinishedAt() const {
+  if (done() || script_.commands.empty()) return std::nullopt;
+  // The command still waiting, or else the next to run.
+  const std::size_t at =
+      std::min(waiting_ || tap_.busy() ? next_ - 1 : next_, script_.commands.size() - 1);
+  std::string place = where(script_, script_.commands[at]);
+  while (!place.empty() && (place.back() == ' ' || place.back() == ':'))
+    place.pop_back();
+  return place;
+}
+
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
   if (!failure_) failure_ = where(script_, command) + why;
 }

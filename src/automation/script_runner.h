@@ -42,6 +42,9 @@ class ScriptRunner {
 
   // Why the script stopped the run, as one line naming its file and line.
   const std::optional<std::string>& failure() const { return failure_; }
+  // Where the script stands when the run ends before it (the game quit): "FILE:LINE".
+  std::optional<std::string> unfinishedAt() const;
+
   // What each frame should step from now on, once the script has said (frame-time).
   std::optional<double> frameTime() const { return frameTime_; }
 

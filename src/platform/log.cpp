@@ -14,6 +14,14 @@ const char* logLevelName(LogLevel level) {
   return "info";
 }
 
+std::string messageLine(std::string_view text) {
+  constexpr std::size_t kLongest = 300;
+  std::string line = oneLine(text.substr(0, kLongest + 1));
+  if (text.size() <= kLongest) return line;
+  line.resize(std::min(line.size(), kLongest));
+  return line + "... (" + std::to_string(text.size() - kLongest) + " more characters)";
+}
+
 std::string oneLine(std::string_view text) {
   std::string out;
   out.reserve(text.size());

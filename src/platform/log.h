@@ -14,6 +14,9 @@ const char* logLevelName(LogLevel level);
 
 // `text` with its line breaks and other control characters written as escapes (\n, \x1b).
 std::string oneLine(std::string_view text);
+// A message for the terminal: on one line, and cut after 300 characters, saying how many
+// more there were (a 2 MB token in a script is not repeated whole).
+std::string messageLine(std::string_view text);
 
 struct LogLine {
   LogLevel level;

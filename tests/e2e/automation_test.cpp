@@ -245,7 +245,7 @@ TEST_F(AutomationTest, AScriptsLastWaitLetsItsFramesRunBeforeTheRunEnds) {
 
 TEST_F(AutomationTest, AScriptThatCannotGoOnStopsWithStatusTwoAndSaysWhy) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* said;  // what the one line must hold
     bool ranFrames;
   };
@@ -258,12 +258,19 @@ TEST_F(AutomationTest, AScriptThatCannotGoOnStopsWithStatusTwoAndSaysWhy) {
        "bad.txt:2: click \"Shoot for the moon\": no visible, usable button has that label", true},
       {"frames 10\nexpect /referee/score_Player == 7\n",
        "bad.txt:2: expect /referee/score_Player == 7 failed: it is 0", true},
+      {"frames 10\nexpect /elements/Label/text == \"Pass\"\n",
+       "items of /elements are called \"Label\" (name one by its place", true},
+      {"frames 2\nexpect /elements/99999999999999999999/text == 1\n",
+       "failed: the state report has nothing at /elements/99999999999999999999/text", true},
+      {"frames 2\nkey down " + std::string(2'000'000, 'x') + "\n", "... (1999", false},
   };
+
   for (const Case& c : cases) {
     const std::string file = script("bad.txt", c.text);
     const auto result = run({"--headless", "--start", "match", "--seed", "1", "--script", file,
                              "--state-out", path("state.json")});
-    EXPECT_EQ(result.exitCode, 2) << c.text;
+    const std::string shown = c.text.substr(0, 80);
+    EXPECT_EQ(result.exitCode, 2) << shown;
     std::vector<std::string> lines;
     for (const std::string& line : e2e::linesOf(result.err)) {
       if (line.rfind("pocketpitch: ", 0) == 0) lines.push_back(line);
@@ -271,9 +278,26 @@ TEST_F(AutomationTest, AScriptThatCannotGoOnStopsWithStatusTwoAndSaysWhy) {
     ASSERT_EQ(lines.size(), 1u) << result.err;
     EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
     // A bad line is found before the first frame; a failing command stops where it fails.
-    EXPECT_EQ(fs::exists(dir / "state.json"), c.ranFrames) << c.text;
+    EXPECT_EQ(fs::exists(dir / "state.json"), c.ranFrames) << shown;
     fs::remove(dir / "state.json");
   }
+}
+
+// What is no script is refused at once; a script cut short by the game quitting says so.
+TEST_F(AutomationTest, AFolderOrAnEndlessFileIsNoScriptAndAnExitMidScriptIsSaid) {
+  for (const std::string& notAScript : {dir.string(), std::string("/dev/zero")}) {
+    const auto result = run({"--headless", "--script", notAScript});
+    EXPECT_EQ(result.exitCode, 2) << notAScript;
+    EXPECT_NE(result.err.find("pocketpitch: the script " + notAScript), std::string::npos)
+        << result.err;
+  }
+  const std::string file = script("exit.txt", "wait 3\nclick \"Exit\"\nwait 1\nclick \"Play\"\n");
+  const auto result = run({"--headless", "--start", "menu", "--script", file});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("pocketpitch: the game quit (its Exit was pressed) at " + file +
+                            ":3; the rest of the script was not run"),
+            std::string::npos)
+      << result.err;
 }
 
 TEST_F(AutomationTest, AStartPointPlaysTheLevelAndTeamItNamesWithoutTouchingTheStore) {
