@@ -51,7 +51,7 @@ void VideoAd::HandleShowResult(platform::ShowResult result) {
       if (platform::Text* coins = Coins.get()) coins->text = "111";
       break;
     case platform::ShowResult::Finished:
-      engine().log().info("Video completed - Offer a reward to the player");
+      engine().log().debug("Video completed - Offer a reward to the player");
       if (platform::Text* coins = Coins.get()) coins->text = "100";
       break;
   }

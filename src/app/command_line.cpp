@@ -76,6 +76,11 @@ const CLI::Validator kNotEmpty(
 
 void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& startPoints) {
   cli.add_flag("--headless", o.headless, "Run without a window: no drawing, fixed 1/60 s frames");
+  auto* verbose = cli.add_flag("--verbose", o.verbose,
+                               "Print every log line (by default only warnings, errors and the "
+                               "first line: version and seed)");
+  cli.add_flag("--quiet", o.quiet, "Print only errors")->excludes(verbose);
+
   cli.add_flag("--replays", o.replays,
                "Show goals again after they go in, headless too (a window always does)");
   cli.add_flag("--agent", o.agent,

@@ -40,6 +40,11 @@ void takeUnsaid(app::Options& options, const automation::RunSetup& setup) {
   options.adsOff = options.adsOff || setup.adsOff;
 }
 
+platform::LogLevel terminalLevel(const app::Options& options) {
+  if (options.verbose) return platform::LogLevel::Debug;
+  return options.quiet ? platform::LogLevel::Error : platform::LogLevel::Warning;
+}
+
 int say(const std::string& line, int status) {
   std::fprintf(stderr, "pocketpitch: %s\n", platform::messageLine(line).c_str());
   return status;
@@ -66,7 +71,7 @@ int main(int argc, char** argv) {
   // A recording brings its own settings; replaying it leaves the player's store alone.
   const bool ownStore = replay && !replay->store.empty();
 
-  platform::StderrSink stderrSink;
+  platform::StderrSink stderrSink(terminalLevel(options));
   app::LogFileSink fileSink(session.logFile());
   const auto dataDir =
       ownStore ? std::nullopt : app::dataDirectory(options.dataDir, options.headless);
@@ -90,8 +95,10 @@ int main(int argc, char** argv) {
   }
 
   platform::Engine engine(std::move(config));
+  if (!options.quiet) stderrSink.setMinimum(platform::LogLevel::Info);  // the first line
   engine.log().info("Pocket Pitch " + std::string(platform::kVersion) + ", seed " +
                     std::to_string(engine.random().seed()));
+  stderrSink.setMinimum(terminalLevel(options));
 
   if (!dataDir)
     engine.log().info("Headless run with no --data-dir: progress is kept in memory only");

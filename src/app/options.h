@@ -18,9 +18,13 @@ inline constexpr int kLargestWindowSide = 8192;
 
 struct Options {
   bool headless = false;
-  bool agent = false;  // played by a program through standard input and output
-  bool replays = false;  // goal replays in a headless run
+  // What reaches the terminal: by default warnings, errors and the first line (version and
+  // seed); --verbose everything, --quiet errors only. A --log file gets every line.
+  bool verbose = false;
+  bool quiet = false;
 
+  bool agent = false;    // played by a program through standard input and output
+  bool replays = false;  // goal replays in a headless run
 
   std::optional<std::uint32_t> seed;
   std::optional<std::int64_t> frames;

@@ -7,6 +7,7 @@ namespace platform {
 
 const char* logLevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -43,9 +44,24 @@ std::string oneLine(std::string_view text) {
   return out;
 }
 
+namespace {
+// The designer's rich-text colour tags ("<color=red>") mean nothing in a log.
+std::string withoutColourTags(std::string_view text) {
+  std::string out(text);
+  for (std::size_t at = out.find("<color"); at != std::string::npos; at = out.find("<color", at)) {
+    const std::size_t end = out.find('>', at);
+    if (end == std::string::npos) break;
+    out.erase(at, end - at + 1);
+  }
+  for (std::size_t at = out.find("</color>"); at != std::string::npos; at = out.find("</color>"))
+    out.erase(at, 8);
+  return out;
+}
+}  // namespace
+
 void Log::write(LogLevel level, std::string_view text) {
   // A line of the log is one line, whatever a path or a message inside it holds.
-  const LogLine line{level, oneLine(text)};
+  const LogLine line{level, oneLine(withoutColourTags(text))};
   for (LogSink* sink : sinks_)
     sink->write(line);
 }

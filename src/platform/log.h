@@ -1,4 +1,5 @@
-// The diagnostic log: information, warning and error lines, sent to every attached sink.
+// The diagnostic log: debug, information, warning and error lines, sent to every attached
+// sink.
 // Tests attach a capture sink and read the exact lines back.
 #pragma once
 
@@ -8,7 +9,8 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug: what the game says for its own developers (a dive's angle, a widget stack).
+enum class LogLevel { Debug, Info, Warning, Error };
 
 const char* logLevelName(LogLevel level);
 
@@ -31,6 +33,7 @@ class LogSink {
 
 class Log {
  public:
+  void debug(std::string_view text) { write(LogLevel::Debug, text); }
   void info(std::string_view text) { write(LogLevel::Info, text); }
   void warning(std::string_view text) { write(LogLevel::Warning, text); }
   void error(std::string_view text) { write(LogLevel::Error, text); }
@@ -44,11 +47,13 @@ class Log {
   std::vector<LogSink*> sinks_;
 };
 
-// Writes "level: text" lines to standard error.
+// Writes "level: text" lines to standard error, those of `minimum` and above.
 class StderrSink : public LogSink {
  public:
   explicit StderrSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
   void write(const LogLine& line) override;
+  void setMinimum(LogLevel minimum) { minimum_ = minimum; }
+  LogLevel minimum() const { return minimum_; }
 
  private:
   LogLevel minimum_;

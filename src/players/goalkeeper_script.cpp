@@ -405,11 +405,11 @@ void GoalKeeper_Script::dive(bool left, bool low) {
   if (left) {
     state = low ? GoalKeeper_State::JUMP_LEFT_RASO : GoalKeeper_State::JUMP_LEFT;
     play(low ? kDiveLeftLow : kDiveLeftHigh);
-    engine().log().info("Left");
+    engine().log().debug("Left");
   } else {
     state = low ? GoalKeeper_State::JUMP_RIGHT_RASO : GoalKeeper_State::JUMP_RIGHT;
     play(low ? kDiveRightLow : kDiveRightHigh);
-    engine().log().info("Right");
+    engine().log().debug("Right");
   }
 }
 
@@ -424,7 +424,7 @@ void GoalKeeperJump::onTriggerEnter(platform::Collider& other) {
   const float angle = platform::safeAcos(glm::dot(keeper->transform().forward(),
                                                   platform::safeNormalize(velocity))) *
                       57.0f;
-  engine().log().info("det " + shortest(angle) + " speed " + shortest(speed));
+  engine().log().debug("det " + shortest(angle) + " speed " + shortest(speed));
   if (!(angle > 90.0f && speed > 5.0f && !body->isKinematic())) return;
   const bool left = object().hasTag("GoalKeeper_Jump_Left");
   if (left || object().hasTag("GoalKeeper_Jump_Right"))

@@ -43,8 +43,8 @@ void LevelSelection::showTotals() {
 
 void LevelSelection::OnLevelButton(int level) {
   const int unlocked = storedLevel(engine().store());
-  engine().log().info(std::to_string(level));
-  engine().log().info(std::to_string(unlocked));
+  engine().log().debug(std::to_string(level));
+  engine().log().debug(std::to_string(unlocked));
   click(engine());
   if (unlocked < level) return;
   if (GameManager* game = manager(engine())) {

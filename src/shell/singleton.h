@@ -11,7 +11,7 @@ template <class T>
 class Singleton : public platform::PersistentSingleton<T> {
  protected:
   void onCreated() override { this->claimInstance(); }
-  void onClaimed() override { this->engine().log().info("Singelton Created..."); }
+  void onClaimed() override { this->engine().log().debug("Singelton Created..."); }
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "platform/version.h"
 #include "web/persisting_store.h"
 
 // What the page (app.js) does for the game.
@@ -89,7 +90,9 @@ std::unique_ptr<platform::Engine> makeEngine(bool keepsProgress) {
   }
   config.assetRoot = "/assets";
   auto engine = std::make_unique<platform::Engine>(std::move(config));
-  engine->log().info("Seed " + std::to_string(engine->random().seed()));
+  engine->log().info("Pocket Pitch " + std::string(platform::kVersion) + ", seed " +
+                     std::to_string(engine->random().seed()));
+
   engine->scenes().setUrlOpener([](const std::string& url) { return pageOpen(url.c_str()) != 0; });
   engine->scenes().setCanQuit(false);
   engine->setWatched(true);

@@ -50,7 +50,7 @@ void wMiniGame::OnCloseButtonClick() {
 }
 
 void wMiniGame::UpdateWidget() {
-  engine().log().info("Mini Game UpdateWidget Get Called From Widget Manager");
+  engine().log().debug("Mini Game UpdateWidget Get Called From Widget Manager");
 }
 
 void wMiniGame::onFrame() {

@@ -17,7 +17,7 @@ Orvix::Widget::Tweens* Widget::Tweens() {
 platform::CanvasGroup* Widget::CanvasGroup() {
   if (!m_canvasGroup) m_canvasGroup = object().getComponent<platform::CanvasGroup>();
   if (!m_canvasGroup)
-    engine().log().info("<color=red>Attach CanvasGroup with Widget GameObject:</color>");
+    engine().log().debug("<color=red>Attach CanvasGroup with Widget GameObject:</color>");
   return m_canvasGroup.get();
 }
 

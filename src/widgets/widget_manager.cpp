@@ -138,7 +138,7 @@ void WidgetManager::whenHidden(Widget& widget, std::function<void()> finish) {
 
 void WidgetManager::Pop(bool isPlayShowTween) {
   if (m_stack.empty()) {
-    engine().log().info("<color=red>There is no more Widget in stack:</color>");
+    engine().log().debug("<color=red>There is no more Widget in stack:</color>");
     return;
   }
   if (m_stack.size() >= 2 && m_stack[1]) m_stack[1]->Show(isPlayShowTween);
@@ -151,13 +151,13 @@ void WidgetManager::Pop(bool isPlayShowTween) {
 
 void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
   if (m_stack.empty()) {
-    engine().log().info("<color=red>There is no more item in stack:</color>");
+    engine().log().debug("<color=red>There is no more item in stack:</color>");
     return;
   }
   if (m_stack.size() >= 2 && m_stack[1]) m_stack[1]->Show(isPlayShowTween);
   Widget* found = GetWidget(id);
   if (!found) {
-    engine().log().info("<color=red>There is no Active Widget by this Id:</color> " +
+    engine().log().debug("<color=red>There is no Active Widget by this Id:</color> " +
                         std::string(nameOf(id)));
     return;
   }

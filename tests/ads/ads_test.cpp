@@ -305,7 +305,7 @@ TEST_F(AdsTest, TheVideoClientLogsNotReadyAndWritesTheCoinsOfEachResult) {
   client->ShowRewardedAd();
   closeAdvert();
   EXPECT_TRUE(
-      log.contains(platform::LogLevel::Info, "Video completed - Offer a reward to the player"));
+      log.contains(platform::LogLevel::Debug, "Video completed - Offer a reward to the player"));
 }
 
 TEST_F(AdsTest, AnAdvertOnScreenTakesTheFingersFromTheGame) {

@@ -338,7 +338,30 @@ TEST_F(AutomationTest, TheTraceSamplesTheMatchOnItsClockAndTheLogFileGetsEveryLi
   text << log.rdbuf();
   EXPECT_NE(text.str().find("info: Pocket Pitch " PP_VERSION ", seed 2\n"), std::string::npos)
       << text.str();
-  EXPECT_EQ(text.str(), result.err);
+  EXPECT_NE(text.str().find("\ndebug: "), std::string::npos) << text.str();  // a keeper's dive
+  // The terminal by default: the first line, then only warnings and errors.
+  std::string said = e2e::linesOf(text.str()).front() + "\n";
+  for (const std::string& line : e2e::linesOf(text.str())) {
+    if (line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0) said += line + "\n";
+  }
+  EXPECT_EQ(result.err, said);
+}
+
+// --verbose prints every line the log file gets; --quiet only errors.
+TEST_F(AutomationTest, VerboseSaysEveryLogLineAndQuietOnlyErrors) {
+  auto run10 = [&](const char* level) {
+    return run({"--headless", "--start", "match", "--autoplay", "--seed", "2", "--seconds", "10",
+                level, "--log", path("run.log")});
+  };
+  const auto verbose = run10("--verbose");
+  ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+  std::ifstream log(dir / "run.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_EQ(verbose.err, text.str());
+  const auto quiet = run10("--quiet");
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
 }
 
 }  // namespace

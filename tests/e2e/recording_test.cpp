@@ -143,7 +143,6 @@ TEST_F(RecordingTest, AReplayKeepsItsSettingsInMemoryAndLeavesThePlayersStoreAlo
   EXPECT_EQ(read(store.string()), bytes);
 }
 
-
 TEST_F(RecordingTest, ASetUpLineAfterTheFirstCommandIsRefusedInOneLine) {
   const auto result = game({"--headless", "--script", file("bad.txt", "frames 2\nseed 4\n")});
   EXPECT_EQ(result.exitCode, 2);

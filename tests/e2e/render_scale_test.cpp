@@ -78,8 +78,8 @@ class RenderScaleTest : public ::testing::Test {
                                                    {"ASAN_OPTIONS", "detect_leaks=0"}};
     if (scale) environment["POCKETPITCH_RENDER_SCALE"] = scale;
     return e2e::runProcess(
-        {PP_GAME_EXECUTABLE, "--start", "match", "--seed", "3", "--frames", "20", "--screenshot",
-         (folder / name).string(), "--data-dir", (folder / "data").string()},
+        {PP_GAME_EXECUTABLE, "--verbose", "--start", "match", "--seed", "3", "--frames", "20",
+         "--screenshot", (folder / name).string(), "--data-dir", (folder / "data").string()},
         environment);
   }
 

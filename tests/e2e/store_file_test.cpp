@@ -104,7 +104,7 @@ class StoreFileTest : public ::testing::Test {
     return e2e::runProcess(args);
   }
   std::vector<std::string> endlessGame(const fs::path& data) const {
-    return {PP_GAME_EXECUTABLE, "--headless", "--data-dir", data.string()};
+    return {PP_GAME_EXECUTABLE, "--headless", "--verbose", "--data-dir", data.string()};
   }
   // Wall time of a whole short run with a fresh store: start-up, first run and exit.
   Clock::duration shortRunTime() {

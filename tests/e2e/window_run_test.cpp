@@ -78,8 +78,8 @@ std::pair<int, int> picturesAndFrames(const std::string& err) {
 TEST(WindowRun, AStillMenuIsDrawnOnceAndAMatchEveryFrame) {
   testing_support::TempDir data("pp-window-pictures");
   auto run = [&](const char* start, const char* frames) {
-    return e2e::runProcess({PP_GAME_EXECUTABLE, "--start", start, "--frames", frames, "--data-dir",
-                            data.path().string()},
+    return e2e::runProcess({PP_GAME_EXECUTABLE, "--verbose", "--start", start, "--frames", frames,
+                            "--data-dir", data.path().string()},
                            e2e::windowRunEnvironment());
   };
   const auto menu = run("menu", "90");

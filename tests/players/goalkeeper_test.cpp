@@ -176,8 +176,8 @@ TEST_F(DiveTest, AFastShotComingAtTheKeeperSendsHimDivingToTheVolumesSide) {
   ballEnters(*lowLeft, {0.0f, 0.0f, -20.0f});
   EXPECT_EQ(keeper.state, GoalKeeper_State::JUMP_LEFT_RASO);
   EXPECT_TRUE(playing("portero_despeje_lateral_izquierdo_raso"));
-  EXPECT_TRUE(log.contains(platform::LogLevel::Info, "det 179.07079 speed 20"));
-  EXPECT_TRUE(log.contains(platform::LogLevel::Info, "Left"));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Debug, "det 179.07079 speed 20"));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Debug, "Left"));
 
   // Facing +z, his left is -x; low dives move 4 units a second for the first 45 %.
   stepSeconds(0.3);
@@ -189,7 +189,7 @@ TEST_F(DiveTest, AFastShotComingAtTheKeeperSendsHimDivingToTheVolumesSide) {
 
   ballEnters(*highRight, {1.0f, 2.0f, -15.0f});
   EXPECT_EQ(keeper.state, GoalKeeper_State::JUMP_RIGHT);
-  EXPECT_TRUE(log.contains(platform::LogLevel::Info, "Right"));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Debug, "Right"));
 }
 
 TEST_F(DiveTest, ACaughtBallStaysInTheKeepersHandsUntilHisThrowLeaves) {

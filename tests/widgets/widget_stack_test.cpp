@@ -85,7 +85,7 @@ TEST_F(WidgetStackTest, PopByIdShowsTheSecondWidgetEvenWhenTheIdIsNotStacked) {
   manager().Pop(WidgetName::AudioSetting, false);
   EXPECT_TRUE(menu->object().activeSelf());
   EXPECT_TRUE(
-      log.contains("<color=red>There is no Active Widget by this Id:</color> AudioSetting"));
+      log.contains("There is no Active Widget by this Id: AudioSetting"));
   EXPECT_EQ(stackSize(), 2u);
 }
 
@@ -114,8 +114,8 @@ TEST_F(WidgetStackTest, AWidgetShownAgainDuringItsHideStaysShown) {
 TEST_F(WidgetStackTest, PoppingAnEmptyStackOnlySaysSo) {
   manager().Pop(false);
   manager().Pop(WidgetName::MainMenu, false);
-  EXPECT_TRUE(log.contains("<color=red>There is no more Widget in stack:</color>"));
-  EXPECT_TRUE(log.contains("<color=red>There is no more item in stack:</color>"));
+  EXPECT_TRUE(log.contains("There is no more Widget in stack:"));
+  EXPECT_TRUE(log.contains("There is no more item in stack:"));
   EXPECT_EQ(stackSize(), 0u);
 }
 
@@ -191,7 +191,7 @@ class WidgetManagerSetUp : public testing_support::EngineFixture {};
 TEST_F(WidgetManagerSetUp, WithoutAParentCanvasItSaysWhatToTag) {
   build([&] { spawn("Widget Manager").addComponent<Orvix::Widget::WidgetManager>(); });
   EXPECT_TRUE(
-      log.contains("<color=red>Create new tag Parent & assign it to Canvas(parent):</color>"));
+      log.contains("Create new tag Parent & assign it to Canvas(parent):"));
 }
 
 TEST_F(WidgetManagerSetUp, ASecondManagerRemovesItself) {
