@@ -102,7 +102,9 @@ int main(int argc, char** argv) {
 
   if (!dataDir)
     engine.log().info("Headless run with no --data-dir: progress is kept in memory only");
-  engine.scenes().setUrlOpener(openUrlInBrowser);
+  // A headless run opens nothing: a script's "More Games" is only logged.
+  if (!options.headless) engine.scenes().setUrlOpener(openUrlInBrowser);
+
   if (!content::registerGameContent(engine)) {
     session.finish();
     return say("the game's data files are broken (see above); stopping", 1);

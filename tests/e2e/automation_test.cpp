@@ -347,7 +347,22 @@ TEST_F(AutomationTest, TheTraceSamplesTheMatchOnItsClockAndTheLogFileGetsEveryLi
   EXPECT_EQ(result.err, said);
 }
 
+// A headless run never starts a browser: the menu's web pages are only logged.
+TEST_F(AutomationTest, AHeadlessRunOpensNoWebPageItOnlyLogsIt) {
+  const std::string file =
+      script("pages.txt", "wait 3\nclick \"More Games\"\nframes 3\nclick \"Rate Us\"\nframes 3\n");
+  const auto result = run({"--headless", "--verbose", "--start", "menu", "--script", file});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  int opened = 0;
+  for (const std::string& line : e2e::linesOf(result.err)) {
+    opened += line.rfind("info: Open https://", 0) == 0;
+    EXPECT_EQ(line.find("Could not open"), std::string::npos) << line;
+  }
+  EXPECT_EQ(opened, 2) << result.err;
+}
+
 // --verbose prints every line the log file gets; --quiet only errors.
+
 TEST_F(AutomationTest, VerboseSaysEveryLogLineAndQuietOnlyErrors) {
   auto run10 = [&](const char* level) {
     return run({"--headless", "--start", "match", "--autoplay", "--seed", "2", "--seconds", "10",
