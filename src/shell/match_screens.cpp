@@ -69,6 +69,7 @@ void GamePlayUI::onFirstFrame() {
 }
 
 void GamePlayUI::Ins() {
+  kickedOff_ = true;
   engine().time().setTimeScale(1.0f);
   // The opening kick-off.
   if (InGameState_Script* ref = game::referee(engine())) ref->Whistle();
@@ -85,8 +86,14 @@ void GamePlayUI::OnPauseButton() {
 void GamePause::OnResume() {
   click(engine());
   if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::GAME_PLAY;
-  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::GAME_PLAY);
+  UIManager* ui = screens(engine());
+  if (ui) ui->Show(SCREEN_NAME::GAME_PLAY);
+  // Paused before the kick-off, the match waits for its tap again.
+  const auto* hud =
+      ui ? dynamic_cast<const GamePlayUI*>(ui->screen(SCREEN_NAME::GAME_PLAY)) : nullptr;
+  if (hud && !hud->kickedOff()) return;
   // Back to the speed play had: the clock's slow motion while it offers more time.
+
   const Timer* clock = GameManager::shared(engine()).TIMER.get();
   engine().time().setTimeScale(clock ? clock->playSpeed() : 1.0f);
 }

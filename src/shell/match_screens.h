@@ -34,10 +34,15 @@ class GamePlayUI : public UIScreen {
   void OnPauseButton();
   // 1 → 0, 2 → 1, 3 → 2, anything else → 3.
   static int teamIndex(int selectedTeam);
+  // Whether "Tap to kick off" was tapped: until then the match stands still.
+  bool kickedOff() const { return kickedOff_; }
 
  protected:
   void onEnabled() override;
   void onFirstFrame() override;
+
+ private:
+  bool kickedOff_ = false;
 };
 
 class GamePause : public UIScreen {

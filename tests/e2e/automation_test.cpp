@@ -347,7 +347,31 @@ TEST_F(AutomationTest, TheTraceSamplesTheMatchOnItsClockAndTheLogFileGetsEveryLi
   EXPECT_EQ(result.err, said);
 }
 
+// Paused while "Tap to kick off" waits, the match waits for the tap again on resuming.
+TEST_F(AutomationTest, PausedBeforeTheKickOffTheMatchStillWaitsForItsTap) {
+  const std::string file = script("kickoff.txt",
+                                  "wait 2.5\nclick \"Play\"\nframes 3\nclick \"Play\"\nframes 3\n"
+                                  "click \"1\"\nframes 3\nclick \"OK\"\nwait 2.5\n"
+                                  "state " +
+                                      path("before.json") +
+                                      "\n"
+                                      "click \"II\"\nframes 3\nclick \"Resume\"\nwait 2\n"
+                                      "state " +
+                                      path("after.json") +
+                                      "\n"
+                                      "click \"Tap to kick off\"\nwait 2\n"
+                                      "expect /referee/state == PLAYING\n");
+  const auto result = run({"--headless", "--script", file, "--data-dir", path("data")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const json before = report("before.json");
+  const json after = report("after.json");
+  EXPECT_EQ(after["timeScale"], 0);
+  EXPECT_EQ(after["clock"], before["clock"]);
+  EXPECT_EQ(after["referee"]["state"], before["referee"]["state"]);
+}
+
 // A headless run never starts a browser: the menu's web pages are only logged.
+
 TEST_F(AutomationTest, AHeadlessRunOpensNoWebPageItOnlyLogsIt) {
   const std::string file =
       script("pages.txt", "wait 3\nclick \"More Games\"\nframes 3\nclick \"Rate Us\"\nframes 3\n");
