@@ -45,6 +45,8 @@ std::string Timer::clockText(float seconds) {
 }
 
 platform::Routine Timer::StartTime() {
+  // The time to play shows from the start, not a second later.
+  if (platform::Text* label = GUITimer.get()) label->text = clockText(RemainingTime);
   while (RemainingTime > 0.0f) {
     co_await platform::waitSeconds(1.0);
     // The clock stops at the final whistle: the time left is the time the match took.
@@ -131,8 +133,8 @@ void Timer::OnRewardedVideoCompleteTime() {
   RemainingTime = 120.0f;
   if (platform::SceneObject* panel = TimesUp.get()) panel->setActive(false);
   // The extra time counts down like the rest of the match.
-  if (platform::Text* label = GUITimer.get()) label->text = clockText(RemainingTime);
   runner().startRoutine(StartTime());
+
 }
 
 void Timer::endMatch(GAME_STATUS status, SCREEN_NAME result) {
