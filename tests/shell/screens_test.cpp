@@ -140,7 +140,8 @@ class ClockTest : public ScreensTest {
 TEST_F(ClockTest, CountsWholeSecondsOfGameTime) {
   run(90.0f);
   stepSeconds(0.95);
-  EXPECT_EQ(label->text, "");
+  EXPECT_EQ(label->text, "01:30");  // the time to play, shown from the start
+
   stepSeconds(0.1);
   EXPECT_EQ(label->text, "01:29");
   engine().time().setTimeScale(0.0f);
