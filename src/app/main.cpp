@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
 
   app::Session session(options);
   std::string problem;
-  if (!session.prepare(!options.headless, problem)) return say(problem, 2);
+  if (!session.prepare(!options.headless, problem))
+    return say(problem, session.prepareFailureStatus());
   const automation::RunSetup* replay = session.scriptSetup();
   if (replay) takeUnsaid(options, *replay);
   // A recording brings its own settings; replaying it leaves the player's store alone.

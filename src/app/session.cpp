@@ -65,10 +65,29 @@ bool Session::prepare(bool windowRun, std::string& error) {
     script_ = std::make_unique<automation::ScriptRunner>(
         std::move(std::get<automation::Script>(parsed)), *this);
   }
-  return openOutput(events_, options_.events, "--events", error) &&
-         openOutput(record_, options_.record, "--record", error) &&
-         openOutput(trace_, options_.trace, "--trace", error) &&
-         openOutput(logFile_, options_.log, "--log", error);
+  // The state report is written at the end: a folder that is not there fails now, not then
+  // (unless it is the data folder, which the run makes).
+  if (!options_.stateOut.empty()) {
+    const std::filesystem::path folder = std::filesystem::path(options_.stateOut).parent_path();
+    const bool madeByTheRun =
+        !options_.dataDir.empty() &&
+        folder.lexically_normal() == std::filesystem::path(options_.dataDir).lexically_normal();
+    if (std::error_code ignored;
+        !folder.empty() && !madeByTheRun && !std::filesystem::is_directory(folder, ignored)) {
+      error = "--state-out: cannot write the state report to " +
+              platform::oneLine(options_.stateOut) + ": there is no folder " +
+              platform::oneLine(folder.string());
+      outputUnwritable_ = true;
+      return false;
+    }
+  }
+  const bool opened = openOutput(events_, options_.events, "--events", error) &&
+
+                      openOutput(record_, options_.record, "--record", error) &&
+                      openOutput(trace_, options_.trace, "--trace", error) &&
+                      openOutput(logFile_, options_.log, "--log", error);
+  if (!opened) outputUnwritable_ = true;
+  return opened;
 }
 
 void Session::attach(platform::Engine& engine) {

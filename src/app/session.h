@@ -37,6 +37,10 @@ class Session : public automation::ScriptHost {
 
   // Reads the script and opens the output files; false, with one line saying why.
   bool prepare(bool windowRun, std::string& error);
+  // After a failed prepare: the exit status, 1 for an output that cannot be written and 2
+  // for a script that cannot be run.
+  int prepareFailureStatus() const { return outputUnwritable_ ? 1 : 2; }
+
   // Starts the recorders and the built-in player (from the run's seed); after the engine
   // exists and before the first frame.
   void attach(platform::Engine& engine);
@@ -69,6 +73,7 @@ class Session : public automation::ScriptHost {
   void writeTrace(platform::Engine& engine);
 
   const Options& options_;
+  bool outputUnwritable_ = false;
   platform::Engine* engine_ = nullptr;
   std::unique_ptr<automation::ScriptRunner> script_;
   std::unique_ptr<automation::BuiltInPlayer> autoplay_;

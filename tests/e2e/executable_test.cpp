@@ -51,7 +51,6 @@ TEST_F(ExecutableTest, BadFlagsAndValuesStopWithStatusTwoAndOneLineNamingThem) {
       {{"--start", "match", "--team", "5"}, "--team"},
       {{"--until", "lunch"}, "--until"},
       {{"--trace-every", "2"}, "--trace-every"},
-      {{"--events", "/no/such/folder/events.jsonl"}, "--events"},
   };
   for (const Case& c : cases) {
     const auto result = game(c.args);
@@ -75,7 +74,13 @@ TEST_F(ExecutableTest, AnOutputThatCannotBeWrittenIsAFailureSaidInOneLine) {
        "cannot write /dev/full"},
       {{"--start", "match", "--frames", "3", "--screenshot", "/dev/full"},
        "cannot write the screenshot /dev/full"},
+      // Found before the run: nothing is played for an output that cannot be kept.
+      {{"--headless", "--events", "/no/such/folder/events.jsonl"},
+       "--events: cannot write /no/such/folder/events.jsonl"},
+      {{"--headless", "--seconds", "100000", "--state-out", "/no/such/folder/state.json"},
+       "there is no folder /no/such/folder"},
   };
+
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--data-dir", dataDir.string()});
