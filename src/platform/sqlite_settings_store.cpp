@@ -82,7 +82,8 @@ bool SqliteSettingsStore::exec(const char* sql) {
 bool SqliteSettingsStore::load(StoreFailure& failure) {
   sqlite3_busy_timeout(db_, kOpenWaitMs);
   sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+  // The whole check, once: a file cut by a byte passes the quick one.
+  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK) {
     failure = failed();
     return false;
   }

@@ -234,7 +234,21 @@ TEST_F(SettingsStoreTest, AFileWithBrokenPagesIsDamagedAndSaidOnOneLine) {
   EXPECT_EQ(filesInStoreFolder().size(), 2u);
 }
 
+// A store cut short by a single byte (a disk that filled up) passes the quick check but not
+// the whole one: it is damaged, said, and kept aside.
+TEST_F(SettingsStoreTest, AFileCutByOneByteIsDamaged) {
+  open()->setInt("LEVEL", 4);
+  fs::resize_file(file(), fs::file_size(file()) - 1);
+  capture.clear();
+  auto store = open();
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("is damaged"), std::string::npos)
+      << capture.lines()[0].text;
+  EXPECT_EQ(filesInStoreFolder().size(), 2u);
+}
+
 TEST_F(SettingsStoreTest, WhatIsNotAStoreFileIsNeverMovedAside) {
+
   fs::create_directories(file());
   auto store = open();
   store->setInt("LEVEL", 3);
