@@ -92,8 +92,19 @@ void addShell(platform::Engine& engine, json& report) {
                           {"controls", game::SettingsMenu::choiceLabel(manager->controls)},
                           {"difficulty", game::SettingsMenu::choiceLabel(manager->mode)}};
   }
+  // An advert covers the game: what shows, and for how long yet.
+  const platform::AdvertDisplay& adverts = engine.adverts();
+  if (adverts.showing()) {
+    const platform::AdvertDisplay::Advert& shown = adverts.current();
+    report["advert"] = {{"network", shown.network},
+                        {"kind", shown.kind},
+                        {"secondsLeft", std::max(0.0f, shown.seconds - adverts.elapsed())}};
+  } else {
+    report["advert"] = nullptr;
+  }
   const platform::Audio& audio = engine.audio();
   report["audio"] = {{"paused", audio.paused()},
+
                      {"effectsMuted", audio.muted(platform::AudioChannel::Effects)},
                      {"musicMuted", audio.muted(platform::AudioChannel::Music)}};
   if (const game::UIManager* ui = game::screens(engine))
