@@ -92,10 +92,10 @@ void UiPainter::paintAdvert(platform::Engine& engine, ImDrawList& draw) {
   const ImU32 ink = IM_COL32(30, 30, 40, 255);
   paintText(draw, "ADVERT", 56.0f, ImVec2(min.x, min.y + 20.0f), ImVec2(max.x, min.y + 100.0f),
             platform::Text::Align::Center, ink);
-  paintText(draw, advert.network + " - " + advert.kind, 26.0f, ImVec2(min.x, min.y + 120.0f),
-            ImVec2(max.x, min.y + 160.0f), platform::Text::Align::Center, ink);
-  paintText(draw, advert.unit, 22.0f, ImVec2(min.x, min.y + 165.0f), ImVec2(max.x, min.y + 200.0f),
-            platform::Text::Align::Center, IM_COL32(90, 90, 100, 255));
+  paintText(draw, platform::AdvertDisplay::caption(advert.kind), 26.0f,
+            ImVec2(min.x, min.y + 130.0f), ImVec2(max.x, min.y + 170.0f),
+            platform::Text::Align::Center, ink);
+
   const int left = static_cast<int>(std::ceil(advert.seconds - display.elapsed()));
   const std::string footer = display.elapsed() >= advert.closableAfter
                                  ? "Tap to close  (" + std::to_string(left) + ")"

@@ -390,3 +390,19 @@ TEST_F(AdPacingTest, AdvertsSwitchedOffShowNoInterstitialButStillTheVideosAPlaye
 }
 
 }  // namespace
+
+namespace {
+
+// The advert card speaks to the player, not in the networks' names for their adverts.
+TEST(AdvertCaption, SaysWhatTheAdvertIsForInThePlayersWords) {
+  for (const char* kind : {"rewarded video", "interstitial", "video", "banner"}) {
+    const std::string caption = platform::AdvertDisplay::caption(kind);
+    EXPECT_FALSE(caption.empty()) << kind;
+    for (const char* developers :
+         {"video ads", "mobile ads", "rewarded video", "rewardedVideo", "interstitial", "banner"})
+      EXPECT_EQ(caption.find(developers), std::string::npos) << kind << ": " << caption;
+  }
+  EXPECT_NE(platform::AdvertDisplay::caption("rewarded video").find("reward"), std::string::npos);
+}
+
+}  // namespace

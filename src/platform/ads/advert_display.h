@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,7 +21,12 @@ class AdvertDisplay {
     std::function<void(bool completed)> onClosed;
   };
 
+  // What the card tells the player of an advert of this kind, in place of the networks'
+  // own names for it.
+  static std::string caption(std::string_view kind);
+
   bool showing() const { return showing_; }
+
   const Advert& current() const { return current_; }
   float elapsed() const { return elapsed_; }
   int shownCount() const { return shownCount_; }
