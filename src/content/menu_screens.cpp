@@ -38,7 +38,8 @@ platform::Text& title(platform::Engine& engine, SceneObject& screen, const std::
   return label;
 }
 
-// The star and score totals in the top-right corner.
+// The star and point totals in the top-right corner ("Points": what a win earns and a team
+// costs, never "Score", which is a match's goals).
 void totals(platform::Engine& engine, SceneObject& screen, platform::Ref<platform::Text>& stars,
             platform::Ref<platform::Text>& score) {
   platform::Image& badge =
@@ -46,7 +47,7 @@ void totals(platform::Engine& engine, SceneObject& screen, platform::Ref<platfor
   uiLabel(engine, "Stars Label", badge.object(), {0.0f, 0.5f}, {55.0f, 16.0f}, {100.0f, 30.0f},
           "Stars", 22.0f);
   uiLabel(engine, "Score Label", badge.object(), {0.0f, 0.5f}, {55.0f, -16.0f}, {100.0f, 30.0f},
-          "Score", 22.0f);
+          "Points", 22.0f);
   stars = &uiLabel(engine, "Stars", badge.object(), {1.0f, 0.5f}, {-70.0f, 16.0f}, {120.0f, 30.0f},
                    "0", 26.0f);
   score = &uiLabel(engine, "Score", badge.object(), {1.0f, 0.5f}, {-70.0f, -16.0f}, {120.0f, 30.0f},

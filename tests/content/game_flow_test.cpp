@@ -50,7 +50,18 @@ TEST_F(GameFlowTest, TheSplashFillsForTwoSecondsThenTheMainMenuShowsTheFirstRunT
   EXPECT_EQ(engine().store().getInt(game::AppConstants::LEVEL), 1);
   EXPECT_EQ(engine().store().getInt("LEVEL_STARS10"), 0);
   EXPECT_TRUE(game::readBool(engine().store(), game::AppConstants::IS_FIRST_TIME));
+  // The totals: the points a win earns are "Points", never "Score" (a match's goals).
+  const platform::SceneObject* totals = world().findByName("Totals");
+  ASSERT_NE(totals, nullptr);
+  std::vector<std::string> labels;
+  for (const platform::SceneObject* child : totals->children()) {
+    if (const auto* text = child->getComponent<platform::Text>()) labels.push_back(text->text);
+  }
+
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "Points"), labels.end());
+  EXPECT_EQ(std::find(labels.begin(), labels.end(), "Score"), labels.end());
 }
+
 
 // A browser's page cannot close itself: its menu has no Exit that would do nothing.
 TEST_F(GameFlowTest, TheMainMenuOffersExitOnlyWhereTheGameCanQuit) {
