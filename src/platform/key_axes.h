@@ -24,5 +24,4 @@ inline void setRunAxes(Input& input) {
   input.setAxis(kAxisVertical, std::clamp(run.y, -1.0f, 1.0f));
 }
 
-
 }  // namespace platform

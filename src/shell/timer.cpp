@@ -134,7 +134,6 @@ void Timer::OnRewardedVideoCompleteTime() {
   if (platform::SceneObject* panel = TimesUp.get()) panel->setActive(false);
   // The extra time counts down like the rest of the match.
   runner().startRoutine(StartTime());
-
 }
 
 void Timer::endMatch(GAME_STATUS status, SCREEN_NAME result) {

@@ -158,7 +158,7 @@ void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
   Widget* found = GetWidget(id);
   if (!found) {
     engine().log().debug("<color=red>There is no Active Widget by this Id:</color> " +
-                        std::string(nameOf(id)));
+                         std::string(nameOf(id)));
     return;
   }
   // One entry: a pooled widget pushed twice is on the stack twice.

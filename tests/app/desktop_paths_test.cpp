@@ -43,7 +43,6 @@ TEST(DataDirectory, FollowsTheCommandLineThenTheEnvironmentAndTheXdgRules) {
     if (found) {
       EXPECT_EQ(found->string(), *c.expected) << c.xdg;
     }
-
   }
   unsetenv("POCKETPITCH_DATA_DIR");
   unsetenv("XDG_DATA_HOME");

@@ -62,7 +62,6 @@ TEST_F(GameFlowTest, TheSplashFillsForTwoSecondsThenTheMainMenuShowsTheFirstRunT
   EXPECT_EQ(std::find(labels.begin(), labels.end(), "Score"), labels.end());
 }
 
-
 // A browser's page cannot close itself: its menu has no Exit that would do nothing.
 TEST_F(GameFlowTest, TheMainMenuOffersExitOnlyWhereTheGameCanQuit) {
   for (const bool canQuit : {true, false}) {

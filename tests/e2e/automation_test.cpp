@@ -312,7 +312,6 @@ TEST_F(AutomationTest, AStartPointPlaysTheLevelAndTeamItNamesWithoutTouchingTheS
   EXPECT_EQ(state["store"]["IS_LOCKED_CAR3"], 0);
   EXPECT_EQ(state["clock"]["remaining"], 260);  // level 7's time
   EXPECT_EQ(state["clock"]["text"], "04:20");   // shown from the first frames, not 00:00
-
 }
 
 }  // namespace

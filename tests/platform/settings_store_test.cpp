@@ -248,7 +248,6 @@ TEST_F(SettingsStoreTest, AFileCutByOneByteIsDamaged) {
 }
 
 TEST_F(SettingsStoreTest, WhatIsNotAStoreFileIsNeverMovedAside) {
-
   fs::create_directories(file());
   auto store = open();
   store->setInt("LEVEL", 3);

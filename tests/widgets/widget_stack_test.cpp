@@ -84,8 +84,7 @@ TEST_F(WidgetStackTest, PopByIdShowsTheSecondWidgetEvenWhenTheIdIsNotStacked) {
   settle();
   manager().Pop(WidgetName::AudioSetting, false);
   EXPECT_TRUE(menu->object().activeSelf());
-  EXPECT_TRUE(
-      log.contains("There is no Active Widget by this Id: AudioSetting"));
+  EXPECT_TRUE(log.contains("There is no Active Widget by this Id: AudioSetting"));
   EXPECT_EQ(stackSize(), 2u);
 }
 
@@ -190,8 +189,7 @@ class WidgetManagerSetUp : public testing_support::EngineFixture {};
 
 TEST_F(WidgetManagerSetUp, WithoutAParentCanvasItSaysWhatToTag) {
   build([&] { spawn("Widget Manager").addComponent<Orvix::Widget::WidgetManager>(); });
-  EXPECT_TRUE(
-      log.contains("Create new tag Parent & assign it to Canvas(parent):"));
+  EXPECT_TRUE(log.contains("Create new tag Parent & assign it to Canvas(parent):"));
 }
 
 TEST_F(WidgetManagerSetUp, ASecondManagerRemovesItself) {
