@@ -42,16 +42,15 @@ int levelNumber(const std::string& label) {
   return std::stoi(label);
 }
 
-// The furthest level whose tile shows no lock; the first level is always there to play.
+// The furthest level that plays (a locked one is not usable); the first is always there.
 std::string furthestOpenLevel(const std::vector<ScreenElement>& elements) {
   int best = 0;
   for (const ScreenElement& element : elements) {
     const int level = levelNumber(element.text);
-    if (!element.usable || level == 0 || !element.object) continue;
-    const platform::SceneObject* lock = element.object->findChild("Lock");
-    if (lock && lock->activeInHierarchy()) continue;
+    if (!element.usable || level == 0) continue;
     best = std::max(best, level);
   }
+
   return std::to_string(std::max(best, 1));
 }
 

@@ -80,8 +80,13 @@ void addScreenUi(platform::Engine& engine, std::vector<ScreenElement>& out) {
     if (control) {
       element.kind = dynamic_cast<platform::Toggle*>(control) ? "toggle" : "button";
       element.text = labelOf(object);
+      // A control under a shown "Lock" (a level still to be won) explains itself when
+      // tapped but does not work.
+      const platform::SceneObject* lock = object.findChild("Lock");
       element.usable = !covered && control->isInteractable() &&
+                       !(lock && lock->activeInHierarchy()) &&
                        ui.controlAt(graphic->rectTransform()->screenBounds().center()) == control;
+
     } else {
       element.kind = text ? "text" : "image";
       element.text = text ? text->text : std::string();

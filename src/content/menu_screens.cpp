@@ -242,7 +242,12 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
             24.0f);
     menu.locks.emplace_back(&face);
   }
+  platform::Text& locked = uiLabel(engine, "Locked Message", screen, {0.5f, 0.0f}, {0.0f, 210.0f},
+                                   {760.0f, 44.0f}, "", 28.0f);
+  locked.object().setActive(false);
+  menu.lockedMessage = &locked;
   platform::Image& soon = uiPanel(engine, "Unlock New World", screen, {0.5f, 0.0f}, {0.0f, 150.0f},
+
                                   {640.0f, 50.0f}, Vec4(0.0f, 0.0f, 0.0f, 0.0f));
   uiLabel(engine, "Text", soon.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 50.0f},
           "More worlds are on their way", 24.0f);

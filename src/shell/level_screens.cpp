@@ -46,12 +46,25 @@ void LevelSelection::OnLevelButton(int level) {
   engine().log().debug(std::to_string(level));
   engine().log().debug(std::to_string(unlocked));
   click(engine());
-  if (unlocked < level) return;
+  if (unlocked < level) {
+    startRoutine(sayLocked(level));
+    return;
+  }
   if (GameManager* game = manager(engine())) {
     game->currentLevel = level;
     game->gameStatus = GAME_STATUS::GAME_PLAY;
   }
   engine().scenes().requestLoad(engine().scenes().currentIndex());
+}
+
+platform::Routine LevelSelection::sayLocked(int level) {
+  platform::Text* message = lockedMessage.get();
+  if (!message) co_return;
+  const int shown = ++messagesShown_;
+  message->text = "Level " + std::to_string(level) + " is locked: win the levels before it first";
+  message->object().setActive(true);
+  co_await platform::waitSeconds(2.5);
+  if (shown == messagesShown_ && lockedMessage) lockedMessage->object().setActive(false);
 }
 
 void LevelSelection::OnBackButton() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ref.h"
+#include "platform/routine.h"
 #include "shell/ui_manager.h"
 
 namespace platform {
@@ -22,6 +23,8 @@ class LevelSelection : public UIScreen {
   platform::ObjectRef UnlockNewWorld;
   int totalStars = 0;
   platform::Ref<platform::Text> totalScoreText;
+  // Says why a locked level does not start, for a moment after it is tapped.
+  platform::Ref<platform::Text> lockedMessage;
 
   void OnLevelButton(int level);
   void OnBackButton();
@@ -31,6 +34,8 @@ class LevelSelection : public UIScreen {
 
  private:
   void showTotals();
+  platform::Routine sayLocked(int level);
+  int messagesShown_ = 0;  // the newest message's number, so an older one's wait hides nothing
 };
 
 class LoadingScreen : public UIScreen {

@@ -2,6 +2,7 @@
 // with points, a level chosen, loading, kick-off, the match won, the result stored.
 #include <gtest/gtest.h>
 
+#include "automation/screen_elements.h"
 #include "ball/sphere.h"
 #include "content/game_fixture.h"
 #include "match/in_game_state_script.h"
@@ -144,8 +145,25 @@ TEST_F(GameFlowTest, FromLevelSelectionThroughLoadingToAWonMatchAndItsStoredStar
   // every menu.
   EXPECT_FALSE(shown("Team Stage"));
   EXPECT_TRUE(shown("Menu Pitch"));
-  tap("2");  // locked: only the click
+  // Locked: not usable in the state report, and a tap says why for a moment.
+  auto usable = [&](const char* label) {
+    for (const automation::ScreenElement& element : automation::visibleElements(engine()))
+      if (element.text == label) return element.usable;
+    return false;
+  };
+  EXPECT_TRUE(usable("1"));
+  EXPECT_FALSE(usable("2"));
+  tap("2");
+  step();
   EXPECT_EQ(screen(), SCREEN_NAME::LEVEL_SELECTION);
+  const platform::SceneObject* message = world().findByName("Locked Message");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->activeInHierarchy());
+  EXPECT_EQ(message->getComponent<platform::Text>()->text,
+            "Level 2 is locked: win the levels before it first");
+  stepSeconds(2.6);
+  EXPECT_FALSE(message->activeInHierarchy());
+
   tap("1");  // the scene reloads with the level set up
   step();
   EXPECT_EQ(screen(), SCREEN_NAME::LOADING);
