@@ -83,6 +83,16 @@ void GamePlayUI::OnPauseButton() {
   if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd(AdMoment::Pause);
 }
 
+void GamePause::onEnabled() {
+  platform::Text* text = standing.get();
+  const InGameState_Script* referee = game::referee(engine());
+  if (!text || !referee) return;
+  const Timer* clock = GameManager::shared(engine()).TIMER.get();
+  text->text = std::to_string(referee->score_Player) + " - " +
+               std::to_string(referee->score_Opponent) +
+               (clock ? "     " + Timer::clockText(clock->RemainingTime) : std::string());
+}
+
 void GamePause::OnResume() {
   click(engine());
   if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::GAME_PLAY;

@@ -47,7 +47,13 @@ class GamePlayUI : public UIScreen {
 
 class GamePause : public UIScreen {
  public:
+  // The score and the clock, which the match screen shows and the pause screen covers.
+  platform::Ref<platform::Text> standing;
+
   void OnResume();
+
+ protected:
+  void onEnabled() override;
 };
 
 class GameOver : public UIScreen {

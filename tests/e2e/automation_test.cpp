@@ -181,7 +181,8 @@ TEST_F(AutomationTest, AHomeThrowInLeftAloneShowsItsPromptAndIsTakenAfterFiveSec
   EXPECT_EQ(report("after.json")["statistics"]["home"]["throwIns"], 1);
 }
 
-// The player looking at another window: the match pauses, its clock stops, and it stays
+// The player looking at another window: the match pauses (its screen showing the score and
+// the clock, which the match screen shows), its clock stops, and it stays
 // paused when he comes back until he resumes it.
 TEST_F(AutomationTest, LosingTheWindowsFocusPausesTheMatchUntilThePlayerResumes) {
   const std::string file = script("away.txt",
@@ -189,8 +190,10 @@ TEST_F(AutomationTest, LosingTheWindowsFocusPausesTheMatchUntilThePlayerResumes)
                                   "focus lost\n"
                                   "frames 2\n"
                                   "expect /game/gameStatus == PAUSE\n"
+                                  "expect /elements/Standing/text == \"0 - 0     04:55\"\n"
                                   "state " +
                                       path("away.json") +
+
                                       "\n"
                                       "wait 3\n"
                                       "focus gained\n"
