@@ -33,7 +33,7 @@ void startRun(platform::Engine& engine, const Options& options) {
 
 int runHeadless(platform::Engine& engine, const Options& options, Session& session) {
   const long long limit = frameLimit(options);
-  endRunOnStopSignals();  // window runs get the same from SDL, as a quit
+
   if (options.windowSize) engine.screen() = {options.windowSize->width, options.windowSize->height};
   startRun(engine, options);
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {

@@ -12,6 +12,7 @@
 #include "app/output_files.h"
 #include "app/runners.h"
 #include "app/session.h"
+#include "app/signals.h"
 #include "automation/reports.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
       return say("the game's data folder " + platform::oneLine(assets.string()) + " is missing", 1);
     return app::runAgent(assets);
   }
+  // From the start: a stop while the game is still loading ends it as cleanly as later.
+  app::endRunOnStopSignals();
 
   app::Session session(options);
   std::string problem;

@@ -15,6 +15,7 @@
 #include "app/png_image.h"
 #include "app/runners.h"
 #include "app/session.h"
+#include "app/signals.h"
 #include "app/window_memory.h"
 #include "front/gl.h"
 #include "front/presenter.h"
@@ -154,7 +155,9 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
       presenter->handle(event);
     }
     presenter->finishInput();
-    if (engine.scenes().quitRequested()) break;
+    // SDL turns a stop signal into a quit once it is up; one before that is ours.
+    if (engine.scenes().quitRequested() || stopRequested()) break;
+
     session.beforeFrame(engine);
     if (session.finished()) break;
 

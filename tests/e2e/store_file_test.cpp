@@ -215,6 +215,28 @@ TEST_F(StoreFileTest, TermAndIntEndAHeadlessRunCleanlyAndSayWhy) {
   }
 }
 
+// A stop while the game is still loading (its first milliseconds: the store is open, the
+// content not yet built) ends it as cleanly as a stop between frames.
+TEST_F(StoreFileTest, ATermWhileTheGameLoadsStillEndsItCleanly) {
+  const fs::path data = dir / "early";
+  const std::string errors = (dir / "early-errors.txt").string();
+  int status = 0;
+  {
+    e2e::RunningProcess run(endlessGame(data), errors);
+    ASSERT_TRUE(run.started());
+    const auto giveUp = Clock::now() + std::chrono::seconds(30);
+    while (!fs::exists(data / "settings.sqlite") && Clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    run.signal(SIGTERM);
+    status = run.wait();
+  }
+  EXPECT_EQ(status, 128 + SIGTERM);
+  std::ostringstream said;
+  said << std::ifstream(errors).rdbuf();
+  EXPECT_NE(said.str().find("info: Stopped by SIGTERM"), std::string::npos) << said.str();
+  EXPECT_FALSE(hasJournal(data / "settings.sqlite"));
+}
+
 // A player's progress, stored by earlier runs.
 class PlayedStoreTest : public StoreFileTest {
  protected:
