@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "e2e/run_process.h"
 #include "support/temp_dir.h"
@@ -106,6 +108,25 @@ class StoreFileTest : public ::testing::Test {
   std::vector<std::string> endlessGame(const fs::path& data) const {
     return {PP_GAME_EXECUTABLE, "--headless", "--verbose", "--data-dir", data.string()};
   }
+  // Runs the endless game until `ready` (checked every millisecond, for at most 30 s), sends it
+  // `signal`: its exit status and what it wrote to standard error.
+  std::pair<int, std::string> stopEndlessGame(const fs::path& data, int signal,
+                                              const std::function<bool()>& ready) {
+    const std::string errors = (dir / "stop-errors.txt").string();
+    int status = -1;
+    {
+      e2e::RunningProcess run(endlessGame(data), errors);
+      EXPECT_TRUE(run.started());
+      const auto giveUp = Clock::now() + std::chrono::seconds(30);
+      while (!ready() && Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      run.signal(signal);
+      status = run.wait();
+    }
+    std::ostringstream said;
+    said << std::ifstream(errors).rdbuf();
+    return {status, said.str()};
+  }
   // Wall time of a whole short run with a fresh store: start-up, first run and exit.
   Clock::duration shortRunTime() {
     const auto start = Clock::now();
@@ -190,23 +211,12 @@ TEST_F(StoreFileTest, KilledAnyTimeInPurchasesNoTeamIsPaidForWithoutBeingUnlocke
 TEST_F(StoreFileTest, TermAndIntEndAHeadlessRunCleanlyAndSayWhy) {
   for (const int signal : {SIGTERM, SIGINT}) {
     const fs::path data = dir / std::to_string(signal);
-    const std::string errors = (dir / "errors.txt").string();
-    int status = 0;
-    {
-      e2e::RunningProcess run(endlessGame(data), errors);
-      ASSERT_TRUE(run.started());
-      // Once the first-run values are there the run is in its frames.
-      const auto giveUp = Clock::now() + std::chrono::seconds(30);
-      while (readStore(data / "settings.sqlite").firstRunKeys() < kFirstRunKeyCount &&
-             Clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      run.signal(signal);
-      status = run.wait();
-    }
+    // Once the first-run values are there the run is in its frames.
+    const auto [status, said] = stopEndlessGame(data, signal, [&] {
+      return readStore(data / "settings.sqlite").firstRunKeys() >= kFirstRunKeyCount;
+    });
     EXPECT_EQ(status, 128 + signal);
-    std::ostringstream said;
-    said << std::ifstream(errors).rdbuf();
-    const auto lines = e2e::linesOf(said.str());
+    const auto lines = e2e::linesOf(said);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(),
               signal == SIGTERM ? "info: Stopped by SIGTERM" : "info: Stopped by SIGINT");
@@ -219,21 +229,10 @@ TEST_F(StoreFileTest, TermAndIntEndAHeadlessRunCleanlyAndSayWhy) {
 // content not yet built) ends it as cleanly as a stop between frames.
 TEST_F(StoreFileTest, ATermWhileTheGameLoadsStillEndsItCleanly) {
   const fs::path data = dir / "early";
-  const std::string errors = (dir / "early-errors.txt").string();
-  int status = 0;
-  {
-    e2e::RunningProcess run(endlessGame(data), errors);
-    ASSERT_TRUE(run.started());
-    const auto giveUp = Clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(data / "settings.sqlite") && Clock::now() < giveUp)
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    run.signal(SIGTERM);
-    status = run.wait();
-  }
+  const auto [status, said] =
+      stopEndlessGame(data, SIGTERM, [&] { return fs::exists(data / "settings.sqlite"); });
   EXPECT_EQ(status, 128 + SIGTERM);
-  std::ostringstream said;
-  said << std::ifstream(errors).rdbuf();
-  EXPECT_NE(said.str().find("info: Stopped by SIGTERM"), std::string::npos) << said.str();
+  EXPECT_NE(said.find("info: Stopped by SIGTERM"), std::string::npos) << said;
   EXPECT_FALSE(hasJournal(data / "settings.sqlite"));
 }
 

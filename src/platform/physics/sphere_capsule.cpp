@@ -2,11 +2,12 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 
 #include <algorithm>
 #include <new>
+
+#include "platform/physics/manifold_algorithm.h"
 
 namespace platform {
 
@@ -37,29 +38,20 @@ btScalar radiusOf(const btCollisionObjectWrapper* side) {
   return static_cast<const btSphereShape*>(shape)->getRadius();
 }
 
-class SphereCapsuleAlgorithm : public btActivatingCollisionAlgorithm {
+class SphereCapsuleAlgorithm : public ManifoldAlgorithm {
  public:
   SphereCapsuleAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                          const btCollisionObjectWrapper* body0,
                          const btCollisionObjectWrapper* body1)
-      : btActivatingCollisionAlgorithm(info, body0, body1), manifold_(info.m_manifold) {
-    if (!manifold_) {
-      manifold_ =
-          m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-      ownManifold_ = true;
-    }
-  }
-
-  ~SphereCapsuleAlgorithm() override {
-    if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
-  }
+      : ManifoldAlgorithm(info, body0, body1, Made::AtOnce) {}
 
   void processCollision(const btCollisionObjectWrapper* body0,
                         const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
                         btManifoldResult* result) override {
-    if (!manifold_) return;
-    result->setPersistentManifold(manifold_);
-    manifold_->clearManifold();
+    btPersistentManifold* contacts = manifold();
+    if (!contacts) return;
+    result->setPersistentManifold(contacts);
+    contacts->clearManifold();
     // Each core's point nearest to the other: a sphere's centre is a point, so asking the
     // capsule first settles both.
     const bool capsuleFirst = body0->getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
@@ -73,19 +65,6 @@ class SphereCapsuleAlgorithm : public btActivatingCollisionAlgorithm {
     const btVector3 normalOnB = length > SIMD_EPSILON ? diff / length : btVector3(1, 0, 0);
     result->addContactPoint(normalOnB, b + normalOnB * radiusOf(body1), length - radii);
   }
-
-  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                 btManifoldResult*) override {
-    return 1.0f;
-  }
-
-  void getAllContactManifolds(btManifoldArray& manifolds) override {
-    if (manifold_ && ownManifold_) manifolds.push_back(manifold_);
-  }
-
- private:
-  btPersistentManifold* manifold_;
-  bool ownManifold_ = false;
 };
 
 }  // namespace

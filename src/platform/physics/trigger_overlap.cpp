@@ -2,11 +2,11 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 
 #include <new>
 
+#include "platform/physics/manifold_algorithm.h"
 #include "platform/physics/segment_box.h"
 
 namespace platform {
@@ -49,50 +49,29 @@ float roundToBoxDistance(const btCollisionObjectWrapper* roundSide,
 
 // Makes and drops its manifold when Bullet's own algorithm for the pair would: made on the
 // first test, dropped with the pair. Only the distance of its one point is read.
-class TriggerOverlapAlgorithm : public btActivatingCollisionAlgorithm {
+class TriggerOverlapAlgorithm : public ManifoldAlgorithm {
  public:
   TriggerOverlapAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                           const btCollisionObjectWrapper* body0,
                           const btCollisionObjectWrapper* body1, bool swapped)
-      : btActivatingCollisionAlgorithm(info, body0, body1),
-        manifold_(info.m_manifold),
-        swapped_(swapped) {}
-
-  ~TriggerOverlapAlgorithm() override {
-    if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
-  }
+      : ManifoldAlgorithm(info, body0, body1, Made::OnFirstTest), swapped_(swapped) {}
 
   void processCollision(const btCollisionObjectWrapper* body0,
                         const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
                         btManifoldResult* result) override {
-    if (!manifold_) {
-      manifold_ =
-          m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-      ownManifold_ = true;
-    }
-    result->setPersistentManifold(manifold_);
-    manifold_->clearManifold();
+    btPersistentManifold* contacts = manifoldFor(body0, body1);
+    result->setPersistentManifold(contacts);
+    contacts->clearManifold();
     const float distance =
         swapped_ ? roundToBoxDistance(body1, body0) : roundToBoxDistance(body0, body1);
-    if (distance < manifold_->getContactBreakingThreshold()) {
+    if (distance < contacts->getContactBreakingThreshold()) {
       const btVector3 zero(0.0f, 0.0f, 0.0f);
-      manifold_->addManifoldPoint(
+      contacts->addManifoldPoint(
           btManifoldPoint(zero, zero, btVector3(0.0f, 1.0f, 0.0f), distance));
     }
   }
 
-  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                 btManifoldResult*) override {
-    return 1.0f;
-  }
-
-  void getAllContactManifolds(btManifoldArray& manifolds) override {
-    if (manifold_ && ownManifold_) manifolds.push_back(manifold_);
-  }
-
  private:
-  btPersistentManifold* manifold_;
-  bool ownManifold_ = false;
   bool swapped_;
 };
 
