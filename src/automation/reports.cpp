@@ -52,6 +52,8 @@ json elements(platform::Engine& engine) {
                     {"kind", element.kind},
                     {"text", element.text},
                     {"usable", element.usable},
+                    {"focused", element.focused},
+
                     {"rect", rect(element.rect)},
                     {"alpha", rounded(element.alpha)},
                     {"parent", element.parent}});

@@ -86,7 +86,7 @@ void addScreenUi(platform::Engine& engine, std::vector<ScreenElement>& out) {
       element.usable = !covered && control->isInteractable() &&
                        !(lock && lock->activeInHierarchy()) &&
                        ui.controlAt(graphic->rectTransform()->screenBounds().center()) == control;
-
+      element.focused = ui.focused() && ui.focused()->control == control;
     } else {
       element.kind = text ? "text" : "image";
       element.text = text ? text->text : std::string();
@@ -110,6 +110,9 @@ void addImmediateGui(platform::Engine& engine, std::vector<ScreenElement>& out) 
       case Kind::Toggle: element.kind = "toggle"; break;
     }
     element.usable = !covered && (command.kind == Kind::Button || command.kind == Kind::Toggle);
+    const platform::FocusTarget* focus = engine.screenUi().focused();
+    element.focused = element.usable && focus && !focus->control && focus->caption == command.text;
+
     element.alpha = command.color.a;
     out.push_back(std::move(element));
   }

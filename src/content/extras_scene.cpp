@@ -103,7 +103,8 @@ void buildOverlay(platform::Engine& engine, const ExtrasSetup& extras) {
   uiButton(
       engine, "Back", canvas, {0.0f, 0.0f}, {110.0f, 60.0f}, {180.0f, 60.0f},
       [&engine] { engine.scenes().load(engine, engine.scenes().indexOf(kGameScene)); },
-      kQuietButtonColour);
+      kQuietButtonColour)
+      .cancels = true;
 
   engine.world().create("Widget Manager").addComponent<Orvix::Widget::WidgetManager>();
   engine.world().create("Main Menu Loader").addComponent<Orvix::Widget::LoadMainMenuWidget>();

@@ -38,6 +38,7 @@ T& actionButton(platform::Engine& engine, const char* name, SceneObject& hud, Ve
       uiElement(engine, name, hud, {1.0f, 0.0f}, offset, {150.0f, 150.0f}).object();
   object.addComponent<platform::Image>().texture = buttonTexture(symbol);
   auto& button = object.addComponent<platform::Button>();
+  button.navigable = false;  // pass and shoot have keys of their own
   auto& script = object.addComponent<T>();
   platform::Ref<T> target(script);
   button.onPointerDown.add([target] {
@@ -107,6 +108,7 @@ void buildSetPieceSigns(platform::Engine& engine, const GameData& data, MatchPar
   platform::Button& button =
       uiButton(engine, "Camera View", hud, {1.0f, 1.0f}, {-105.0f, -112.0f}, {170.0f, 50.0f},
                call(choice, &game::CameraViewChoice::Next), kQuietButtonColour, 22.0f);
+  button.navigable = false;  // C and the gamepad's Y
   if (SceneObject* label = button.object().findChild("Label"))
     choice.label = label->getComponent<platform::Text>();
 }

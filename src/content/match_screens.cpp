@@ -85,10 +85,14 @@ void buildClock(platform::Engine& engine, SceneObject& hud, ShellParts& shell, M
           56.0f)
       .color = kGold;
   SceneObject& offer = uiFill(engine, "Extra Time Offer", timesUp).object();
+  // It comes up while the player may still be pressing pass: a key reaches it once he has
+  // moved the focus there, and Escape still pauses.
   uiButton(engine, "Watch a video for 2 more minutes", offer, {0.5f, 0.5f}, {0.0f, -10.0f},
-           {440.0f, 70.0f}, call(timer, &game::Timer::WatchVideo), kButtonColour, 24.0f);
+           {440.0f, 70.0f}, call(timer, &game::Timer::WatchVideo), kButtonColour, 24.0f)
+      .focusOnShow = false;
   uiButton(engine, "No thanks", offer, {0.5f, 0.0f}, {0.0f, 60.0f}, {240.0f, 64.0f},
-           call(timer, &game::Timer::CancleMissionFail), kQuietButtonColour);
+           call(timer, &game::Timer::CancleMissionFail), kQuietButtonColour)
+      .focusOnShow = false;
   offer.setActive(false);
   timesUp.setActive(false);
   timer.TimesUp = &timesUp;
@@ -102,8 +106,10 @@ void buildHud(platform::Engine& engine, const GameData& data, ShellParts& shell,
   shell.hud = &hud;
   SceneObject& screen = hud.object();
   match.hud = &screen;
+  // The match's own controls have keys of their own; the focus stays off them.
   uiButton(engine, "II", screen, {1.0f, 1.0f}, {-60.0f, -45.0f}, {72.0f, 64.0f},
-           call(hud, &game::GamePlayUI::OnPauseButton), kQuietButtonColour, 32.0f);
+           call(hud, &game::GamePlayUI::OnPauseButton), kQuietButtonColour, 32.0f)
+      .navigable = false;
   for (const TeamLook& team : data.shell.teams) {
     platform::Image& flag = uiPanel(engine, team.name.c_str(), screen, {0.5f, 1.0f},
                                     {-190.0f, -40.0f}, {72.0f, 48.0f}, Vec4(1.0f));
@@ -178,7 +184,8 @@ void buildInstructions(platform::Engine& engine, ShellParts& shell) {
           "First to three goals wins; quick wins earn more stars.",
           24.0f);
   uiButton(engine, "OK", page, {0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 64.0f},
-           call(help, &game::Ins::Ok));
+           call(help, &game::Ins::Ok))
+      .cancels = true;
   shown.setActive(false);
   shell.instructions = &help;
   shell.loading->Ins = &shown;
@@ -195,7 +202,8 @@ void buildPause(platform::Engine& engine, ShellParts& shell) {
       &uiLabel(engine, "Standing", screen, {0.5f, 0.5f}, {0.0f, 97.0f}, {400.0f, 34.0f}, "", 28.0f);
 
   uiButton(engine, "Resume", screen, {0.5f, 0.5f}, {0.0f, 40.0f}, {300.0f, 72.0f},
-           call(pause, &game::GamePause::OnResume));
+           call(pause, &game::GamePause::OnResume))
+      .cancels = true;
   uiButton(engine, "Restart", screen, {0.5f, 0.5f}, {0.0f, -50.0f}, {300.0f, 64.0f},
            call<game::UIScreen>(pause, &game::UIScreen::OnRestartButton), kQuietButtonColour);
   uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {0.0f, -130.0f}, {300.0f, 64.0f},

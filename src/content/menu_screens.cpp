@@ -71,7 +71,7 @@ Notice notice(platform::Engine& engine, SceneObject& screen, const char* name,
   platform::ObjectRef self(object);
   uiButton(engine, "OK", panel.object(), {0.5f, 0.0f}, {0.0f, 55.0f}, {180.0f, 64.0f}, [self] {
     if (SceneObject* o = self.get()) o->setActive(false);
-  });
+  }).cancels = true;
   object.setActive(false);
   return {&object, &label};
 }
@@ -173,7 +173,8 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
   uiButton(engine, "Play", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 80.0f},
            call(menu, &game::SelectionMenu::OnPlayButton), kButtonColour, 38.0f);
   uiButton(engine, "Back", screen, {0.0f, 0.0f}, {120.0f, 60.0f}, {180.0f, 64.0f},
-           call(menu, &game::SelectionMenu::OnBackButton), kQuietButtonColour);
+           call(menu, &game::SelectionMenu::OnBackButton), kQuietButtonColour)
+      .cancels = true;
 
   // The lock over a team not yet bought, with the ways to unlock it.
   platform::Image& lock = uiPanel(engine, "Lock", screen, {1.0f, 0.5f}, {-200.0f, 20.0f},
@@ -253,7 +254,8 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
           "More worlds are on their way", 24.0f);
   menu.UnlockNewWorld = &soon.object();
   uiButton(engine, "Back", screen, {0.0f, 0.0f}, {120.0f, 60.0f}, {180.0f, 64.0f},
-           call(menu, &game::LevelSelection::OnBackButton), kQuietButtonColour);
+           call(menu, &game::LevelSelection::OnBackButton), kQuietButtonColour)
+      .cancels = true;
 }
 
 void buildSettings(platform::Engine& engine, ShellParts& shell) {
@@ -289,7 +291,8 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
                                  {600.0f, 60.0f}, "", 20.0f);
 
   uiButton(engine, "Back", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {220.0f, 64.0f},
-           call(menu, &game::SettingsMenu::OnMenuButton), kButtonColour);
+           call(menu, &game::SettingsMenu::OnMenuButton), kButtonColour)
+      .cancels = true;
 }
 
 }  // namespace

@@ -81,8 +81,10 @@ platform::Button* button(platform::Engine& engine, SceneObject& parent, const ch
 }
 
 platform::Button* closeButton(platform::Engine& engine, SceneObject& parent) {
-  return &uiButton(engine, "Close", parent, {0.5f, 0.0f}, {0.0f, 56.0f}, {200.0f, 56.0f}, nullptr,
-                   kQuietButtonColour);
+  platform::Button& close = uiButton(engine, "Close", parent, {0.5f, 0.0f}, {0.0f, 56.0f},
+                                     {200.0f, 56.0f}, nullptr, kQuietButtonColour);
+  close.cancels = true;
+  return &close;
 }
 
 // A switch whose knob lights up when on: the toggle plays the knob's colour actor.
@@ -153,6 +155,7 @@ SceneObject& save(platform::Engine& engine) {
                                  {160.0f, 60.0f}, nullptr);
   prompt.m_noButton = &uiButton(engine, "No", prompt.object(), {0.5f, 0.5f}, {100.0f, -30.0f},
                                 {160.0f, 60.0f}, nullptr, kQuietButtonColour);
+  prompt.m_noButton->cancels = true;
   return prompt.object();
 }
 
@@ -162,6 +165,7 @@ SceneObject& miniGame(platform::Engine& engine) {
   game.m_text = &uiLabel(engine, "Number", game.object(), {0.5f, 0.5f}, {0.0f, 10.0f},
                          {420.0f, 80.0f}, "Press Space for your lucky number", 30.0f);
   game.m_closeButton = closeButton(engine, game.object());
+  game.m_closeButton->navigable = false;  // Space is the game's own; Escape closes it
   return game.object();
 }
 

@@ -44,12 +44,13 @@ std::optional<Key> keyFor(SDL_Scancode code) {
   }
 }
 
-// Gamepad buttons stand in for the keys the game reads.
+// Gamepad buttons stand in for the keys the game reads: A presses (and passes), B goes back.
 std::optional<Key> keyFor(SDL_GameControllerButton button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A: return Key::Space;
-    case SDL_CONTROLLER_BUTTON_X:
-    case SDL_CONTROLLER_BUTTON_B: return Key::LeftControl;
+    case SDL_CONTROLLER_BUTTON_B: return Key::Backspace;
+    case SDL_CONTROLLER_BUTTON_X: return Key::LeftControl;
+
     case SDL_CONTROLLER_BUTTON_Y: return Key::C;
     case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;

@@ -36,7 +36,14 @@ void Engine::advanceAdverts(float realSeconds) {
     for (const Touch& touch : input_.uncoveredTouches()) {
       if (touch.phase == TouchPhase::Began) adverts_.tap();
     }
+    // The keys that press a button close it too, once it can be closed.
+    for (Key key : {Key::Enter, Key::Space, Key::Escape, Key::Backspace}) {
+      if (!input_.keyPressed(key)) continue;
+      input_.takeKey(key);
+      adverts_.tap();
+    }
   }
+
   adverts_.advance(realSeconds);
   mobileAds_.advance(realSeconds);
   videoAds_.advance(realSeconds);
@@ -47,7 +54,7 @@ void Engine::runFrame(double realFrameTime) {
   time_.beginFrame(realFrameTime);
   input_.beginFrame(time_.unscaledFrameTime());
   advanceAdverts(time_.unscaledFrameTime());
-  screenUi_.update(input_);
+  screenUi_.update(input_, static_cast<float>(time_.unscaledFrameTime()));
   gui_.beginFrame(input_, screen_.height);
   audio_.advance(time_.unscaledFrameTime());
 

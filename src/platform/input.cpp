@@ -55,7 +55,10 @@ void Input::setAxis(std::string_view name, float value) {
 }
 
 void Input::press(Button& button) {
-  if (!button.held) button.pressed = true;
+  if (!button.held) {
+    button.pressed = true;
+    button.taken = false;
+  }
   button.held = true;
 }
 

@@ -96,9 +96,12 @@ class Input {
   float virtualAxis(std::string_view name) const;
   void setVirtualAxis(std::string_view name, float value);
 
-  bool keyHeld(Key key) const { return keys_[index(key)].held; }
-  bool keyPressed(Key key) const { return keys_[index(key)].pressed; }
-  bool keyReleased(Key key) const { return keys_[index(key)].released; }
+  // A key that the screen's controls took (Enter on a focused button) reads as not held,
+  // pressed or released until it is pressed again.
+  bool keyHeld(Key key) const { return keys_[index(key)].held && !keys_[index(key)].taken; }
+  bool keyPressed(Key key) const { return keys_[index(key)].pressed && !keys_[index(key)].taken; }
+  bool keyReleased(Key key) const { return keys_[index(key)].released && !keys_[index(key)].taken; }
+  void takeKey(Key key) { keys_[index(key)].taken = true; }
 
   int touchCount() const { return static_cast<int>(touches().size()); }
   const Touch& touch(int index) const { return touches().at(static_cast<std::size_t>(index)); }
@@ -167,7 +170,9 @@ class Input {
     bool held = false;
     bool pressed = false;
     bool released = false;
+    bool taken = false;
   };
+
   struct Finger {
     int id = 0;
     Vec2 position{0.0f};

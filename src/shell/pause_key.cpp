@@ -14,12 +14,8 @@ void PauseKey::onFrame() {
   UIManager* ui = screens(engine());
   // An advert holds the screen until it closes.
   if (!ui || engine().adverts().showing()) return;
-  UIScreen* shown = ui->screen(ui->CurrentScreen());
-  if (auto* hud = dynamic_cast<GamePlayUI*>(shown)) {
-    hud->OnPauseButton();
-  } else if (auto* pause = dynamic_cast<GamePause*>(shown); pause && !away) {
-    pause->OnResume();
-  }
+  // Escape on the pause screen presses its Resume, the screen's way back.
+  if (auto* hud = dynamic_cast<GamePlayUI*>(ui->screen(ui->CurrentScreen()))) hud->OnPauseButton();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
-// Escape pauses the match and resumes it, as the pause and resume buttons do; the
-// desktop maps a gamepad's Start to it. A window that loses the player's attention pauses
-// the match too, and leaves the resuming to him.
+// Escape pauses the match, as the pause button does (and, as the pause screen's way back,
+// presses its Resume); the desktop maps a gamepad's Start to it. A window that loses the
+// player's attention pauses the match too, and leaves the resuming to him.
+
 #pragma once
 
 #include "platform/component.h"

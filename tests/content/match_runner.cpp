@@ -107,7 +107,9 @@ void MatchRunner::drive() {
 
   game::InGameState_Script* ref = referee_.get();
   game::Sphere* ball = ball_.get();
-  if (!ref || !ball) return;
+  // At an end screen a player reads it: his pass key would press its button.
+  if (!ref || !ball || game::atAnEndScreen(engine_)) return;
+
   const bool homeTaker =
       ref->candidateTosaqueBanda && ref->candidateTosaqueBanda->hasTag(game::kHomeTeamTag);
   if ((ref->state == InGameState::SAQUE_BANDA_APUNTANDO ||

@@ -1,85 +1,17 @@
 // The gamepad rows of the controls table, through SDL's virtual joystick and the desktop's
 // input feeder, headless: a pad plugged in mid-game is taken up, runs with the left stick
-// and the d-pad, passes with A, shoots with X or B, pauses and resumes with Start, and is
-// let go (with what it held) when pulled out; and which device the player uses last.
-#include <SDL.h>
-#include <gtest/gtest.h>
-
-#include "front/sdl_input.h"
-#include "ball/sphere.h"
-#include "content/content_config.h"
-#include "content/game_content.h"
-#include "platform/engine.h"
-#include "shell/ui_manager.h"
-#include "support/engine_fixture.h"
+// and the d-pad, passes with A, shoots with X, pauses with Start and resumes with Start or
+// B, and is let go (with what it held) when pulled out; and which device the player uses
+// last.
+#include "sdl_game_fixture.h"
 
 namespace {
 
 using platform::Key;
 
-class GamepadTest : public testing_support::EngineFixture {
+class GamepadTest : public testing_support::SdlGameFixture {
  protected:
-  GamepadTest() : EngineFixture(testing_support::withAssets(11)) {
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    sdl_ = SDL_Init(SDL_INIT_GAMECONTROLLER) == 0;
-    engine().screen() = {1280, 720};
-    EXPECT_TRUE(content::registerGameContent(engine()));
-  }
-  ~GamepadTest() override {
-    feeder_.reset();
-    while (pads_-- > 0)
-      SDL_JoystickDetachVirtual(0);
-    if (sdl_) SDL_Quit();
-  }
-  void SetUp() override {
-    ASSERT_TRUE(sdl_) << SDL_GetError();
-    feeder_ = std::make_unique<front::SdlInputFeeder>();
-  }
-
-  // One frame as the window runs it: the device's events, then the game.
-  void frame(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event))
-        feeder_->handle(event, input(), engine().screen());
-      feeder_->finishFrame(input());
-      step();
-    }
-  }
-  // Plugs in a pad; its device index (0 the first).
-  int plugIn() {
-    const int pad = SDL_JoystickAttachVirtual(
-        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
-    EXPECT_GE(pad, 0) << SDL_GetError();
-    ++pads_;
-    frame();
-    return pad;
-  }
-  void pullOut(int pad) {
-    SDL_JoystickDetachVirtual(pad);
-    --pads_;
-    frame();
-  }
-  SDL_Joystick* stick() { return SDL_GameControllerGetJoystick(feeder_->gamepad()); }
-  void button(SDL_GameControllerButton which, bool down) {
-    SDL_JoystickSetVirtualButton(stick(), which, down ? 1 : 0);
-    frame();
-  }
-  void press(SDL_GameControllerButton which) {
-    button(which, true);
-    button(which, false);
-  }
-  void leftStick(Sint16 x, Sint16 y) {
-    SDL_JoystickSetVirtualAxis(stick(), SDL_CONTROLLER_AXIS_LEFTX, x);
-    SDL_JoystickSetVirtualAxis(stick(), SDL_CONTROLLER_AXIS_LEFTY, y);
-    frame();
-  }
-  game::SCREEN_NAME screen() { return game::screens(engine())->CurrentScreen(); }
-  game::Sphere& ball() { return *world().findComponent<game::Sphere>(); }
-
-  bool sdl_ = false;
-  int pads_ = 0;
-  std::unique_ptr<front::SdlInputFeeder> feeder_;
+  GamepadTest() : SdlGameFixture(11) {}
 };
 
 TEST_F(GamepadTest, APadPluggedInMidMatchRunsPassesShootsAndPauses) {
@@ -104,28 +36,32 @@ TEST_F(GamepadTest, APadPluggedInMidMatchRunsPassesShootsAndPauses) {
   EXPECT_FLOAT_EQ(input().axis(platform::kAxisVertical), -1.0f);
   button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
 
-  // Pass (and tackle) with A; shoot with X or B, on the release.
+  // Pass (and tackle) with A; shoot with X, on the release.
   button(SDL_CONTROLLER_BUTTON_A, true);
   EXPECT_TRUE(ball().bPassButton);
   button(SDL_CONTROLLER_BUTTON_A, false);
   EXPECT_FALSE(ball().bPassButton);
-  for (SDL_GameControllerButton shoot : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B}) {
-    ball().bShootButtonFinished = false;
-    button(shoot, true);
-    EXPECT_TRUE(ball().bShootButton);
-    button(shoot, false);
-    EXPECT_TRUE(ball().bShootButtonFinished);
-  }
+  ball().bShootButtonFinished = false;
+  button(SDL_CONTROLLER_BUTTON_X, true);
+  EXPECT_TRUE(ball().bShootButton);
+  button(SDL_CONTROLLER_BUTTON_X, false);
+  EXPECT_TRUE(ball().bShootButtonFinished);
+  // B is the way back, no shot.
+  button(SDL_CONTROLLER_BUTTON_B, true);
+  EXPECT_FALSE(ball().bShootButton);
+  button(SDL_CONTROLLER_BUTTON_B, false);
 
-  // Pause and resume with Start.
-  press(SDL_CONTROLLER_BUTTON_START);
-  EXPECT_EQ(screen(), game::SCREEN_NAME::PAUSE);
-  EXPECT_EQ(engine().time().timeScale(), 0.0f);
-  for (int frames = 0; frames < 60 * 10 && engine().adverts().showing(); ++frames)
-    frame();
-  press(SDL_CONTROLLER_BUTTON_START);
-  EXPECT_EQ(screen(), game::SCREEN_NAME::GAME_PLAY);
-  EXPECT_EQ(engine().time().timeScale(), 1.0f);
+  // Pause with Start; resume with Start, or with B as the pause screen's way back.
+  for (SDL_GameControllerButton resume : {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_B}) {
+    press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(screen(), game::SCREEN_NAME::PAUSE);
+    EXPECT_EQ(engine().time().timeScale(), 0.0f);
+    for (int frames = 0; frames < 60 * 10 && engine().adverts().showing(); ++frames)
+      frame();
+    press(resume);
+    EXPECT_EQ(screen(), game::SCREEN_NAME::GAME_PLAY);
+    EXPECT_EQ(engine().time().timeScale(), 1.0f);
+  }
 }
 
 TEST_F(GamepadTest, APadPulledOutIsLetGoWithWhatItHeldAndTheNextIsTakenUp) {

@@ -52,7 +52,9 @@ bool ImmediateGui::toggle(const Rect& rect, bool value, const std::string& text)
 
 void ImmediateGui::beginFrame(const Input& input, int screenHeight) {
   drawList_.clear();
-  releases_.clear();
+  releases_ = std::move(keyClicks_);
+  keyClicks_.clear();
+
   heldAt_.clear();
   color = Vec4(1.0f);
   const float height = static_cast<float>(screenHeight);

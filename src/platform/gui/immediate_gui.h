@@ -43,6 +43,9 @@ class ImmediateGui {
   // Returns the toggle's value after this frame's clicks.
   bool toggle(const Rect& rect, bool value, const std::string& text);
 
+  // This frame's control at that point answers as if tapped (the keyboard pressed it).
+  void clickAt(Vec2 point) { keyClicks_.push_back({point, point}); }
+
   GuiPass pass() const { return pass_; }
   const std::vector<GuiDrawCommand>& drawList() const { return drawList_; }
 
@@ -62,10 +65,12 @@ class ImmediateGui {
   };
   GuiPass pass_{};
   std::vector<GuiDrawCommand> drawList_;
-  std::map<int, Vec2> downAt_;     // fingers held, where they went down (GUI coordinates)
-  std::vector<Vec2> heldAt_;       // where held fingers are now
-  std::vector<Release> releases_;  // fingers lifted this frame
-  std::optional<Vec2> mouseAt_;    // while the mouse is over the window
+  std::map<int, Vec2> downAt_;      // fingers held, where they went down (GUI coordinates)
+  std::vector<Vec2> heldAt_;        // where held fingers are now
+  std::vector<Release> releases_;   // fingers lifted this frame
+  std::vector<Release> keyClicks_;  // for the next frame
+
+  std::optional<Vec2> mouseAt_;  // while the mouse is over the window
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui/screen_ui.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
@@ -13,6 +14,7 @@ namespace {
 
 // A fixed finger number for taps made by scripts, out of the way of real fingers.
 constexpr int kScriptPointer = 1 << 20;
+const Vec4 kFocusColour{1.0f, 0.82f, 0.15f, 1.0f};
 
 // Every active object under `root`, parents before children, siblings in order: the
 // order the elements are drawn in. Visits may move elements, not change the hierarchy.
@@ -29,6 +31,22 @@ Selectable* controlOn(SceneObject& object) {
     if (Selectable* control = at->getComponent<Selectable>()) return control;
   }
   return nullptr;
+}
+
+// The panel a control belongs to: the nearest object above it that fades as one (a canvas
+// group), or its canvas.
+SceneObject* layerOf(SceneObject& control) {
+  SceneObject* layer = &control;
+  for (SceneObject* at = control.parent(); at; at = at->parent()) {
+    layer = at;
+    if (at->getComponent<CanvasGroup>()) break;
+  }
+  return layer;
+}
+
+Rect bottomLeftRect(const Rect& topLeft, int screenHeight) {
+  return {topLeft.x, static_cast<float>(screenHeight) - topLeft.y - topLeft.height, topLeft.width,
+          topLeft.height};
 }
 
 bool labelled(SceneObject& object, std::string_view label) {
@@ -162,14 +180,66 @@ void ScreenUi::release(int pointer, Vec2 screenPoint, bool canceled) {
     control->click();
 }
 
-void ScreenUi::update(const Input& input) {
+void ScreenUi::update(Input& input, float realSeconds) {
   layout();
+  input_ = &input;
   for (const Touch& touch : input.touches()) {
     if (touch.phase == TouchPhase::Began) press(touch.fingerId, touch.position);
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
       release(touch.fingerId, touch.position, touch.phase == TouchPhase::Canceled);
   }
   hovered_ = input.mouseInWindow() ? raycast(input.mousePosition()).control.get() : nullptr;
+  // An advert over the game takes the keys itself.
+  if (engine_.adverts().showing()) return;
+  gatherFocusTargets();
+  if (const FocusTarget* pressed = focus_.update(focusTargets_, input, realSeconds)) {
+    const FocusTarget chosen = *pressed;  // pressing may change the screen
+    pressByKey(chosen);
+  }
+}
+
+void ScreenUi::gatherFocusTargets() {
+  focusTargets_.clear();
+  Selectable* last = nullptr;
+  for (Graphic* graphic : graphicsInDrawOrder()) {
+    Selectable* control = graphic->object().getComponent<Selectable>();
+    if (!control || control == last) continue;
+    last = control;
+    if (!(control->navigable || control->cancels) || !control->isInteractable()) continue;
+    const Rect bounds = graphic->rectTransform()->screenBounds();
+    // Only what a finger could reach there: not a control under an open panel.
+    if (raycast(bounds.center()).control.get() != control) continue;
+    FocusTarget& target = focusTargets_.emplace_back();
+    target.bounds = bounds;
+    target.control = control;
+    target.layer = layerOf(control->object());
+    target.navigable = control->navigable;
+    target.focusOnShow = control->focusOnShow;
+
+    target.cancels = control->cancels;
+  }
+  const int height = engine_.screen().height;
+  for (const GuiDrawCommand& command : engine_.gui().drawList()) {
+    using Kind = GuiDrawCommand::Kind;
+    if (command.kind != Kind::Button && command.kind != Kind::Toggle) continue;
+    FocusTarget target;
+    target.bounds = bottomLeftRect(command.rect, height);
+    target.caption = command.text;
+    for (const FocusTarget& earlier : focusTargets_)
+      target.ordinal += earlier.caption == command.text ? 1 : 0;
+    focusTargets_.push_back(std::move(target));
+  }
+}
+
+void ScreenUi::pressByKey(const FocusTarget& target) {
+  if (Selectable* control = target.control.get()) {
+    control->pointerDown();
+    control->pointerUp();
+    if (control->isInteractable()) control->click();
+    return;
+  }
+  const Vec2 middle = target.bounds.center();
+  engine_.gui().clickAt({middle.x, static_cast<float>(engine_.screen().height) - middle.y});
 }
 
 void ScreenUi::tap(Vec2 screenPoint) {
@@ -241,8 +311,32 @@ const std::vector<UiDrawCommand>& ScreenUi::drawList() {
     command.fontSize = text ? text->fontSize * graphic->transform().lossyScale().y : 0.0f;
     command.align = text ? text->align : Text::Align::Center;
   }
+  drawFocusFrame(count);
   drawList_.resize(count);
   return drawList_;
+}
+
+void ScreenUi::drawFocusFrame(std::size_t& count) {
+  const std::optional<Rect> at = input_ ? focus_.shownAt(*input_) : std::nullopt;
+  if (!at) return;
+  // A bright rim just outside the control, over everything.
+  const float rim = std::max(3.0f, 0.006f * static_cast<float>(engine_.screen().height));
+  const Rect outer{at->x - rim, at->y - rim, at->width + 2.0f * rim, at->height + 2.0f * rim};
+  const Rect sides[] = {{outer.x, outer.y, outer.width, rim},
+                        {outer.x, outer.y + outer.height - rim, outer.width, rim},
+                        {outer.x, outer.y, rim, outer.height},
+                        {outer.x + outer.width - rim, outer.y, rim, outer.height}};
+  for (const Rect& side : sides) {
+    if (count == drawList_.size()) drawList_.emplace_back();
+    UiDrawCommand& command = drawList_[count++];
+    command = UiDrawCommand{};
+    command.kind = UiDrawCommand::Kind::Image;
+    command.color = kFocusColour;
+
+    command.corners = {Vec2(side.x, side.y), Vec2(side.x, side.y + side.height),
+                       Vec2(side.x + side.width, side.y + side.height),
+                       Vec2(side.x + side.width, side.y)};
+  }
 }
 
 }  // namespace platform

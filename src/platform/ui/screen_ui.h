@@ -17,6 +17,7 @@
 #include "platform/ref.h"
 #include "platform/render/texture.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/key_focus.h"
 
 namespace platform {
 
@@ -42,8 +43,9 @@ class ScreenUi {
  public:
   explicit ScreenUi(Engine& engine) : engine_(engine) {}
 
-  // Frame use: layout, then the pointers of this frame's touches and the mouse's hover.
-  void update(const Input& input);
+  // Frame use: layout, then the pointers of this frame's touches and the mouse's hover,
+  // then the keys that move the focus and press what it is on.
+  void update(Input& input, float realSeconds);
   // Puts the canvases over the screen, and the elements where their anchors say if any
   // of that may have moved them.
   void layout();
@@ -61,6 +63,9 @@ class ScreenUi {
   // Taps the middle of the named button as a finger would; false when there is none.
   bool tapButton(std::string_view label);
 
+  // What the keyboard's and gamepad's focus is on, if anything.
+  const FocusTarget* focused() const { return focus_.focused(); }
+
   // What to draw, back to front; valid until the next call.
   const std::vector<UiDrawCommand>& drawList();
   // The graphics on screen after layout, back to front; valid until the hierarchy changes.
@@ -77,6 +82,9 @@ class ScreenUi {
   Hit raycast(Vec2 screenPoint);
   void press(int pointer, Vec2 screenPoint);
   void release(int pointer, Vec2 screenPoint, bool canceled);
+  void gatherFocusTargets();
+  void pressByKey(const FocusTarget& target);
+  void drawFocusFrame(std::size_t& count);
 
   Engine& engine_;
   std::map<int, Ref<Selectable>> pressed_;
@@ -98,6 +106,9 @@ class ScreenUi {
   std::vector<Vec2> layoutCanvasSizes_;
   bool rectsChanged_ = true;
   std::vector<UiDrawCommand> drawList_;
+  KeyFocus focus_;
+  std::vector<FocusTarget> focusTargets_;
+  const Input* input_ = nullptr;
 };
 
 }  // namespace platform

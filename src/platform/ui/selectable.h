@@ -11,6 +11,16 @@ namespace platform {
 class Selectable : public Component {
  public:
   bool interactable = true;
+  // The keyboard's and gamepad's focus can rest on it (not on the match's own controls,
+  // which their keys already work).
+  bool navigable = true;
+  // The focus goes to it when its panel shows. Not where a press by mistake would cost the
+  // player (an offer that comes up while he is still pressing pass): he moves there first.
+  bool focusOnShow = true;
+
+  // Escape and the gamepad's B press it: the screen's way back (back, close, resume).
+  bool cancels = false;
+
   // Interactable itself and under every canvas group above it.
   bool isInteractable() const;
   // Pointers holding it down now.
