@@ -271,6 +271,15 @@ void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts&
   const float x = kResultPanelX;
   uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {x, 0.0f}, {540.0f, 500.0f});
   heading(engine, screen, "Level complete!", {x, 170.0f}, 500.0f);
+  // Under the panel, where it hides nothing of the result.
+  platform::Image& notSaved = uiPanel(engine, "Not Saved", screen, {0.5f, 0.5f}, {x, -284.0f},
+                                      {540.0f, 44.0f}, Vec4(0.45f, 0.08f, 0.08f, 0.92f));
+  uiLabel(engine, "Text", notSaved.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 40.0f},
+          "Not saved: it counts until you close the game", 24.0f);
+  notSaved.raycastTarget = false;
+  notSaved.object().setActive(false);
+  done.notSaved = &notSaved.object();
+
   done.resultText =
       &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {x, 2.0f}, {500.0f, 36.0f}, "", 30.0f);
   // The empty row under the stars: a result of no stars still shows where they would be.

@@ -18,9 +18,10 @@ Engine::Engine(EngineConfig config)
     log_.attach(*sink);
   if (config.openStore) store_ = config.openStore(log_);
   if (!store_) store_ = std::make_unique<MemorySettingsStore>();
-  store_->setWriteListener([this](std::string_view key, std::int32_t value) {
-    events_.emit("store", {{"key", std::string(key)}, {"value", value}});
+  store_->setWriteListener([this](std::string_view key, std::int32_t value, bool saved) {
+    events_.emit("store", {{"key", std::string(key)}, {"value", value}, {"saved", saved}});
   });
+
   if (!config.assetRoot.empty()) resources_.setAssetRoot(config.assetRoot);
 }
 

@@ -20,14 +20,15 @@ bool MemorySettingsStore::commit(const std::vector<Setting>& entries) {
   return true;
 }
 
-void MemorySettingsStore::setInts(const std::vector<Setting>& entries) {
+bool MemorySettingsStore::setInts(const std::vector<Setting>& entries) {
   keep(entries);
+  return true;
 }
 
-void MemorySettingsStore::keep(const std::vector<Setting>& entries) {
+void MemorySettingsStore::keep(const std::vector<Setting>& entries, bool saved) {
   for (const Setting& entry : entries) {
     values_.insert_or_assign(entry.key, entry.value);
-    wrote(entry.key, entry.value);
+    wrote(entry.key, entry.value, saved);
   }
 }
 

@@ -27,7 +27,8 @@ struct Setting {
 class SettingsStore {
  public:
   using Entries = std::vector<std::pair<std::string, std::int32_t>>;
-  using WriteListener = std::function<void(std::string_view key, std::int32_t value)>;
+  // `saved`: the value reached the store's file; false when it is kept for this run only.
+  using WriteListener = std::function<void(std::string_view key, std::int32_t value, bool saved)>;
 
   virtual ~SettingsStore() = default;
   virtual std::optional<std::int32_t> find(std::string_view key) const = 0;
@@ -35,8 +36,9 @@ class SettingsStore {
   // changed, in memory either.
   virtual bool commit(const std::vector<Setting>& entries) = 0;
   // Writes the entries together. When the store cannot take them they are kept in memory
-  // for the rest of the run, which the store says once.
-  virtual void setInts(const std::vector<Setting>& entries) = 0;
+  // for the rest of the run, which the store says once; the answer is whether they were
+  // saved.
+  virtual bool setInts(const std::vector<Setting>& entries) = 0;
   // Every key and its value, in key order.
   virtual Entries entries() const = 0;
   // Told of every value the store takes, as it takes it.
@@ -50,8 +52,8 @@ class SettingsStore {
   bool hasKey(std::string_view key) const { return find(key).has_value(); }
 
  protected:
-  void wrote(std::string_view key, std::int32_t value) const {
-    if (writeListener_) writeListener_(key, value);
+  void wrote(std::string_view key, std::int32_t value, bool saved) const {
+    if (writeListener_) writeListener_(key, value, saved);
   }
 
  private:
@@ -62,11 +64,11 @@ class MemorySettingsStore : public SettingsStore {
  public:
   std::optional<std::int32_t> find(std::string_view key) const override;
   bool commit(const std::vector<Setting>& entries) override;
-  void setInts(const std::vector<Setting>& entries) override;
+  bool setInts(const std::vector<Setting>& entries) override;
   Entries entries() const override { return Entries(values_.begin(), values_.end()); }
 
  protected:
-  void keep(const std::vector<Setting>& entries);
+  void keep(const std::vector<Setting>& entries, bool saved = true);
 
   std::map<std::string, std::int32_t, std::less<>> values_;
 };

@@ -191,7 +191,7 @@ bool SqliteSettingsStore::commit(const std::vector<Setting>& entries) {
   return true;
 }
 
-void SqliteSettingsStore::setInts(const std::vector<Setting>& entries) {
+bool SqliteSettingsStore::setInts(const std::vector<Setting>& entries) {
   std::string reason;
   if (saving_ && !write(entries, reason)) {
     // From here on the file keeps what it had: the run goes on with the copy in memory.
@@ -199,7 +199,8 @@ void SqliteSettingsStore::setInts(const std::vector<Setting>& entries) {
     log_.error("Settings could not be saved to " + file_.string() + " (" + reason +
                "); changes are kept for this run only");
   }
-  keep(entries);
+  keep(entries, saving_);
+  return saving_;
 }
 
 }  // namespace platform

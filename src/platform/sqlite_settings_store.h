@@ -32,7 +32,7 @@ class SqliteSettingsStore : public MemorySettingsStore {
 
   bool readOnly() const { return !saving_; }
   bool commit(const std::vector<Setting>& entries) override;
-  void setInts(const std::vector<Setting>& entries) override;
+  bool setInts(const std::vector<Setting>& entries) override;
 
  private:
   SqliteSettingsStore(sqlite3* db, std::filesystem::path file, Log& log);

@@ -154,7 +154,11 @@ void LevelComplete::storeProgress(const GameManager& game) {
   progress.push_back({AppConstants::TOTAL_STARS, totalStars});
   if (storedStars(store, game.currentLevel) < game.levelStars)
     progress.push_back({levelStarsKey(game.currentLevel), game.levelStars});
-  store.setInts(progress);
+  const bool saved = store.setInts(progress);
+  setActive(notSaved, !saved);
+  if (!saved)
+    engine().log().warning("The result of level " + std::to_string(game.currentLevel) +
+                           " was not saved: it counts until the game closes");
 }
 
 void LevelComplete::OnNextButton() {

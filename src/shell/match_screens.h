@@ -73,9 +73,12 @@ class LevelComplete : public UIScreen {
   platform::ObjectRef Joystick;
   platform::Ref<platform::Text> statisticsText;
   platform::Ref<platform::Text> resultText;
+  // Shown when the store could not save the result: it counts for this run only.
+  platform::ObjectRef notSaved;
   int totalStars = 0;
 
   void OnNextButton();
+
   // Stars and points from the remaining time: 180 s or more 3 and 500, 120 s or more
   // 2 and 250, less 0 and 150.
   static void result(float remainingTime, int& levelStars, int& levelScore);

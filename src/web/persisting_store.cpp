@@ -7,7 +7,8 @@ namespace web {
 PersistingStore::PersistingStore(std::unique_ptr<platform::SettingsStore> inner,
                                  std::function<void()> changed)
     : inner_(std::move(inner)), changed_(std::move(changed)) {
-  inner_->setWriteListener([this](std::string_view key, std::int32_t value) { wrote(key, value); });
+  inner_->setWriteListener(
+      [this](std::string_view key, std::int32_t value, bool saved) { wrote(key, value, saved); });
 }
 
 std::optional<std::int32_t> PersistingStore::find(std::string_view key) const {
@@ -20,9 +21,10 @@ bool PersistingStore::commit(const std::vector<platform::Setting>& entries) {
   return taken;
 }
 
-void PersistingStore::setInts(const std::vector<platform::Setting>& entries) {
-  inner_->setInts(entries);
+bool PersistingStore::setInts(const std::vector<platform::Setting>& entries) {
+  const bool saved = inner_->setInts(entries);
   changed_();
+  return saved;
 }
 
 }  // namespace web

@@ -15,7 +15,7 @@ class PersistingStore : public platform::SettingsStore {
 
   std::optional<std::int32_t> find(std::string_view key) const override;
   bool commit(const std::vector<platform::Setting>& entries) override;
-  void setInts(const std::vector<platform::Setting>& entries) override;
+  bool setInts(const std::vector<platform::Setting>& entries) override;
   Entries entries() const override { return inner_->entries(); }
 
  private:

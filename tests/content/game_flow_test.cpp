@@ -12,7 +12,9 @@
 #include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
 #include "shell/level_screens.h"
+#include "shell/match_screens.h"
 #include "shell/menu_screens.h"
+#include "support/dying_store.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ using game::SCREEN_NAME;
 class GameFlowTest : public testing_support::GameFixture {
  protected:
   GameFlowTest() : GameFixture(3) {}
+  explicit GameFlowTest(platform::EngineConfig config) : GameFixture(std::move(config)) {}
   // A label of the screen of type T.
   template <class T>
   std::string screenText(platform::Ref<platform::Text> T::*label) {
@@ -230,6 +233,51 @@ TEST_F(GameFlowTest, AWonMatchKeepsItsResultStoredOnceWhateverHappensBehindTheEn
   EXPECT_EQ(engine().store().getInt("LEVEL_STARS1"), 3);
   EXPECT_EQ(engine().adverts().shownCount(), adverts);
 }
+
+// A level won on a store that takes no writes (a full disk, a busy or read-only file) says
+// so on its end screen, as a failed purchase does, and in the log; the win still counts
+// until the game closes.
+class WinOnAStore : public GameFlowTest, public testing::WithParamInterface<bool> {
+ protected:
+  WinOnAStore() : GameFlowTest(store(GetParam())) {}
+  static platform::EngineConfig store(bool saves) {
+    platform::EngineConfig config = testing_support::withAssets(3);
+    config.openStore = [saves](platform::Log&) {
+      return std::make_unique<testing_support::DyingStore>(saves ? 1000 : 0);
+    };
+    return config;
+  }
+};
+
+TEST_P(WinOnAStore, SaysNotSavedOnlyWhenTheResultWasNotSaved) {
+  const bool saves = GetParam();
+  content::startAt(engine(), "match");
+  stepSeconds(3.0);
+  game::referee(engine())->score_Player = 2;
+  ballIntoGoal(1.0f);
+  stepSeconds(game::Goal_Script::kResultDelay + 1.0);
+  waitForAdverts();
+  ASSERT_EQ(screen(), SCREEN_NAME::LEVEL_COMPLETE);
+  const auto* done = world().findComponent<game::LevelComplete>();
+  ASSERT_NE(done, nullptr);
+  const platform::SceneObject* notSaved = done->notSaved.get();
+  ASSERT_NE(notSaved, nullptr);
+
+  EXPECT_EQ(notSaved->activeInHierarchy(), !saves);
+  EXPECT_EQ(log.contains(platform::LogLevel::Warning,
+                         "The result of level 1 was not saved: it counts until the game closes"),
+            !saves);
+
+  auto& file = dynamic_cast<testing_support::DyingStore&>(engine().store()).file;
+  EXPECT_EQ(file[game::AppConstants::TOTAL_SCORE], saves ? 500 : 0);
+  EXPECT_EQ(engine().store().getInt(game::AppConstants::TOTAL_SCORE), 500);
+  EXPECT_EQ(engine().store().getInt(game::AppConstants::LEVEL), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, WinOnAStore, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "saving" : "failing";
+                         });
 
 TEST_F(GameFlowTest, PausingFreezesTheMatchAndResumingRunsItAgain) {
   content::startAt(engine(), "match");

@@ -147,12 +147,17 @@ class OtherProgramsLock {
 
 TEST_F(SettingsStoreTest, AWriteWhileAnotherProgramHoldsTheFileIsQuickAndKeptForThisRunOnly) {
   auto store = open();
-  store->setInt("LEVEL", 1);
+  std::vector<bool> told;
+  store->setWriteListener(
+      [&](std::string_view, std::int32_t, bool saved) { told.push_back(saved); });
+  EXPECT_TRUE(store->setInts({{"LEVEL", 1}}));
   {
     OtherProgramsLock lock(file());
     ASSERT_TRUE(lock.held());
     const auto start = std::chrono::steady_clock::now();
-    store->setInt("LEVEL", 2);
+    // The game hears that it was not saved (a won level says so), and so do the events.
+    EXPECT_FALSE(store->setInts({{"LEVEL", 2}}));
+
     // Well short of a frozen game: a long wait for the lock would stall the frame.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
     store->setInt("TOTAL_SCORE", 50);
@@ -163,8 +168,10 @@ TEST_F(SettingsStoreTest, AWriteWhileAnotherProgramHoldsTheFileIsQuickAndKeptFor
   EXPECT_NE(capture.lines()[0].text.find("changes are kept for this run only"), std::string::npos);
 
   // True to its word: nothing more reaches the file this run, even once the lock is gone.
-  store->setInt("TOTAL_SCORE", 60);
+  EXPECT_FALSE(store->setInts({{"TOTAL_SCORE", 60}}));
   EXPECT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(told, (std::vector<bool>{true, false, false, false}));
+
   store.reset();
   auto reopened = open();
   EXPECT_EQ(reopened->getInt("LEVEL"), 1);

@@ -19,10 +19,12 @@ class DyingStore : public platform::MemorySettingsStore {
     keep(entries);
     return true;
   }
-  void setInts(const std::vector<platform::Setting>& entries) override {
-    write(entries);
-    keep(entries);
+  bool setInts(const std::vector<platform::Setting>& entries) override {
+    const bool saved = write(entries);
+    keep(entries, saved);
+    return saved;
   }
+
   // Values there before the run, in the file and in memory.
   void seed(const std::vector<platform::Setting>& entries) {
     for (const platform::Setting& entry : entries)
