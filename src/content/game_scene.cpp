@@ -108,10 +108,12 @@ void buildLevels(platform::Engine& engine, const GameData& data, const MatchPart
   }
 }
 
+// While the match loads its own pitch stays hidden, so the view is of the menus' pitch, with
+// the chosen team on its centre spot.
 SceneObject& buildOverviewCamera(platform::Engine& engine, const GameData& data) {
   SceneObject& camera = engine.world().create("Overview Camera");
-  camera.transform().setPosition({55.0f, 45.0f, 0.0f});
-  camera.transform().lookAt({0.0f, data.match.groundHeight, 0.0f});
+  camera.transform().setPosition(kMenuStage + Vec3(32.0f, 14.0f, -26.0f));
+  camera.transform().lookAt(kMenuStage + Vec3(0.0f, data.match.groundHeight + 1.0f, 0.0f));
   auto& lens = camera.addComponent<platform::Camera>();
   lens.fieldOfView = 55.0f;
   lens.depth = 2;  // over the menu camera while loading; switched off when the match is on

@@ -26,7 +26,7 @@ using platform::Vec4;
 
 namespace {
 
-constexpr Vec3 kStage{0.0f, 0.0f, 1000.0f};
+constexpr Vec3 kStage = kMenuStage;
 
 // Every screen is laid out for a canvas of at least 960 × 720: a screen's title goes top
 // left, its totals top right, its own controls between them and a bottom row of buttons.

@@ -2,6 +2,8 @@
 // manager and its nine screens, the cameras of the menus and the loading view.
 #pragma once
 
+#include "platform/math.h"
+
 namespace platform {
 class Engine;
 class SceneObject;
@@ -27,6 +29,9 @@ namespace content {
 
 struct GameData;
 struct MatchParts;
+
+// Where the menus' pitch and its team stage stand, far from the match's own pitch.
+inline constexpr platform::Vec3 kMenuStage{0.0f, 0.0f, 1000.0f};
 
 struct ShellParts {
   platform::SceneObject* canvas = nullptr;

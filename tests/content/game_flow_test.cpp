@@ -9,6 +9,7 @@
 #include "match/pitch_triggers.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
 #include "shell/level_screens.h"
@@ -30,7 +31,20 @@ class GameFlowTest : public testing_support::GameFixture {
     T* shown = world().findComponent<T>();
     return shown && (shown->*label) ? (shown->*label)->text : std::string("(none)");
   }
+  // Shown meshes that lie well inside the drawing camera's view and not far off.
+  int meshesInView() {
+    const platform::Transform& eye = platform::drawingCamera(engine())->transform();
+    int count = 0;
+    world().forEachComponent<platform::MeshRenderer>([&](platform::MeshRenderer& mesh) {
+      const platform::Vec3 toward = mesh.transform().position() - eye.position();
+      const float distance = glm::length(toward);
+      if (!mesh.isActiveAndEnabled() || distance > 150.0f) return;
+      count += glm::dot(toward, eye.forward()) > 0.8f * distance ? 1 : 0;
+    });
+    return count;
+  }
   // The ball dropped into the goal at z = +-50 (the away keeper's at +50), then back out.
+
   void ballIntoGoal(float end) {
     auto* ball = world().findComponent<game::Sphere>();
     ASSERT_NE(ball, nullptr);
@@ -171,6 +185,7 @@ TEST_F(GameFlowTest, FromLevelSelectionThroughLoadingToAWonMatchAndItsStoredStar
   step();
   EXPECT_EQ(screen(), SCREEN_NAME::LOADING);
   EXPECT_EQ(platform::drawingCamera(engine())->object().name(), "Overview Camera");
+  EXPECT_GE(meshesInView(), 1) << "the loading view shows a flat colour";
   EXPECT_EQ(manager().gameStatus, game::GAME_STATUS::GAME_PLAY);
   EXPECT_EQ(engine().time().timeScale(), 0.0f);  // level 1 waits on its instructions
   waitForAdverts();
