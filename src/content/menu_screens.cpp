@@ -65,9 +65,10 @@ Notice notice(platform::Engine& engine, SceneObject& screen, const char* name,
               const std::string& text) {
   SceneObject& object = uiShade(engine, name, screen).object();
   platform::Image& panel = uiPanel(engine, "Dialog", object, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                   {560.0f, 220.0f}, Vec4(0.08f, 0.1f, 0.2f, 0.96f));
+                                   {640.0f, 220.0f}, Vec4(0.08f, 0.1f, 0.2f, 0.96f));
   platform::Text& label = uiLabel(engine, "Text", panel.object(), {0.5f, 0.5f}, {0.0f, 40.0f},
-                                  {520.0f, 80.0f}, text, 34.0f);
+                                  {600.0f, 80.0f}, text, 34.0f);
+
   platform::ObjectRef self(object);
   uiButton(engine, "OK", panel.object(), {0.5f, 0.0f}, {0.0f, 55.0f}, {180.0f, 64.0f}, [self] {
     if (SceneObject* o = self.get()) o->setActive(false);
@@ -273,7 +274,7 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
                       {"Music", &game::SettingsMenu::OnMusicButton, &menu.musicText},
                       {"Controls", &game::SettingsMenu::OnControlsButton, &menu.controllerText},
                       {"Difficulty", &game::SettingsMenu::OnModeButton, &menu.modeText}};
-  float y = 140.0f;
+  float y = 160.0f;
   for (const Row& row : rows) {
     uiLabel(engine, row.label, screen, {0.5f, 0.5f}, {-140.0f, y}, {240.0f, 60.0f}, row.label,
             32.0f);
@@ -284,11 +285,15 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
     button.object().setName(std::string(row.label) + " Choice");
     if (SceneObject* label = button.object().findChild("Label"))
       *row.value = label->getComponent<platform::Text>();
-    y -= 90.0f;
+    if (row.value == &menu.controllerText) {
+      // Two lines under the Controls row: what the chosen controls do for the player.
+      menu.controllerHelp = &uiLabel(engine, "Controls Help", screen, {0.5f, 0.5f},
+                                     {0.0f, y - 62.0f}, {600.0f, 54.0f}, "", 20.0f);
+      y -= 56.0f;
+
+    }
+    y -= 80.0f;
   }
-  // Two lines: what the chosen controls do for the player.
-  menu.controllerHelp = &uiLabel(engine, "Controls Help", screen, {0.5f, 0.5f}, {0.0f, y + 20.0f},
-                                 {600.0f, 60.0f}, "", 20.0f);
 
   uiButton(engine, "Back", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {220.0f, 64.0f},
            call(menu, &game::SettingsMenu::OnMenuButton), kButtonColour)

@@ -176,7 +176,8 @@ void SelectionMenu::OnPlayButton() {
     setActive(Lock, true);
     setText(TeamLockedText, "This team is locked: buy it for " +
                                 std::to_string(price(vehicleIndex)) +
-                                " points, or watch a video for 200 points");
+                                " points,\nor watch a video for 200 points");
+
     setActive(TeamLocked, true);
     return;
   }

@@ -109,7 +109,7 @@ TEST_F(GameFlowTest, ATeamIsBoughtWithPointsAndALockedOneCannotBePlayed) {
   // Play on a locked team says why it will not start.
   ASSERT_TRUE(menu.TeamLocked->activeSelf());
   EXPECT_EQ(menu.TeamLockedText->text,
-            "This team is locked: buy it for 2000 points, or watch a video for 200 points");
+            "This team is locked: buy it for 2000 points,\nor watch a video for 200 points");
   tap("OK");
   tap("Buy");
   EXPECT_TRUE(menu.NotEnoughtCoins->activeSelf());

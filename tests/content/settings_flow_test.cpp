@@ -67,8 +67,19 @@ TEST_F(SettingsFlowTest, ChoicesShowAsTheyStandAndHoldInTheNextRun) {
   // Easy controls are the newcomer's, and so the first run's.
   EXPECT_EQ(rows(), (std::vector<std::string>{"ON", "ON", "Easy", "Easy"}));
   EXPECT_EQ(settings().controllerHelp->text, game::playTuning(engine()).help(1).description);
+  // The help reads as the Controls row's: right under it, above the Difficulty row.
+  auto middle = [](const platform::Ref<platform::Text>& text) {
+    return text->object().getComponent<platform::RectTransform>()->screenBounds().center().y;
+  };
+  const float controls = middle(settings().controllerText);
+  const float help = middle(settings().controllerHelp);
+  const float difficulty = middle(settings().modeText);
+  EXPECT_LT(help, controls);
+  EXPECT_GT(help, difficulty);
+  EXPECT_LT(controls - help, help - difficulty);
 
   tapRow(settings().soundText);
+
   tapRow(settings().musicText);
   tapRow(settings().musicText);
   tapRow(settings().controllerText);

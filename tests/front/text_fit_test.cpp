@@ -1,7 +1,7 @@
 // Words the window would print small: it shrinks a line too long for its rectangle, which
 // a player reads as a fault. Measured with the window's own font, in a wide and an upright
-// window, on the screens with the most words to say: the how-to-play page, and the match
-// screen while it says that a shot needs the ball.
+// window, on the screens with the most words to say: a locked team's word, the how-to-play
+// page, and the match screen while it says that a shot needs the ball.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -70,8 +70,16 @@ class TextFitTest : public testing_support::GameFixture {
     step(2);
     tap("Play");
     waitForAdverts();
+    tap(">");
+    tap("Play");  // a team still to buy says how to get it
+    ASSERT_TRUE(canTap("OK")) << "no word on the locked team";
+    for (const std::string& fault : shrunk())
+      ADD_FAILURE() << "team locked: " << fault;
+    tap("OK");
+    tap("<");
     tap("Play");
     tap("1");  // the scene reloads with the level set up
+
     step();
     waitForAdverts();
     ASSERT_TRUE(canTap("OK")) << "no how-to-play page";
