@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 
+#include "app/full_screen.h"
 #include "app/output_files.h"
 #include "app/png_image.h"
 #include "app/runners.h"
@@ -32,7 +33,7 @@ constexpr double kTargetFrameTime = 1.0 / 60.0;
 struct Window {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  WindowSize windowed;  // its size out of full screen, what the next run opens at
+  WindowPlacement placement;
 
   ~Window() {
     if (context) SDL_GL_DeleteContext(context);
@@ -53,7 +54,7 @@ bool openWindow(Window& w, WindowSize size) {
                               size.width, size.height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w.window) return false;
-  w.windowed = size;
+  w.placement.windowed = size;
   w.context = SDL_GL_CreateContext(w.window);
   if (!w.context) return false;
   SDL_GL_MakeCurrent(w.window, w.context);
@@ -71,19 +72,6 @@ void keepFreedMemoryForReuse() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
 #endif
-}
-
-bool fullScreen(SDL_Window* window) {
-  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
-
-void keepWindowedSize(Window& w) {
-  if (!fullScreen(w.window)) SDL_GetWindowSize(w.window, &w.windowed.width, &w.windowed.height);
-}
-
-void toggleFullScreen(Window& w, platform::Log& log) {
-  if (SDL_SetWindowFullscreen(w.window, fullScreen(w.window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP))
-    log.warning(std::string("Cannot switch full screen: ") + SDL_GetError());
 }
 
 // --window-size, else the size the window had when last closed, else the default.
@@ -149,9 +137,9 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) engine.scenes().requestQuit();
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-        toggleFullScreen(w, engine.log());
+        toggleFullScreen(w.window, w.placement, engine.log());
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        keepWindowedSize(w);
+        keepWindowedSize(w.window, w.placement);
       presenter->handle(event);
     }
     presenter->finishInput();
@@ -187,7 +175,7 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
     takeScreenshot(engine, session, options.screenshot);
   }
 
-  if (sizeFile) writeWindowSize(*sizeFile, w.windowed, engine.log());
+  if (sizeFile) writeWindowSize(*sizeFile, w.placement.windowed, engine.log());
   engine.log().info("The window drew " + std::to_string(presenter->picturesDrawn()) +
                     " pictures in " + std::to_string(engine.time().frameCount()) +
                     " frames (a frame that would show the same picture draws none)");
