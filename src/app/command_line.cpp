@@ -80,7 +80,6 @@ void addOptions(CLI::App& cli, Options& o, const std::vector<std::string>& start
                                "Print every log line (by default only warnings, errors and the "
                                "first line: version and seed)");
   cli.add_flag("--quiet", o.quiet, "Print only errors")->excludes(verbose);
-
   cli.add_flag("--replays", o.replays,
                "Show goals again after they go in, headless too (a window always does)");
   cli.add_flag("--agent", o.agent,
@@ -195,7 +194,6 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv,
     std::cout << version.what() << "\n";
     parsed.exitCode = 0;
     return parsed;
-
   } catch (const CLI::ArgumentMismatch& error) {
     // "--data-dir=" and "--seed" with nothing after them: say so plainly.
     std::string text = oneLine(error.what());

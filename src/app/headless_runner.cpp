@@ -33,7 +33,6 @@ void startRun(platform::Engine& engine, const Options& options) {
 
 int runHeadless(platform::Engine& engine, const Options& options, Session& session) {
   const long long limit = frameLimit(options);
-
   if (options.windowSize) engine.screen() = {options.windowSize->width, options.windowSize->height};
   startRun(engine, options);
   for (long long frame = 0; limit < 0 || frame < limit; ++frame) {

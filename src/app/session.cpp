@@ -82,7 +82,6 @@ bool Session::prepare(bool windowRun, std::string& error) {
     }
   }
   const bool opened = openOutput(events_, options_.events, "--events", error) &&
-
                       openOutput(record_, options_.record, "--record", error) &&
                       openOutput(trace_, options_.trace, "--trace", error) &&
                       openOutput(logFile_, options_.log, "--log", error);

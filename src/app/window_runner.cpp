@@ -171,7 +171,6 @@ int runWindow(platform::Engine& engine, const Options& options, Session& session
   if (!options.screenshot.empty()) {
     // The last frame as the player saw it, drawn again to read it back.
     presenter->draw(true);
-
     takeScreenshot(engine, session, options.screenshot);
   }
 

@@ -53,7 +53,6 @@ json elements(platform::Engine& engine) {
                     {"text", element.text},
                     {"usable", element.usable},
                     {"focused", element.focused},
-
                     {"rect", rect(element.rect)},
                     {"alpha", rounded(element.alpha)},
                     {"parent", element.parent}});
@@ -106,7 +105,6 @@ void addShell(platform::Engine& engine, json& report) {
   }
   const platform::Audio& audio = engine.audio();
   report["audio"] = {{"paused", audio.paused()},
-
                      {"effectsMuted", audio.muted(platform::AudioChannel::Effects)},
                      {"musicMuted", audio.muted(platform::AudioChannel::Music)}};
   if (const game::UIManager* ui = game::screens(engine))
@@ -185,7 +183,6 @@ json fullReport(platform::Engine& engine) {
   json report;
   report["version"] = platform::kVersion;
   report["frames"] = engine.time().frameCount();
-
   report["gameTime"] = engine.time().gameTime();
   report["timeScale"] = engine.time().timeScale();
   report["seed"] = engine.random().seed();
@@ -232,7 +229,6 @@ const json* find(const json& root, const std::string& path, std::string& ambiguo
         }
         if (named > 1) {
           ambiguous = std::to_string(named) + " items of " + path.substr(0, end - key.size() - 1) +
-
                       " are called \"" + key + "\" (name one by its place, as /elements/3)";
           return nullptr;
         }
@@ -321,7 +317,6 @@ std::optional<std::string> failedExpectation(platform::Engine& engine, const std
   const std::string said = "expect " + path + " " + op + " " + valueJson;
   if (!ambiguous.empty()) return said + " failed: " + ambiguous;
   if (!actual) return said + " failed: the state report has nothing at " + path;
-
   if (compare(*actual, op, wanted)) return std::nullopt;
   return said + " failed: it is " + actual->dump();
 }

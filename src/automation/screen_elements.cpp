@@ -112,7 +112,6 @@ void addImmediateGui(platform::Engine& engine, std::vector<ScreenElement>& out) 
     element.usable = !covered && (command.kind == Kind::Button || command.kind == Kind::Toggle);
     const platform::FocusTarget* focus = engine.screenUi().focused();
     element.focused = element.usable && focus && !focus->control && focus->caption == command.text;
-
     element.alpha = command.color.a;
     out.push_back(std::move(element));
   }

@@ -20,12 +20,11 @@ class Engine;
 namespace automation {
 
 struct ScreenElement {
-  std::string name;      // the scene object's name ("gui" for the immediate GUI's)
-  std::string kind;      // "button", "toggle", "text" or "image"
-  std::string text;      // a label's text, a control's label
-  bool usable = false;   // a control a tap would reach and work now
-  bool focused = false;  // the control the keyboard's and gamepad's focus is on
-
+  std::string name;            // the scene object's name ("gui" for the immediate GUI's)
+  std::string kind;            // "button", "toggle", "text" or "image"
+  std::string text;            // a label's text, a control's label
+  bool usable = false;         // a control a tap would reach and work now
+  bool focused = false;        // the control the keyboard's and gamepad's focus is on
   platform::Rect rect;         // pixels, origin at the window's top-left
   float alpha = 1.0f;          // how opaque it is drawn, its canvas groups' fading included
   int parent = -1;             // the listed element it is part of (a button's label), or -1

@@ -200,7 +200,6 @@ void buildPause(platform::Engine& engine, ShellParts& shell) {
   heading(engine, screen, "Paused", {0.0f, 165.0f}, 400.0f);
   pause.standing =
       &uiLabel(engine, "Standing", screen, {0.5f, 0.5f}, {0.0f, 97.0f}, {400.0f, 34.0f}, "", 28.0f);
-
   uiButton(engine, "Resume", screen, {0.5f, 0.5f}, {0.0f, 40.0f}, {300.0f, 72.0f},
            call(pause, &game::GamePause::OnResume))
       .cancels = true;

@@ -68,7 +68,6 @@ Notice notice(platform::Engine& engine, SceneObject& screen, const char* name,
                                    {640.0f, 220.0f}, Vec4(0.08f, 0.1f, 0.2f, 0.96f));
   platform::Text& label = uiLabel(engine, "Text", panel.object(), {0.5f, 0.5f}, {0.0f, 40.0f},
                                   {600.0f, 80.0f}, text, 34.0f);
-
   platform::ObjectRef self(object);
   uiButton(engine, "OK", panel.object(), {0.5f, 0.0f}, {0.0f, 55.0f}, {180.0f, 64.0f}, [self] {
     if (SceneObject* o = self.get()) o->setActive(false);
@@ -249,7 +248,6 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
   locked.object().setActive(false);
   menu.lockedMessage = &locked;
   platform::Image& soon = uiPanel(engine, "Unlock New World", screen, {0.5f, 0.0f}, {0.0f, 150.0f},
-
                                   {640.0f, 50.0f}, Vec4(0.0f, 0.0f, 0.0f, 0.0f));
   uiLabel(engine, "Text", soon.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 50.0f},
           "More worlds are on their way", 24.0f);
@@ -290,7 +288,6 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
       menu.controllerHelp = &uiLabel(engine, "Controls Help", screen, {0.5f, 0.5f},
                                      {0.0f, y - 62.0f}, {600.0f, 54.0f}, "", 20.0f);
       y -= 56.0f;
-
     }
     y -= 80.0f;
   }

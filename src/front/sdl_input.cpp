@@ -50,7 +50,6 @@ std::optional<Key> keyFor(SDL_GameControllerButton button) {
     case SDL_CONTROLLER_BUTTON_A: return Key::Space;
     case SDL_CONTROLLER_BUTTON_B: return Key::Backspace;
     case SDL_CONTROLLER_BUTTON_X: return Key::LeftControl;
-
     case SDL_CONTROLLER_BUTTON_Y: return Key::C;
     case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
@@ -142,7 +141,6 @@ void SdlInputFeeder::handle(const SDL_Event& event, platform::Input& input,
       }
       break;
     case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
-
     case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:

@@ -21,7 +21,6 @@ Engine::Engine(EngineConfig config)
   store_->setWriteListener([this](std::string_view key, std::int32_t value, bool saved) {
     events_.emit("store", {{"key", std::string(key)}, {"value", value}, {"saved", saved}});
   });
-
   if (!config.assetRoot.empty()) resources_.setAssetRoot(config.assetRoot);
 }
 

@@ -154,7 +154,6 @@ void GoalKeeper_Script::holdBallInHand() {
   if (!hand) return;
   if (platform::Animation* clips = animation()) clips->settle();
   sphere->transform().setPosition(hand->transform().position());
-
   sphere->transform().setRotation(hand->transform().rotation());
 }
 

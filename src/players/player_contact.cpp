@@ -130,7 +130,6 @@ void Player_Script::drawBars() {
     // Once the match is over its end screen covers the pitch: the bars stay off it.
     const bool shown = head && matchStillOn(engine());
     const platform::Camera* camera = shown ? platform::mainCamera(engine()) : nullptr;
-
     if (!camera) return;
     const Vec3 p =
         camera->worldToScreenPoint(head->transform().position() + Vec3(0.0f, lift, 0.0f));

@@ -177,7 +177,6 @@ void SelectionMenu::OnPlayButton() {
     setText(TeamLockedText, "This team is locked: buy it for " +
                                 std::to_string(price(vehicleIndex)) +
                                 " points,\nor watch a video for 200 points");
-
     setActive(TeamLocked, true);
     return;
   }

@@ -56,7 +56,6 @@ void followPageSize() {
   const int wanted[] = {pageWidth(), pageHeight()};
   if (width != wanted[0] || height != wanted[1]) {
     SDL_SetWindowSize(page->window, wanted[0], wanted[1]);
-
     page->presenter->updateScreenSize();
   }
 }

@@ -277,12 +277,10 @@ TEST_P(WinOnAStore, SaysNotSavedOnlyWhenTheResultWasNotSaved) {
   ASSERT_NE(done, nullptr);
   const platform::SceneObject* notSaved = done->notSaved.get();
   ASSERT_NE(notSaved, nullptr);
-
   EXPECT_EQ(notSaved->activeInHierarchy(), !saves);
   EXPECT_EQ(log.contains(platform::LogLevel::Warning,
                          "The result of level 1 was not saved: it counts until the game closes"),
             !saves);
-
   auto& file = dynamic_cast<testing_support::DyingStore&>(engine().store()).file;
   EXPECT_EQ(file[game::AppConstants::TOTAL_SCORE], saves ? 500 : 0);
   EXPECT_EQ(engine().store().getInt(game::AppConstants::TOTAL_SCORE), 500);

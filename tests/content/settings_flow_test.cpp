@@ -79,7 +79,6 @@ TEST_F(SettingsFlowTest, ChoicesShowAsTheyStandAndHoldInTheNextRun) {
   EXPECT_LT(controls - help, help - difficulty);
 
   tapRow(settings().soundText);
-
   tapRow(settings().musicText);
   tapRow(settings().musicText);
   tapRow(settings().controllerText);

@@ -193,7 +193,6 @@ TEST_F(AutomationTest, LosingTheWindowsFocusPausesTheMatchUntilThePlayerResumes)
                                   "expect /elements/Standing/text == \"0 - 0     04:55\"\n"
                                   "state " +
                                       path("away.json") +
-
                                       "\n"
                                       "wait 3\n"
                                       "focus gained\n"
@@ -256,7 +255,6 @@ TEST_F(AutomationTest, AScriptThatCannotGoOnStopsWithStatusTwoAndSaysWhy) {
       {"frames 2\nwiat 3\n", "bad.txt:2: unknown command \"wiat\"", false},
       {"key down Hyper\n", "bad.txt:1: no key is called \"Hyper\"", false},
       {"stick 0.5 1.5\n", "bad.txt:1: stick needs two numbers from -1 to 1", false},
-
       {"frames 10\nclick \"Shoot for the moon\"\n",
        "bad.txt:2: click \"Shoot for the moon\": no visible, usable button has that label", true},
       {"frames 10\nexpect /referee/score_Player == 7\n",

@@ -171,7 +171,6 @@ TEST_F(SettingsStoreTest, AWriteWhileAnotherProgramHoldsTheFileIsQuickAndKeptFor
   EXPECT_FALSE(store->setInts({{"TOTAL_SCORE", 60}}));
   EXPECT_EQ(capture.lines().size(), 1u);
   EXPECT_EQ(told, (std::vector<bool>{true, false, false, false}));
-
   store.reset();
   auto reopened = open();
   EXPECT_EQ(reopened->getInt("LEVEL"), 1);

@@ -54,7 +54,6 @@ void ImmediateGui::beginFrame(const Input& input, int screenHeight) {
   drawList_.clear();
   releases_ = std::move(keyClicks_);
   keyClicks_.clear();
-
   heldAt_.clear();
   color = Vec4(1.0f);
   const float height = static_cast<float>(screenHeight);

@@ -69,8 +69,7 @@ class ImmediateGui {
   std::vector<Vec2> heldAt_;        // where held fingers are now
   std::vector<Release> releases_;   // fingers lifted this frame
   std::vector<Release> keyClicks_;  // for the next frame
-
-  std::optional<Vec2> mouseAt_;  // while the mouse is over the window
+  std::optional<Vec2> mouseAt_;     // while the mouse is over the window
 };
 
 }  // namespace platform

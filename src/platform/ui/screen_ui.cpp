@@ -215,7 +215,6 @@ void ScreenUi::gatherFocusTargets() {
     target.layer = layerOf(control->object());
     target.navigable = control->navigable;
     target.focusOnShow = control->focusOnShow;
-
     target.cancels = control->cancels;
   }
   const int height = engine_.screen().height;
@@ -332,7 +331,6 @@ void ScreenUi::drawFocusFrame(std::size_t& count) {
     command = UiDrawCommand{};
     command.kind = UiDrawCommand::Kind::Image;
     command.color = kFocusColour;
-
     command.corners = {Vec2(side.x, side.y), Vec2(side.x, side.y + side.height),
                        Vec2(side.x + side.width, side.y + side.height),
                        Vec2(side.x + side.width, side.y)};
