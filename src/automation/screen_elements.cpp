@@ -27,11 +27,6 @@ std::string labelOf(platform::SceneObject& object) {
   return {};
 }
 
-platform::Rect topLeftRect(const platform::Rect& bottomLeft, int screenHeight) {
-  return {bottomLeft.x, static_cast<float>(screenHeight) - bottomLeft.y - bottomLeft.height,
-          bottomLeft.width, bottomLeft.height};
-}
-
 float alphaOf(const platform::Graphic& graphic) {
   return graphic.color.a * platform::groupEffectOn(graphic.object()).alpha;
 }
@@ -53,7 +48,7 @@ void addScreenTextures(platform::Engine& engine, std::vector<ScreenElement>& out
     ScreenElement element;
     element.name = texture->object().name();
     element.kind = "image";
-    element.rect = topLeftRect(texture->screenRect(), engine.screen().height);
+    element.rect = platform::flippedVertically(texture->screenRect(), engine.screen().height);
     element.alpha = texture->color.a;
     element.object = &texture->object();
     out.push_back(std::move(element));
@@ -73,7 +68,8 @@ void addScreenUi(platform::Engine& engine, std::vector<ScreenElement>& out) {
     ScreenElement element;
     element.name = object.name();
     element.object = &object;
-    element.rect = topLeftRect(graphic->rectTransform()->screenBounds(), engine.screen().height);
+    element.rect = platform::flippedVertically(graphic->rectTransform()->screenBounds(),
+                                               engine.screen().height);
     element.alpha = alphaOf(*graphic);
     element.parent = listedAncestor(object, listed);
     listed.emplace(&object, static_cast<int>(out.size()));

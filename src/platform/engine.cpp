@@ -36,12 +36,16 @@ void Engine::advanceAdverts(float realSeconds) {
     for (const Touch& touch : input_.uncoveredTouches()) {
       if (touch.phase == TouchPhase::Began) adverts_.tap();
     }
-    // The keys that press a button close it too, once it can be closed.
-    for (Key key : {Key::Enter, Key::Space, Key::Escape, Key::Backspace}) {
-      if (!input_.keyPressed(key)) continue;
-      input_.takeKey(key);
-      adverts_.tap();
-    }
+    // The keys that press a button or go back close it too, once it can be closed.
+    auto closeBy = [&](const auto& keys) {
+      for (Key key : keys) {
+        if (!input_.keyPressed(key)) continue;
+        input_.takeKey(key);
+        adverts_.tap();
+      }
+    };
+    closeBy(kPressKeys);
+    closeBy(kBackKeys);
   }
 
   adverts_.advance(realSeconds);

@@ -40,6 +40,11 @@ enum class Key {
   Count
 };
 
+// The keys that press the control the focus is on, and those that go back (the gamepad's A
+// and B come as Space and Backspace).
+inline constexpr Key kPressKeys[] = {Key::Enter, Key::Space};
+inline constexpr Key kBackKeys[] = {Key::Escape, Key::Backspace};
+
 enum class MouseButton { Left, Right, Middle, Count };
 
 // What the player last played with, so that the game can name the right key or button.

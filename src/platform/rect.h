@@ -22,4 +22,10 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The same rectangle measured from the other edge of a screen this tall: bottom-left
+// coordinates to top-left ones, and back.
+inline Rect flippedVertically(const Rect& r, int screenHeight) {
+  return {r.x, static_cast<float>(screenHeight) - r.y - r.height, r.width, r.height};
+}
+
 }  // namespace platform

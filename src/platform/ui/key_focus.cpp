@@ -96,12 +96,12 @@ bool FocusTarget::sameAs(const FocusTarget& other) const {
   return caption == other.caption && ordinal == other.ordinal;
 }
 
-Move KeyFocus::wantedMove(const Input& input, float realSeconds) {
+KeyFocus::Wanted KeyFocus::wantedMove(const Input& input, float realSeconds) {
   for (const MoveKeys& keys : kMoveKeys) {
     if (input.keyPressed(keys.arrow) || input.keyPressed(keys.letter)) {
       held_ = keys.move;
       heldFor_ = 0.0f;
-      return keys.move;
+      return {keys.move, true};
     }
   }
   Move holding = stickMove(input.stick());
@@ -112,12 +112,12 @@ Move KeyFocus::wantedMove(const Input& input, float realSeconds) {
     const bool leaned = holding != Move::None;  // the stick, newly leaned
     held_ = holding;
     heldFor_ = 0.0f;
-    return leaned ? holding : Move::None;
+    return {leaned ? holding : Move::None, leaned};
   }
   heldFor_ += realSeconds;
-  if (heldFor_ < kRepeatAfter) return Move::None;
+  if (heldFor_ < kRepeatAfter) return {};
   heldFor_ -= kRepeatEvery;
-  return held_;
+  return {held_, false};
 }
 
 void KeyFocus::followLayers(const std::vector<FocusTarget>& targets) {
@@ -152,12 +152,12 @@ void KeyFocus::followLayers(const std::vector<FocusTarget>& targets) {
   shownFor_ = 0.0f;
 }
 
-void KeyFocus::step(const std::vector<FocusTarget>& targets, Move move, bool fresh) {
-  if (move == Move::None) return;
+void KeyFocus::step(const std::vector<FocusTarget>& targets, Wanted wanted) {
+  if (wanted.move == Move::None) return;
   const FocusTarget* next = nullptr;
   if (focused_) {
-    next = nearestToward(targets, *focused_, directionOf(move));
-  } else if (fresh) {
+    next = nearestToward(targets, *focused_, directionOf(wanted.move));
+  } else if (wanted.fresh) {
     next = firstOn(targets, topLayer_, true);
     if (!next) next = firstOn(targets, ObjectRef(), true);  // only the immediate GUI's
   }
@@ -168,21 +168,20 @@ const FocusTarget* KeyFocus::update(const std::vector<FocusTarget>& targets, Inp
                                     float realSeconds) {
   shownFor_ += realSeconds;
   followLayers(targets);
-  const Move move = wantedMove(input, realSeconds);
-  step(targets, move, move != Move::None && heldFor_ == 0.0f);
+  step(targets, wantedMove(input, realSeconds));
 
   if (focused_) {
     const FocusTarget* now = find(targets, *focused_);
     if (now) focused_ = *now;  // this frame's bounds
   }
 
-  for (Key key : {Key::Enter, Key::Space}) {
+  for (Key key : kPressKeys) {
     if (focused_ && shownFor_ >= kSettleTime && input.keyPressed(key)) {
       input.takeKey(key);
       return find(targets, *focused_);
     }
   }
-  for (Key key : {Key::Escape, Key::Backspace}) {
+  for (Key key : kBackKeys) {
     if (!input.keyPressed(key)) continue;
     const auto way = std::find_if(targets.rbegin(), targets.rend(),
                                   [](const FocusTarget& target) { return target.cancels; });

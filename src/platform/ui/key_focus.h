@@ -45,10 +45,13 @@ class KeyFocus {
   const FocusTarget* focused() const { return focused_ ? &*focused_ : nullptr; }
 
  private:
-  Move wantedMove(const Input& input, float realSeconds);
+  struct Wanted {
+    Move move = Move::None;
+    bool fresh = false;  // just pressed or leaned, not held and repeating
+  };
+  Wanted wantedMove(const Input& input, float realSeconds);
   void followLayers(const std::vector<FocusTarget>& targets);
-  // `fresh`: a direction just pressed, not one held and repeating.
-  void step(const std::vector<FocusTarget>& targets, Move move, bool fresh);
+  void step(const std::vector<FocusTarget>& targets, Wanted wanted);
 
   std::optional<FocusTarget> focused_;
   ObjectRef topLayer_;

@@ -44,11 +44,6 @@ SceneObject* layerOf(SceneObject& control) {
   return layer;
 }
 
-Rect bottomLeftRect(const Rect& topLeft, int screenHeight) {
-  return {topLeft.x, static_cast<float>(screenHeight) - topLeft.y - topLeft.height, topLeft.width,
-          topLeft.height};
-}
-
 bool labelled(SceneObject& object, std::string_view label) {
   bool found = false;
   auto visit = [&](SceneObject& part) {
@@ -222,7 +217,7 @@ void ScreenUi::gatherFocusTargets() {
     using Kind = GuiDrawCommand::Kind;
     if (command.kind != Kind::Button && command.kind != Kind::Toggle) continue;
     FocusTarget target;
-    target.bounds = bottomLeftRect(command.rect, height);
+    target.bounds = flippedVertically(command.rect, height);
     target.caption = command.text;
     for (const FocusTarget& earlier : focusTargets_)
       target.ordinal += earlier.caption == command.text ? 1 : 0;
