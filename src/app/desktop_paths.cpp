@@ -1,5 +1,7 @@
 #include "app/desktop_paths.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -11,6 +13,23 @@ namespace {
 const char* environment(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
+}
+
+// A path as a file:// address: every byte but letters, digits, "/", ".", "-", "_" and "~"
+// written as %XX, so that spaces and the like in the folder's name reach the browser intact.
+std::string fileAddress(const fs::path& path) {
+  std::string address = "file://";
+  for (const char c : path.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      address += c;
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+      address += escaped;
+    }
+  }
+  return address;
 }
 }  // namespace
 
@@ -39,6 +58,13 @@ fs::path assetDirectory(const char* argv0) {
     if (fs::is_directory(candidate, error)) return candidate;
   }
   return folder / "assets";
+}
+
+std::optional<std::string> ownPageAddress(const fs::path& assetRoot, std::string_view page) {
+  std::error_code error;
+  const fs::path file = fs::canonical(assetRoot / fs::path(page), error);
+  if (error || !fs::is_regular_file(file, error)) return std::nullopt;
+  return fileAddress(file);
 }
 
 }  // namespace app

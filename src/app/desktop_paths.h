@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -16,6 +17,11 @@ std::optional<std::filesystem::path> dataDirectory(const std::string& fromComman
 // $POCKETPITCH_ASSETS, then assets/ beside the executable, then ../share/games/pocketpitch/assets
 // from it (an installed game).
 std::filesystem::path assetDirectory(const char* argv0);
+
+// The file:// address of one of the game's own pages in its data folder (an existing file),
+// or nothing.
+std::optional<std::string> ownPageAddress(const std::filesystem::path& assetRoot,
+                                          std::string_view page);
 
 inline constexpr const char* kSettingsFileName = "settings.sqlite";
 

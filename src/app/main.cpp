@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     engine.log().info("Headless run with no --data-dir: progress is kept in memory only");
   // A headless run opens nothing: a script's "More Games" is only logged.
   if (!options.headless) engine.scenes().setUrlOpener(openUrlInBrowser);
+  engine.scenes().setPageLocator([root = engine.resources().assetRoot()](std::string_view page) {
+    return app::ownPageAddress(root, page);
+  });
 
   if (!content::registerGameContent(engine)) {
     session.finish();

@@ -9,6 +9,7 @@
 #include "content/game_data.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/scenes.h"
 
 namespace content {
 
@@ -211,7 +212,11 @@ MatchSetup readMatch(const Reader& root) {
 
 ShellSetup readShell(const Reader& root) {
   ShellSetup shell;
-  shell.storePage = root.at("storePage").text();
+  const Reader storePage = root.at("storePage");
+  shell.storePage = storePage.text();
+  if (!platform::isOpenableUrl(shell.storePage) && !platform::isOwnPageName(shell.storePage))
+    storePage.fail(
+        "should be an http or https address, or a page of the game's own (pages/NAME.html)");
   const Reader ads = root.at("ads");
   shell.ads = {ads.at("AndroidAppID").text(), ads.at("AndroidInstID").text(),
                ads.at("AndroidBannerID").text(), ads.at("AndroidRewardedID").text(),

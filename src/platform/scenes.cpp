@@ -22,6 +22,17 @@ bool isOpenableUrl(std::string_view url) {
   });
 }
 
+bool isOwnPageName(std::string_view page) {
+  constexpr std::string_view kPage = ".html";
+  if (page.size() <= kPage.size() || page.size() > 200 || !page.ends_with(kPage)) return false;
+  if (page.front() == '/' || page.find("//") != std::string_view::npos) return false;
+  if (page.find("..") != std::string_view::npos) return false;
+  return std::all_of(page.begin(), page.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' ||
+           c == '/';
+  });
+}
+
 Scenes::Scenes(Log& log) : log_(log) {}
 
 void Scenes::add(std::string name, SceneBuilder builder) {
@@ -49,19 +60,30 @@ bool Scenes::requestLoad(int index) {
   return true;
 }
 
-bool Scenes::openUrl(std::string_view url) {
-  if (!isOpenableUrl(url)) {
-    log_.warning("Refused to open \"" + std::string(url) + "\": only http and https addresses");
-    return false;
+std::optional<std::string> Scenes::addressOf(std::string_view url) const {
+  if (isOpenableUrl(url)) return std::string(url);
+  if (!isOwnPageName(url)) {
+    log_.warning("Refused to open \"" + std::string(url) +
+                 "\": only http and https addresses, and the game's own pages");
+    return std::nullopt;
   }
-  openedUrls_.emplace_back(url);
+  std::optional<std::string> address = locator_ ? locator_(url) : std::nullopt;
+  if (!address) log_.warning("The game has no page " + std::string(url));
+  return address;
+}
+
+bool Scenes::openUrl(std::string_view asked) {
+  const std::optional<std::string> address = addressOf(asked);
+  if (!address) return false;
+  const std::string& url = *address;
+  openedUrls_.push_back(url);
   if (!opener_) {
-    log_.info("Open " + std::string(url));
+    log_.info("Open " + url);
     return true;
   }
-  if (opener_(std::string(url))) return true;
+  if (opener_(url)) return true;
   // Where nothing can open it (no browser), the button would otherwise seem dead.
-  log_.warning("Could not open \"" + std::string(url) + "\": nothing here opens web addresses");
+  log_.warning("Could not open \"" + url + "\": nothing here opens web addresses");
   return false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,16 @@ class Log;
 
 using SceneBuilder = std::function<void(Engine&)>;
 using UrlOpener = std::function<bool(const std::string& url)>;
+// The address of one of the game's own pages (a file of its data), or nothing when the
+// game has no such page.
+using PageLocator = std::function<std::optional<std::string>(std::string_view page)>;
 
 // Only http and https addresses with no spaces or control characters pass.
 bool isOpenableUrl(std::string_view url);
+// A page of the game's own data, named by its path there ("pages/about.html"): plain
+// letters, digits, dots, dashes and underscores between single slashes, never "..", an
+// .html file.
+bool isOwnPageName(std::string_view page);
 
 class Scenes {
  public:
@@ -38,9 +46,11 @@ class Scenes {
   void setCanQuit(bool canQuit) { canQuit_ = canQuit; }
   bool canQuit() const { return canQuit_; }
 
-  // Hands the address to the platform's browser; refuses anything but http and https.
+  // Hands the address to the platform's browser; refuses anything but http and https, and
+  // the game's own pages, which the platform's page locator turns into addresses.
   bool openUrl(std::string_view url);
   void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
+  void setPageLocator(PageLocator locator) { locator_ = std::move(locator); }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
   // Frame loop use.
@@ -60,7 +70,10 @@ class Scenes {
   bool quitRequested_ = false;
   bool canQuit_ = true;
 
+  std::optional<std::string> addressOf(std::string_view url) const;
+
   UrlOpener opener_;
+  PageLocator locator_;
   std::vector<std::string> openedUrls_;
 };
 

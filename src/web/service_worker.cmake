@@ -1,6 +1,8 @@
 # Writes the service worker into the site with a cache name made from the files it caches.
 set(files index.html app.js manifest.webmanifest pocketpitch.js pocketpitch.wasm pocketpitch.data
   icon-192.png icon-512.png)
+file(GLOB pages RELATIVE "${SITE}" "${SITE}/pages/*.html")
+list(APPEND files ${pages})
 set(digest "")
 foreach(file IN LISTS files)
   file(SHA256 "${SITE}/${file}" one)

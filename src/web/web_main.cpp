@@ -5,9 +5,13 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "automation/reports.h"
 #include "content/game_content.h"
@@ -93,6 +97,13 @@ std::unique_ptr<platform::Engine> makeEngine(bool keepsProgress) {
                      std::to_string(engine->random().seed()));
 
   engine->scenes().setUrlOpener([](const std::string& url) { return pageOpen(url.c_str()) != 0; });
+  // The site serves the game's own pages beside itself, as its data holds them.
+  engine->scenes().setPageLocator([](std::string_view page) -> std::optional<std::string> {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(std::filesystem::path("/assets") / page, missing))
+      return std::nullopt;
+    return std::string(page);
+  });
   engine->scenes().setCanQuit(false);
   engine->setWatched(true);
 

@@ -71,6 +71,9 @@ TEST_F(DataFilesTest, ANumberTheGameCannotUseIsRefusedInOneLineNamingItsPlace) {
        "shell/shell.json: teams[0].pace should be a whole number"},
       {"shell/shell.json", "{\"time\": 295,", "{\"time\": 1e39,",
        "shell/shell.json: levels[0].time should be from 10 to 3600"},
+      {"shell/shell.json", "\"pages/pocketpitch.html\"", "\"../../etc/passwd.html\"",
+       "shell/shell.json: storePage should be an http or https address, or a page of the "
+       "game's own (pages/NAME.html)"},
       {"animations/footballer.json", "\"length\": 2.0", "\"length\": -1",
        "animations/footballer.json: clips[0].length should be from 0.01 to 60"},
       {"animations/footballer.json", "[[0, 0, 0, -6]", "[[0, 0, 1e39, -6]",

@@ -372,7 +372,8 @@ TEST_F(AutomationTest, PausedBeforeTheKickOffTheMatchStillWaitsForItsTap) {
   EXPECT_EQ(after["referee"]["state"], before["referee"]["state"]);
 }
 
-// A headless run never starts a browser: the menu's web pages are only logged.
+// A headless run never starts a browser: the menu's pages are only logged. They are the
+// game's own page, a file of its data that exists.
 
 TEST_F(AutomationTest, AHeadlessRunOpensNoWebPageItOnlyLogsIt) {
   const std::string file =
@@ -380,9 +381,14 @@ TEST_F(AutomationTest, AHeadlessRunOpensNoWebPageItOnlyLogsIt) {
   const auto result = run({"--headless", "--verbose", "--start", "menu", "--script", file});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   int opened = 0;
+  const std::string said = "info: Open file://";
   for (const std::string& line : e2e::linesOf(result.err)) {
-    opened += line.rfind("info: Open https://", 0) == 0;
     EXPECT_EQ(line.find("Could not open"), std::string::npos) << line;
+    if (line.rfind(said, 0) != 0) continue;
+    ++opened;
+    const std::filesystem::path page = line.substr(said.size());
+    EXPECT_EQ(page.filename(), "pocketpitch.html");
+    EXPECT_TRUE(std::filesystem::is_regular_file(page)) << line;
   }
   EXPECT_EQ(opened, 2) << result.err;
 }

@@ -140,6 +140,46 @@ TEST_F(ScenesTest, OpeningAnAddressGoesToTheOpenerOnlyWhenItIsSafe) {
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/store"}));
 }
 
+TEST(OwnPageName, OnlyPlainPathsToHtmlFilesInTheGamesDataPass) {
+  struct Case {
+    const char* page;
+    bool own;
+  };
+  const Case cases[] = {
+      {"pages/pocketpitch.html", true},
+      {"about-us_2.html", true},
+      {"pages/../../etc/x.html", false},
+      {"/etc/passwd.html", false},
+      {"pages//x.html", false},
+      {"pages/a b.html", false},
+      {"pages/x.htm", false},
+      {".html", false},
+      {"file:x.html", false},
+      {"pages/x.html?q=1", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::isOwnPageName(c.page), c.own) << c.page;
+}
+
+TEST_F(ScenesTest, AGamesOwnPageOpensWhereThePlatformFindsItAndAMissingOneIsSaid) {
+  std::vector<std::string> opened;
+  engine().scenes().setUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  // No locator yet (a bare engine): the game has no pages.
+  EXPECT_FALSE(engine().scenes().openUrl("pages/about.html"));
+  engine().scenes().setPageLocator([](std::string_view page) -> std::optional<std::string> {
+    if (page != "pages/about.html") return std::nullopt;
+    return "file:///games/pages/about.html";
+  });
+  EXPECT_TRUE(engine().scenes().openUrl("pages/about.html"));
+  EXPECT_FALSE(engine().scenes().openUrl("pages/missing.html"));
+  EXPECT_FALSE(engine().scenes().openUrl("../about.html"));
+  EXPECT_EQ(opened, (std::vector<std::string>{"file:///games/pages/about.html"}));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "The game has no page pages/missing.html"));
+}
+
 TEST_F(ScenesTest, AnAddressNothingCanOpenIsSaidInTheLog) {
   engine().scenes().setUrlOpener([](const std::string&) { return false; });
   EXPECT_FALSE(engine().scenes().openUrl("https://example.com/store"));
