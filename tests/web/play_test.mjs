@@ -1,8 +1,9 @@
 // Plays the browser build in headless Chromium as a phone: taps through the splash, menus,
 // team and level, plays a match with fingers on the stick and the buttons until the ball
-// goes out or in, pauses and resumes, keeps the progress over a reload, starts again with
-// no network, and lays the screens out upright and sideways. The checks read the game's
-// own state report through the page, as the desktop's tests read --state-out.
+// goes out or in, pauses and resumes, keeps the progress over a reload, opens the game's own
+// page from the menu, starts again with no network, and lays the screens out upright and
+// sideways. The checks read the game's own state report through the page, as the desktop's
+// tests read --state-out.
 //
 //   node tests/web/play_test.mjs [SITE_FOLDER] [SCREENSHOT_FOLDER]
 import assert from "node:assert/strict";
@@ -90,6 +91,15 @@ async function main() {
       await phone.waitFor((r) => r.screen === "MAIN_MENU", "the main menu after the reload");
       assert.deepEqual((await phone.report()).store, kept, "the store changed over a reload");
     });
+    await step("More Games opens the game's own page, served with the site", async () => {
+      const opened = browser.waitForTarget(
+        (target) => target.url().endsWith("/pages/pocketpitch.html"), { timeout: 20000 });
+      await phone.tap("More Games");
+      const page = await (await opened).page();
+      await page.waitForFunction(() => document.readyState === "complete");
+      assert.equal(await page.title(), "Pocket Pitch");
+      await page.close();
+    });
     await step("the menu upright and sideways", async () => {
       checkLayout(await phone.report(), "menu upright");
       await checkPlayDrawn(phone, "menu upright");
@@ -99,7 +109,6 @@ async function main() {
       await phone.sleep(500);
       checkLayout(await phone.report(), "menu sideways");
       await checkPlayDrawn(phone, "menu sideways");
-
       await phone.screenshot(`${shots}/menu-sideways.png`);
     });
     await step("the match sideways", async () => {
@@ -116,7 +125,6 @@ async function main() {
       await phone.waitFor((r) => r.screen === "MAIN_MENU", "the main menu offline");
       assert.deepEqual((await phone.report()).store, before, "the store changed offline");
       site.goOnline();
-
     });
     await step("a browser that refuses storage says so in one line and plays on", async () => {
       const context = await browser.createBrowserContext();
@@ -129,7 +137,6 @@ async function main() {
       await context.close();
     });
     console.log(`browser test passed; screenshots in ${shots}`);
-
   } finally {
     await browser.close();
     await site.close();
