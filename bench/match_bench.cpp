@@ -53,7 +53,7 @@ std::unique_ptr<platform::Engine> makeEngine(std::uint32_t seed) {
   platform::EngineConfig config;
   config.seed = seed;
   config.assetRoot = PP_ASSET_DIR;
-  auto engine = std::make_unique<platform::Engine>(std::move(config));
+  auto engine = std::make_unique<platform::Engine>(config);
   if (!content::registerGameContent(*engine)) {
     std::fprintf(stderr, "match_bench: the data files in %s are broken\n", PP_ASSET_DIR);
     std::exit(1);

@@ -19,7 +19,7 @@ int runAgent(const std::filesystem::path& assetRoot) {
     config.seed = seed;
     config.logSinks = {&warnings};
     config.assetRoot = assetRoot;
-    auto engine = std::make_unique<platform::Engine>(std::move(config));
+    auto engine = std::make_unique<platform::Engine>(config);
     if (!content::registerGameContent(*engine)) engine.reset();
     return engine;
   });

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
                1);
   }
 
-  platform::Engine engine(std::move(config));
+  platform::Engine engine(config);
   if (!options.quiet) stderrSink.setMinimum(platform::LogLevel::Info);  // the first line
   engine.log().info("Pocket Pitch " + std::string(platform::kVersion) + ", seed " +
                     std::to_string(engine.random().seed()));

@@ -21,7 +21,7 @@ std::string labelOf(platform::SceneObject& object) {
   if (const auto* text = object.getComponent<platform::Text>()) return text->text;
   for (platform::SceneObject* child : object.children()) {
     if (!child->activeInHierarchy()) continue;
-    const std::string found = labelOf(*child);
+    std::string found = labelOf(*child);
     if (!found.empty()) return found;
   }
   return {};

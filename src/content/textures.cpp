@@ -14,7 +14,7 @@ using platform::Vec4;
 namespace {
 
 void put(std::vector<std::uint8_t>& rgba, int width, int x, int y, Vec4 c) {
-  std::uint8_t* px = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+  std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
   for (int i = 0; i < 4; ++i)
     px[i] = static_cast<std::uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -24,13 +24,14 @@ template <class Fill>
 TexturePtr painted(const char* name, int width, int height, Fill fill) {
   return std::make_shared<platform::Texture>(
       name, width, height, [width, height, fill](std::vector<std::uint8_t>& rgba) {
-        rgba.resize(static_cast<std::size_t>(width * height * 4));
+        rgba.resize(static_cast<std::size_t>(width) * height * 4);
         fill(rgba);
       });
 }
 
 // Paints every pixel with `shade(u, v)`, u and v in [0, 1] from the top-left corner.
-TexturePtr paint(const char* name, int width, int height, std::function<Vec4(float, float)> shade) {
+TexturePtr paint(const char* name, int width, int height,
+                 const std::function<Vec4(float, float)>& shade) {
   return painted(name, width, height, [=](std::vector<std::uint8_t>& rgba) {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {

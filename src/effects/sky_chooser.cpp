@@ -29,7 +29,8 @@ void Gui::onGui() {
   const platform::Screen& screen = engine().screen();
   const float width = static_cast<float>(screen.width);
   const float height = static_cast<float>(screen.height);
-  const float middle = static_cast<float>(screen.width / 2);
+  const int half = screen.width / 2;  // a whole pixel, as the layout was drawn
+  const float middle = static_cast<float>(half);
   // A designer index outside the list would read past it.
   currentSky = std::clamp(currentSky, 0, static_cast<int>(mats.size()) - 1);
   gui.color = {1.0f, 1.0f, 1.0f, 1.0f};

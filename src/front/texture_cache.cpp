@@ -32,7 +32,7 @@ bool anyPixelSeeThrough(const platform::Texture& texture) {
 
 bool wellFormed(const platform::Texture& texture) {
   return texture.width > 0 && texture.height > 0 &&
-         texture.rgba().size() >= static_cast<std::size_t>(texture.width * texture.height * 4);
+         texture.rgba().size() >= static_cast<std::size_t>(texture.width) * texture.height * 4;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-Engine::Engine(EngineConfig config)
+Engine::Engine(const EngineConfig& config)
     : time_(log_),
       input_(log_),
       random_(config.seed),

@@ -47,7 +47,7 @@ struct EngineConfig {
 
 class Engine {
  public:
-  explicit Engine(EngineConfig config = {});
+  explicit Engine(const EngineConfig& config = {});
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
@@ -87,7 +87,6 @@ class Engine {
   // is there only to be seen (--replays). Unwatched, the game skips that work.
   void setWatched(bool watched) { watched_ = watched; }
   bool watched() const { return watched_; }
-
 
  private:
   // Declaration order is destruction order reversed: the world goes first, while the

@@ -92,7 +92,7 @@ std::unique_ptr<platform::Engine> makeEngine(bool keepsProgress) {
     };
   }
   config.assetRoot = "/assets";
-  auto engine = std::make_unique<platform::Engine>(std::move(config));
+  auto engine = std::make_unique<platform::Engine>(config);
   engine->log().info("Pocket Pitch " + std::string(platform::kVersion) + ", seed " +
                      std::to_string(engine->random().seed()));
 

@@ -23,33 +23,33 @@ platform::TweenHandle Tweens::finish(platform::TweenHandle handle, Callback OnTw
   return handle;
 }
 
-void Tweens::DoPositionTween(platform::SceneObject& obj, Callback OnTweenEnd, Callback) {
+void Tweens::DoPositionTween(platform::SceneObject& obj, Callback OnTweenEnd, const Callback&) {
   obj.transform().setPosition(onScreen(obj, sPosition.From));
   finish(tweening(obj).move(obj, onScreen(obj, sPosition.To), sPosition.Time),
          std::move(OnTweenEnd));
 }
 
-void Tweens::DoScaleTween(platform::SceneObject& obj, Callback OnTweenEnd, Callback) {
+void Tweens::DoScaleTween(platform::SceneObject& obj, Callback OnTweenEnd, const Callback&) {
   obj.transform().setLocalScale(sScale.From);
   finish(tweening(obj).scale(obj, sScale.To, sScale.Time), std::move(OnTweenEnd));
 }
 
-void Tweens::DoRotationTween(platform::SceneObject& obj, Callback OnTweenEnd, Callback) {
+void Tweens::DoRotationTween(platform::SceneObject& obj, Callback OnTweenEnd, const Callback&) {
   obj.transform().setEulerAngles(sRotation.From);
   finish(tweening(obj).rotate(obj, sRotation.To, sRotation.Time).setFromAngles(sRotation.From),
          std::move(OnTweenEnd));
 }
 
-void Tweens::EndDoPositionTween(platform::SceneObject& obj, Callback OnTweenEnd, Callback) {
+void Tweens::EndDoPositionTween(platform::SceneObject& obj, Callback OnTweenEnd, const Callback&) {
   m_handler = finish(tweening(obj).move(obj, onScreen(obj, ePosition), sPosition.Time),
                      std::move(OnTweenEnd));
 }
 
-void Tweens::EndDoScaleTween(platform::SceneObject& obj, Callback OnTweenEnd, Callback) {
+void Tweens::EndDoScaleTween(platform::SceneObject& obj, Callback OnTweenEnd, const Callback&) {
   m_handler = finish(tweening(obj).scale(obj, eScale, sScale.Time), std::move(OnTweenEnd));
 }
 
-void Tweens::EndDoRotationTween(platform::SceneObject& obj, Callback OnTweenEnd, Callback) {
+void Tweens::EndDoRotationTween(platform::SceneObject& obj, Callback OnTweenEnd, const Callback&) {
   m_handler = finish(tweening(obj).rotate(obj, eRotation, sRotation.Time), std::move(OnTweenEnd));
 }
 
@@ -59,7 +59,7 @@ void Tweens::PerformOnShowTweens(platform::SceneObject& obj) {
   if (IsRotation) DoRotationTween(obj);
 }
 
-void Tweens::PerformOnHideTweens(platform::SceneObject& obj, Callback callBack) {
+void Tweens::PerformOnHideTweens(platform::SceneObject& obj, const Callback& callBack) {
   if (IsPosition) EndDoPositionTween(obj, callBack);
   if (IsScale) EndDoScaleTween(obj, callBack);
   if (IsRotation) EndDoRotationTween(obj, callBack);

@@ -37,23 +37,23 @@ class Tweens {
 
   void PerformOnShowTweens(platform::SceneObject& obj);
   // `callBack` (may be empty) completes each hide animation started.
-  void PerformOnHideTweens(platform::SceneObject& obj, Callback callBack);
+  void PerformOnHideTweens(platform::SceneObject& obj, const Callback& callBack);
   // The last hide animation started; invalid when none has been.
   platform::TweenHandle GetTweenHandler() const { return m_handler; }
 
   // The steps one by one; `OnTweenEnd`, when given, completes the animation.
   void DoPositionTween(platform::SceneObject& obj, Callback OnTweenEnd = {},
-                       Callback OnTweenStart = {});
+                       const Callback& OnTweenStart = {});
   void DoScaleTween(platform::SceneObject& obj, Callback OnTweenEnd = {},
-                    Callback OnTweenStart = {});
+                    const Callback& OnTweenStart = {});
   void DoRotationTween(platform::SceneObject& obj, Callback OnTweenEnd = {},
-                       Callback OnTweenStart = {});
+                       const Callback& OnTweenStart = {});
   void EndDoPositionTween(platform::SceneObject& obj, Callback OnTweenEnd = {},
-                          Callback OnTweenStart = {});
+                          const Callback& OnTweenStart = {});
   void EndDoScaleTween(platform::SceneObject& obj, Callback OnTweenEnd = {},
-                       Callback OnTweenStart = {});
+                       const Callback& OnTweenStart = {});
   void EndDoRotationTween(platform::SceneObject& obj, Callback OnTweenEnd = {},
-                          Callback OnTweenStart = {});
+                          const Callback& OnTweenStart = {});
 
  private:
   platform::TweenHandle finish(platform::TweenHandle handle, Callback OnTweenEnd);

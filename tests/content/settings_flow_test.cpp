@@ -102,7 +102,7 @@ TEST_F(SettingsFlowTest, ChoicesShowAsTheyStandAndHoldInTheNextRun) {
   platform::CaptureSink secondLog;
   platform::EngineConfig again = config(10);
   again.logSinks = {&secondLog};
-  platform::Engine next(std::move(again));
+  platform::Engine next(again);
   ASSERT_TRUE(content::registerGameContent(next));
   content::startAt(next, "menu");
   next.runFrame(kFrameTime);

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   config.logSinks.push_back(&sink);
   config.assetRoot = PP_ASSET_DIR;
   config.openStore = [&](platform::Log& log) { return platform::openSettingsFile(file, log); };
-  platform::Engine engine(std::move(config));
+  platform::Engine engine(config);
   if (!content::registerGameContent(engine) || !content::startAt(engine, "menu")) return 1;
   engine.runFrame(kFrameTime);
   engine.runFrame(kFrameTime);

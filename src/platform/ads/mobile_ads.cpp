@@ -114,7 +114,7 @@ void MobileAds::Initialize(const std::string& appId) {
   appId_ = appId;
 }
 
-void MobileAds::track(std::shared_ptr<AdvertSlot> slot) {
+void MobileAds::track(const std::shared_ptr<AdvertSlot>& slot) {
   slots_.push_back(slot);
 }
 

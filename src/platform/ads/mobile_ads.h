@@ -180,7 +180,7 @@ class MobileAds {
   friend class InterstitialAd;
   friend class RewardBasedVideoAd;
   friend class BannerView;
-  void track(std::shared_ptr<AdvertSlot> slot);
+  void track(const std::shared_ptr<AdvertSlot>& slot);
 
   AdvertDisplay& display_;
   bool initialized_ = false;

@@ -31,7 +31,8 @@ bool VideoAds::IsReady(const std::string& placement) const {
   return initialized_ && found != readyIn_.end() && found->second <= 0.0f;
 }
 
-void VideoAds::Show(const std::string& placement, std::function<void(ShowResult)> resultCallback) {
+void VideoAds::Show(const std::string& placement,
+                    const std::function<void(ShowResult)>& resultCallback) {
   const std::string name = key(placement);
   if (!IsReady(name)) {
     if (resultCallback) resultCallback(ShowResult::Failed);

@@ -31,7 +31,8 @@ class VideoAds {
   bool IsReady(const std::string& placement = {}) const;
   // Shows the placement if it is ready; the callback hears how it ended. Not ready: the
   // callback hears Failed at once.
-  void Show(const std::string& placement = {}, std::function<void(ShowResult)> resultCallback = {});
+  void Show(const std::string& placement = {},
+            const std::function<void(ShowResult)>& resultCallback = {});
 
   AdNetworkPolicy policy;
 
