@@ -8,10 +8,10 @@
 #include <string>
 
 #include "ads/ad_pacing.h"
+#include "common/singleton.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/ads/video_ads.h"
 #include "platform/component.h"
-#include "shell/singleton.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "ads/ad_pacing.h"
 
+#include "common/game_host.h"
 #include "platform/engine.h"
-#include "shell/game_manager.h"
 
 namespace game {
 
@@ -10,9 +10,9 @@ AdPacing& adPacing(platform::Engine& engine) {
 }
 
 void AdClock::advance(platform::Engine& engine) {
-  const GameManager* manager = GameManager::Instance(engine);
-  if (!manager) return;
-  const GAME_STATUS status = manager->gameStatus;
+  const GameHost* host = gameHost(engine);
+  if (!host) return;
+  const GAME_STATUS status = host->status();
   // A match is behind the player once he leaves its end screen.
   const bool ended = status == GAME_STATUS::GAME_OVER || status == GAME_STATUS::SUCCESS;
   if (onEndScreen_ && !ended) ++matchesPlayed_;

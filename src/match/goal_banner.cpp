@@ -1,9 +1,9 @@
 #include "match/goal_banner.h"
 
+#include "common/game_host.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/ui/graphic.h"
-#include "shell/game_manager.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ std::string GoalBanner::text(bool homeScored, const std::string& homeName, int h
 }
 
 void GoalBanner::announce(bool homeScored, int homeGoals, int awayGoals) {
-  const GameManager* manager = GameManager::Instance(engine());
-  const int team = manager ? manager->selectedTeam : 1;
+  const GameHost* host = gameHost(engine());
+  const int team = host ? host->chosenTeam() : 1;
   const bool named = team >= 1 && team <= static_cast<int>(teamNames.size());
   const std::string home = named ? teamNames[static_cast<std::size_t>(team - 1)] : std::string();
   if (platform::Text* words = label.get())

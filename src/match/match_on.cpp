@@ -1,17 +1,17 @@
 #include "match/match_on.h"
 
-#include "shell/game_manager.h"
-#include "shell/timer.h"
+#include "common/game_host.h"
 
 namespace game {
 
+bool matchUndecided(platform::Engine& engine) {
+  const GameHost* host = gameHost(engine);
+  return !host || host->status() == GAME_STATUS::GAME_PLAY || host->status() == GAME_STATUS::PAUSE;
+}
+
 bool matchStillOn(platform::Engine& engine) {
-  const GameManager* manager = GameManager::Instance(engine);
-  if (manager && manager->gameStatus != GAME_STATUS::GAME_PLAY &&
-      manager->gameStatus != GAME_STATUS::PAUSE)
-    return false;
-  const Timer* clock = GameManager::shared(engine).TIMER.get();
-  return !clock || clock->RemainingTime > 0.0f;
+  const GameHost* host = gameHost(engine);
+  return matchUndecided(engine) && (!host || host->timeLeft());
 }
 
 }  // namespace game

@@ -10,5 +10,7 @@ namespace game {
 
 // Neither decided nor out of time (a paused match is still on).
 bool matchStillOn(platform::Engine& engine);
+// Not decided, whatever the clock says (its time may be up while more is offered).
+bool matchUndecided(platform::Engine& engine);
 
 }  // namespace game

@@ -4,12 +4,12 @@
 
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
+#include "match/match_on.h"
 #include "match/restart_rules.h"
 #include "platform/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
-#include "shell/game_manager.h"
 
 namespace game {
 
@@ -75,9 +75,7 @@ void MatchStatistics::onFirstFrame() {
 }
 
 bool MatchStatistics::matchGoesOn() const {
-  const GameManager* manager = GameManager::Instance(engine());
-  return !manager || manager->gameStatus == GAME_STATUS::GAME_PLAY ||
-         manager->gameStatus == GAME_STATUS::PAUSE;
+  return matchUndecided(engine());
 }
 
 SideCounts& MatchStatistics::side(const platform::SceneObject* member) {

@@ -1,6 +1,7 @@
 #include "match/pitch_triggers.h"
 
 #include "ball/sphere.h"
+#include "common/game_host.h"
 #include "match/goal_banner.h"
 #include "match/in_game_state_script.h"
 #include "match/match_on.h"
@@ -12,9 +13,6 @@
 #include "platform/render/mesh.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
-#include "shell/game_manager.h"
-#include "shell/timer.h"
-#include "shell/ui_manager.h"
 
 namespace game {
 
@@ -151,16 +149,16 @@ void Goal_Script::Off() {
 
 void Goal_Script::endMatchAtThree() {
   InGameState_Script* score = ingame.get();
-  GameManager* manager = GameManager::Instance(engine());
-  if (!score || !manager) return;
+  GameHost* host = gameHost(engine());
+  if (!score || !host) return;
   const bool lost = score->score_Opponent >= 3;
   if (!lost && score->score_Player < 3) return;
-  manager->gameStatus = lost ? GAME_STATUS::GAME_OVER : GAME_STATUS::SUCCESS;
+  const GAME_STATUS result = lost ? GAME_STATUS::GAME_OVER : GAME_STATUS::SUCCESS;
+  host->decided(result);
   score->FinalWhistle();
   // The deciding goal has its banner and its sound before the result takes the screen.
-  const SCREEN_NAME result = lost ? SCREEN_NAME::GAME_OVER : SCREEN_NAME::LEVEL_COMPLETE;
   callAfter("ShowResult", kResultDelay, [this, result] {
-    if (UIManager* ui = screens(engine())) ui->Show(result);
+    if (GameHost* shown = gameHost(engine())) shown->showResult(result);
   });
 }
 

@@ -3,10 +3,11 @@
 // components fill in when they are created.
 #pragma once
 
+#include "common/game_host.h"
+#include "common/game_status.h"
+#include "common/singleton.h"
 #include "platform/audio/audio.h"
 #include "platform/ref.h"
-#include "shell/game_status.h"
-#include "shell/singleton.h"
 
 namespace game {
 
@@ -21,7 +22,8 @@ struct GameManagerShared {
   platform::Ref<Timer> TIMER;
 };
 
-class GameManager : public Singleton<GameManager> {
+// It is the host the match and the adverts ask about the game.
+class GameManager : public Singleton<GameManager>, public GameHost {
  public:
   static GameManagerShared& shared(platform::Engine& engine) {
     return engine.globals().get<GameManagerShared>();
@@ -41,6 +43,12 @@ class GameManager : public Singleton<GameManager> {
 
   // Plays the button click, if there is one.
   void click();
+
+  GAME_STATUS status() const override { return gameStatus; }
+  bool timeLeft() const override;
+  int chosenTeam() const override { return selectedTeam; }
+  void decided(GAME_STATUS result) override { gameStatus = result; }
+  void showResult(GAME_STATUS result) override;
 
  protected:
   // The settings chosen in an earlier run come back with the first manager.

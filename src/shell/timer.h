@@ -2,10 +2,10 @@
 // zero, wins the level for a leading player or offers a rewarded video for extra time.
 #pragma once
 
+#include "common/game_status.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
-#include "shell/game_status.h"
 
 namespace platform {
 class Text;

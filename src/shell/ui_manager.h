@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "common/game_status.h"
 #include "platform/component.h"
 #include "platform/ref.h"
-#include "shell/game_status.h"
 
 namespace game {
 

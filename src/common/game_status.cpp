@@ -1,4 +1,4 @@
-#include "shell/game_status.h"
+#include "common/game_status.h"
 
 namespace game {
 
