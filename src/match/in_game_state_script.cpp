@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/graphic.h"
+#include "players/clip_names.h"
 #include "players/footballer_types.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
@@ -159,7 +160,7 @@ void InGameState_Script::goalPause() {
   for (const auto* team : {&players, &oponents}) {
     for (const platform::ObjectRef& member : *team) {
       if (auto* animation = member ? member->getComponent<platform::Animation>() : nullptr)
-        animation->play("reposo");
+        animation->play(clips::kIdle);
     }
   }
   setKeepersResting();

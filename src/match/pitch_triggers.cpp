@@ -11,6 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh.h"
+#include "players/clip_names.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 
@@ -172,7 +173,7 @@ void Goal_Script::onTriggerEnter(platform::Collider& other) {
   if (GoalKeeper_Script* keeper = goalkeeper(goalKeeper)) {
     keeper->state = GoalKeeper_State::SAQUE_PUERTA;
     if (auto* clips = keeper->object().getComponent<platform::Animation>())
-      clips->playQueued("reposo");
+      clips->playQueued(clips::kIdle);
   }
   InGameState_Script* score = ingame.get();
   if (matchStillOn(engine())) {

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "players/clip_names.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 
@@ -31,18 +32,18 @@ platform::Animation* clipsOf(platform::SceneObject* object) {
   return object ? object->getComponent<platform::Animation>() : nullptr;
 }
 
-bool playing(platform::SceneObject* object, const char* clip) {
+bool playing(platform::SceneObject* object, std::string_view clip) {
   const platform::Animation* clips = clipsOf(object);
   return clips && clips->isPlaying(clip);
 }
 
-float normalizedTime(platform::SceneObject* object, const char* clip) {
+float normalizedTime(platform::SceneObject* object, std::string_view clip) {
   platform::Animation* clips = clipsOf(object);
   const platform::ClipState* clipState = clips ? clips->state(clip) : nullptr;
   return clipState ? clipState->normalizedTime() : 0.0f;
 }
 
-void play(platform::SceneObject* object, const char* clip) {
+void play(platform::SceneObject* object, std::string_view clip) {
   if (platform::Animation* clips = clipsOf(object)) clips->play(clip);
 }
 
@@ -211,10 +212,10 @@ void InGameState_Script::throwInSetUp() {
   hold(*ball);
   holdInHand(*thrower, *ball);
   target_saque_banda = thrower->transform().position() + thrower->transform().forward();
-  play(thrower, "saque_banda");
-  if (platform::Animation* clips = clipsOf(thrower); clips && clips->state("saque_banda")) {
-    clips->state("saque_banda")->setTime(0.1f);
-    clips->state("saque_banda")->setSpeed(0.0f);
+  play(thrower, clips::kThrowIn);
+  if (platform::Animation* clips = clipsOf(thrower); clips && clips->state(clips::kThrowIn)) {
+    clips->state(clips::kThrowIn)->setTime(0.1f);
+    clips->state(clips::kThrowIn)->setSpeed(0.0f);
   }
   state = InGameState::SAQUE_BANDA_APUNTANDO;
 }
@@ -234,7 +235,7 @@ void InGameState_Script::throwInAiming() {
   hold(*ball);
   holdInHand(*thrower, *ball);
   if (homeRestart_ ? !homeTakerIsReady(*thrower, *ball) : !awayTakerWaitIsOver()) return;
-  play(thrower, "saque_banda");
+  play(thrower, clips::kThrowIn);
   state = InGameState::SAQUE_BANDA_SACANDO;
 }
 
@@ -246,14 +247,14 @@ void InGameState_Script::throwInThrowing() {
     return;
   }
   platform::Animation* clips = clipsOf(thrower);
-  if (clips && clips->state("saque_banda")) clips->state("saque_banda")->setSpeed(1.0f);
-  const float thrown = normalizedTime(thrower, "saque_banda");
+  if (clips && clips->state(clips::kThrowIn)) clips->state(clips::kThrowIn)->setSpeed(1.0f);
+  const float thrown = normalizedTime(thrower, clips::kThrowIn);
   if (thrown < 0.5f && held(*ball)) holdInHand(*thrower, *ball);
   if (thrown >= 0.5f && held(*ball)) keepOnTheLine(*ball);
   if (thrown >= 0.5f)
     kickHeldBall(*this, *thrower,
                  thrower->transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f), "throw-in");
-  if (!playing(thrower, "saque_banda")) state = InGameState::SAQUE_BANDA_SACADO;
+  if (!playing(thrower, clips::kThrowIn)) state = InGameState::SAQUE_BANDA_SACADO;
 }
 
 // ---- corner ------------------------------------------------------------------------------
@@ -302,7 +303,7 @@ void InGameState_Script::goalLineDecision() {
   hold(*ball);
   ball->transform().setPosition(spot);
   target_saque_banda = kicker->transform().position() + kicker->transform().forward();
-  play(kicker, "reposo");
+  play(kicker, clips::kIdle);
   state = InGameState::CORNER_APUNTANDO;
 }
 
@@ -317,7 +318,7 @@ void InGameState_Script::cornerAiming() {
   setFootballerState(kicker, Player_State::SAQUE_CORNER);
   hold(*ball);
   if (homeRestart_ ? !homeTakerIsReady(*kicker, *ball) : !awayTakerWaitIsOver()) return;
-  play(kicker, "pasos_atras");
+  play(kicker, clips::kStepBack);
   state = InGameState::CORNER_SACANDO;
 }
 
@@ -329,8 +330,8 @@ void InGameState_Script::cornerSteppingBack() {
   }
   platform::Transform& t = kicker->transform();
   t.setPosition(t.position() - t.forward() * engine().time().frameTime());
-  if (playing(kicker, "pasos_atras")) return;
-  play(kicker, "saque_esquina");
+  if (playing(kicker, clips::kStepBack)) return;
+  play(kicker, clips::kCornerKick);
   state = InGameState::CORNER_SACANDO_2;
 }
 
@@ -341,10 +342,10 @@ void InGameState_Script::cornerKicking() {
     abandonSetPiece(spotOr(cornerSource));
     return;
   }
-  if (normalizedTime(kicker, "saque_esquina") >= 0.5f)
+  if (normalizedTime(kicker, clips::kCornerKick) >= 0.5f)
     kickHeldBall(*this, *kicker,
                  kicker->transform().forward() * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f), "corner");
-  if (!playing(kicker, "saque_esquina")) state = InGameState::CORNER_SACADO;
+  if (!playing(kicker, clips::kCornerKick)) state = InGameState::CORNER_SACADO;
 }
 
 // ---- goal kick ---------------------------------------------------------------------------
@@ -367,7 +368,7 @@ void InGameState_Script::goalKickSetUp() {
     kicker->state = GoalKeeper_State::SAQUE_PUERTA;
   restAll(Player_State::GO_ORIGIN);
   ball->owner.reset();
-  play(keeperObject, "pasos_atras");
+  play(keeperObject, clips::kStepBack);
   state = InGameState::SAQUE_PUERTA_CARRERILLA;
 }
 
@@ -379,8 +380,8 @@ void InGameState_Script::goalKickRunUp() {
   }
   platform::Transform& t = keeperObject->transform();
   t.setPosition(t.position() - t.forward() * engine().time().frameTime());
-  if (playing(keeperObject, "pasos_atras")) return;
-  play(keeperObject, "saque_esquina");
+  if (playing(keeperObject, clips::kStepBack)) return;
+  play(keeperObject, clips::kCornerKick);
   state = InGameState::SAQUE_PUERTA_SACANDO;
 }
 
@@ -393,12 +394,12 @@ void InGameState_Script::goalKickKicking() {
   }
   platform::Transform& t = keeperObject->transform();
   t.setPosition(t.position() + t.forward() * engine().time().frameTime());
-  if (normalizedTime(keeperObject, "saque_esquina") >= 0.5f && held(*ball)) {
+  if (normalizedTime(keeperObject, clips::kCornerKick) >= 0.5f && held(*ball)) {
     const float power = engine().random().range(5000.0f, 12000.0f);
     kickHeldBall(*this, *keeperObject, t.forward() * power + Vec3(0.0f, 3000.0f, 0.0f),
                  "goal kick");
   }
-  if (playing(keeperObject, "saque_esquina")) return;
+  if (playing(keeperObject, clips::kCornerKick)) return;
   if (GoalKeeper_Script* kicker = goalkeeper(goalKeeper))
     kicker->state = GoalKeeper_State::GO_ORIGIN;
   state = InGameState::PLAYING;

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "players/clip_names.h"
 #include "players/player_script.h"
 #include "players/steering.h"
 
@@ -21,15 +22,6 @@ namespace game {
 using platform::Vec3;
 
 namespace {
-constexpr const char* kGuard = "portero_guardia_reposo";
-constexpr const char* kRun = "corriendo";
-constexpr const char* kLowSave = "portero_parada_frontal_rasa";
-constexpr const char* kLift = "portero_levanta_balon";
-constexpr const char* kThrow = "portero_saque_mano_alto";
-constexpr const char* kDiveLeftHigh = "portero_despeje_lateral_izquierdo_alto";
-constexpr const char* kDiveRightHigh = "portero_despeje_lateral_derecho_alto";
-constexpr const char* kDiveLeftLow = "portero_despeje_lateral_izquierdo_raso";
-constexpr const char* kDiveRightLow = "portero_despeje_lateral_derecho_raso";
 
 // A float as the shortest text that reads back as the same value.
 std::string shortest(float value) {
@@ -54,16 +46,16 @@ platform::Animation* GoalKeeper_Script::animation() const {
   return object().getComponent<platform::Animation>();
 }
 
-void GoalKeeper_Script::play(const char* clip) {
+void GoalKeeper_Script::play(std::string_view clip) {
   if (platform::Animation* clips = animation()) clips->play(clip);
 }
 
-bool GoalKeeper_Script::clipPlaying(const char* clip) const {
+bool GoalKeeper_Script::clipPlaying(std::string_view clip) const {
   const platform::Animation* clips = animation();
   return clips && clips->isPlaying(clip);
 }
 
-float GoalKeeper_Script::clipNormalizedTime(const char* clip) const {
+float GoalKeeper_Script::clipNormalizedTime(std::string_view clip) const {
   platform::Animation* clips = animation();
   const platform::ClipState* clipState = clips ? clips->state(clip) : nullptr;
   return clipState ? clipState->normalizedTime() : 0.0f;
@@ -82,7 +74,9 @@ void GoalKeeper_Script::onFirstFrame() {
     standingCentre_ = capsule->center();
   state = GoalKeeper_State::RESTING;
   if (platform::Animation* clips = animation()) {
-    for (const char* clip : {kRun, kDiveLeftHigh, kDiveRightHigh, kDiveLeftLow, kDiveRightLow}) {
+    for (std::string_view clip :
+         {clips::kRun, clips::kKeeperDiveLeftHigh, clips::kKeeperDiveRightHigh,
+          clips::kKeeperDiveLeftLow, clips::kKeeperDiveRightLow}) {
       if (clips->hasClip(clip)) clips->state(clip)->setSpeed(1.0f);
     }
   }
@@ -120,10 +114,10 @@ void GoalKeeper_Script::onFrame() {
     case GoalKeeper_State::UP_WITH_BALL: caseUpWithBall(); break;
     case GoalKeeper_State::PASS_HAND: casePassHand(); break;
     case GoalKeeper_State::SAQUE_PUERTA: break;
-    case GoalKeeper_State::JUMP_LEFT: caseDive(kDiveLeftHigh, -7.0f); break;
-    case GoalKeeper_State::JUMP_RIGHT: caseDive(kDiveRightHigh, 7.0f); break;
-    case GoalKeeper_State::JUMP_LEFT_RASO: caseDive(kDiveLeftLow, -4.0f); break;
-    case GoalKeeper_State::JUMP_RIGHT_RASO: caseDive(kDiveRightLow, 4.0f); break;
+    case GoalKeeper_State::JUMP_LEFT: caseDive(clips::kKeeperDiveLeftHigh, -7.0f); break;
+    case GoalKeeper_State::JUMP_RIGHT: caseDive(clips::kKeeperDiveRightHigh, 7.0f); break;
+    case GoalKeeper_State::JUMP_LEFT_RASO: caseDive(clips::kKeeperDiveLeftLow, -4.0f); break;
+    case GoalKeeper_State::JUMP_RIGHT_RASO: caseDive(clips::kKeeperDiveRightLow, 4.0f); break;
   }
   hadBall_ = hadBall_ || holdsBall();
 }
@@ -137,7 +131,7 @@ void GoalKeeper_Script::steerTowards(Vec3 point) {
 void GoalKeeper_Script::run() {
   // A weak keeper's legs go as slowly as he does, not a sprint on the spot.
   if (platform::Animation* clips = animation()) {
-    if (platform::ClipState* legs = clips->state(kRun))
+    if (platform::ClipState* legs = clips->state(clips::kRun))
       legs->setSpeed(std::clamp(skill, 0.4f, 1.5f));
   }
   transform().setPosition(transform().position() +
@@ -159,7 +153,7 @@ void GoalKeeper_Script::holdBallInHand() {
 
 void GoalKeeper_Script::caseResting() {
   setDiveBody(false);
-  if (!clipPlaying(kGuard)) play(kGuard);
+  if (!clipPlaying(clips::kKeeperGuard)) play(clips::kKeeperGuard);
   const Vec3 ball = sphere->transform().position();
   transform().lookAt({ball.x, transform().position().y, ball.z});
   if (platform::distance(transform().position(), ball) < 10.0f && !teamMateHasIt())
@@ -174,7 +168,7 @@ bool GoalKeeper_Script::teamMateHasIt() const {
 }
 
 void GoalKeeper_Script::caseGoOrigin() {
-  play(kRun);
+  play(clips::kRun);
   const Vec3 local = transform().inverseTransformPoint(initial_Position);
   steerTowards(initial_Position);
   run();
@@ -186,7 +180,7 @@ void GoalKeeper_Script::caseStoleBall() {
     state = GoalKeeper_State::GO_ORIGIN;
     return;
   }
-  play(kRun);
+  play(clips::kRun);
   steerTowards(sphere->transform().position());
   run();
   reachForTheBall();
@@ -208,13 +202,13 @@ void GoalKeeper_Script::keepHeldBallInPlay() {
 void GoalKeeper_Script::caseGetBallDown() {
   holdBallInHand();
   keepHeldBallInPlay();
-  if (clipPlaying(kLowSave)) return;
-  play(kLift);
+  if (clipPlaying(clips::kKeeperLowSave)) return;
+  play(clips::kKeeperLift);
   state = GoalKeeper_State::UP_WITH_BALL;
 }
 
 void GoalKeeper_Script::caseUpWithBall() {
-  if (clipPlaying(kLift)) {
+  if (clipPlaying(clips::kKeeperLift)) {
     holdBallInHand();
     keepHeldBallInPlay();
     if (centro_campo) transform().lookAt(centro_campo->transform().position());
@@ -227,7 +221,7 @@ void GoalKeeper_Script::caseUpWithBall() {
   if (timeToSacar < 0.0f) {
     timeToSacar = engine().random().range(2.0f, 5.0f);
     throwTo_ = freeTeamMate();
-    play(kThrow);
+    play(clips::kKeeperThrow);
     state = GoalKeeper_State::PASS_HAND;
   }
 }
@@ -272,7 +266,7 @@ Vec3 GoalKeeper_Script::throwAt(Vec3 target) const {
 }
 
 void GoalKeeper_Script::casePassHand() {
-  const float thrown = clipNormalizedTime(kThrow);
+  const float thrown = clipNormalizedTime(clips::kKeeperThrow);
   platform::RigidBody* body = sphere->body();
   const bool held = body && body->isKinematic();
   const platform::SceneObject* mate = throwTo_.get();
@@ -292,7 +286,7 @@ void GoalKeeper_Script::casePassHand() {
     body->addForce(mate ? throwAt(mate->transform().position())
                         : transform().forward() * 5000.0f + Vec3(0.0f, 1300.0f, 0.0f));
   }
-  if (!clipPlaying(kThrow)) state = GoalKeeper_State::GO_ORIGIN;
+  if (!clipPlaying(clips::kKeeperThrow)) state = GoalKeeper_State::GO_ORIGIN;
 }
 
 // Lying along the dive at the height the ball comes, so that the body he dives with can
@@ -306,7 +300,7 @@ void GoalKeeper_Script::setDiveBody(bool diving) {
   if (capsule->center() != centre) capsule->setCenter(centre);
 }
 
-void GoalKeeper_Script::caseDive(const char* clip, float sideways) {
+void GoalKeeper_Script::caseDive(std::string_view clip, float sideways) {
   if (!clipPlaying(clip)) {
     state = GoalKeeper_State::STOLE_BALL;
     setDiveBody(false);
@@ -338,7 +332,7 @@ void GoalKeeper_Script::onContactStay(const platform::Contact& contact) {
 void GoalKeeper_Script::catchIt() {
   sphere->owner.reset();
   if (platform::RigidBody* body = sphere->body()) body->setKinematic(true);
-  play(kLowSave);
+  play(clips::kKeeperLowSave);
   state = GoalKeeper_State::GET_BALL_DOWN;
   hadBall_ = true;
 }
@@ -403,11 +397,11 @@ void GoalKeeper_Script::dive(bool left, bool low) {
   parried_ = false;
   if (left) {
     state = low ? GoalKeeper_State::JUMP_LEFT_RASO : GoalKeeper_State::JUMP_LEFT;
-    play(low ? kDiveLeftLow : kDiveLeftHigh);
+    play(low ? clips::kKeeperDiveLeftLow : clips::kKeeperDiveLeftHigh);
     engine().log().debug("Left");
   } else {
     state = low ? GoalKeeper_State::JUMP_RIGHT_RASO : GoalKeeper_State::JUMP_RIGHT;
-    play(low ? kDiveRightLow : kDiveRightHigh);
+    play(low ? clips::kKeeperDiveRightLow : clips::kKeeperDiveRightHigh);
     engine().log().debug("Right");
   }
 }

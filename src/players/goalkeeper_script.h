@@ -3,6 +3,8 @@
 // the dive volumes in front of its goal.
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "platform/component.h"
@@ -73,7 +75,7 @@ class GoalKeeper_Script : public platform::Component {
   void caseGetBallDown();
   void caseUpWithBall();
   void casePassHand();
-  void caseDive(const char* clip, float sideways);
+  void caseDive(std::string_view clip, float sideways);
   void setDiveBody(bool diving);
   void parry(Sphere& ball);
   bool winsOffTheFeet(const Player_Script& dribbler) const;
@@ -86,9 +88,9 @@ class GoalKeeper_Script : public platform::Component {
   platform::SceneObject* freeTeamMate() const;
   // The push that lands the throw short of `target`, which he faces.
   platform::Vec3 throwAt(platform::Vec3 target) const;
-  void play(const char* clip);
-  bool clipPlaying(const char* clip) const;
-  float clipNormalizedTime(const char* clip) const;
+  void play(std::string_view clip);
+  bool clipPlaying(std::string_view clip) const;
+  float clipNormalizedTime(std::string_view clip) const;
   platform::Animation* animation() const;
 
   bool hadBall_ = false;     // from his catch until he lets go of the ball

@@ -4,6 +4,7 @@
 
 #include "ball/sphere.h"
 #include "platform/engine.h"
+#include "players/clip_names.h"
 #include "players/player_script.h"
 #include "players/steering.h"
 
@@ -12,7 +13,7 @@ namespace game {
 using platform::Vec3;
 
 void Player_Script::caseGoOrigin() {
-  play("corriendo");
+  play(clips::kRun);
   const Vec3 local = transform().inverseTransformPoint(initialPosition);
   steerTowards(initialPosition, 10.0f, true);
   runStep(3.0f);
@@ -30,7 +31,7 @@ void Player_Script::caseMoveAutomatic() {
   const float fromSpot = platform::distance(here, initialPosition);
   const float fromBall = platform::distance(here, ball);
   auto run = [&] {
-    play("corriendo");
+    play(clips::kRun);
     runStep(5.5f);
   };
 
@@ -40,14 +41,14 @@ void Player_Script::caseMoveAutomatic() {
     return;
   }
   if (fromBall < 2.0f) {
-    play("retroceder_bucle");
+    play(clips::kBackOff);
     state = Player_State::ONE_STEP_BACK;
     return;
   }
   // Exactly 5 units away counts as close: the footballer settles and faces the ball.
   if (fromBall <= 5.0f) {
     faceBall();
-    play("reposo");
+    play(clips::kIdle);
     timeToRemove = 0.0f;
     startJogWhenRooted();
     return;
@@ -77,7 +78,7 @@ void Player_Script::caseMoveAutomatic() {
 
   if (platform::length(local) < 1.5f) {
     faceBall();
-    play("reposo");
+    play(clips::kIdle);
     timeToRemove = 0.0f;
   } else if (timeToRemove > 1.0f) {
     run();
@@ -114,13 +115,13 @@ bool Player_Script::jogging() {
     return false;
   }
   transform().lookAt({jogTo_.x, here.y, jogTo_.z});
-  play("corriendo");
+  play(clips::kRun);
   runStep(3.0f);
   return true;
 }
 
 void Player_Script::caseOneStepBack() {
-  if (!clipPlaying("retroceder_bucle")) state = Player_State::MOVE_AUTOMATIC;
+  if (!clipPlaying(clips::kBackOff)) state = Player_State::MOVE_AUTOMATIC;
   transform().setPosition(transform().position() -
                           transform().forward() * 4.0f * engine().time().frameTime());
 }
@@ -131,14 +132,14 @@ void Player_Script::caseStoleBall() {
   if (const Player_Script* carrier = sphere ? footballer(sphere->owner) : nullptr)
     target += Vec3(carrier->velocity().x, 0.0f, carrier->velocity().z) * chaseLead;
   steerTowards(target, 20.0f, false);
-  play("corriendo");
+  play(clips::kRun);
   runStep(4.5f);
 }
 
 void Player_Script::Case_Oponent_Attack() {
   const float dt = engine().time().frameTime();
   actualVelocityPlayer = transform().forward() * 5.0f * dt;
-  play("correr_balon");
+  play(clips::kRunWithBall);
   const Vec3 goal = goalPosition ? goalPosition->transform().position() : transform().position();
   steerTowards(goal, 10.0f, false);
   runStep(4.0f);
@@ -148,7 +149,7 @@ void Player_Script::Case_Oponent_Attack() {
   if ((timeToPass < 0.0f || pressed) && hasPassOn()) {
     timeToPass = engine().random().range(1.0f, 5.0f);
     state = Player_State::PASSING;
-    play("pase");
+    play(clips::kPass);
     timeToBeSelectable = 1.0f * Reaction;
     temporallyUnselectable = true;
   }
@@ -161,7 +162,7 @@ void Player_Script::Case_Oponent_Attack() {
   if (fromGoal < ShotRange && transform().inverseTransformPoint(goal).z > 0.0f &&
       (fromGoal < ShotRange * kAnyway || laneClear(goal, kBlockedWithin))) {
     state = Player_State::SHOOTING;
-    play("tiro");
+    play(clips::kShot);
     timeToBeSelectable = 1.0f * Reaction;
     temporallyUnselectable = true;
   }
@@ -183,7 +184,7 @@ bool Player_Script::NoOneInFront(const std::vector<platform::ObjectRef>& team_pl
 void Player_Script::casePickBall() {
   transform().setPosition(transform().position() +
                           transform().forward() * 5.0f * engine().time().frameTime());
-  if (clipPlaying("entrada")) return;
+  if (clipPlaying(clips::kTackle)) return;
   state =
       object().hasTag(kAwayTeamTag) ? Player_State::OPONENT_ATTACK : Player_State::MOVE_AUTOMATIC;
 }

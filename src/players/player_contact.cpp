@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "players/clip_names.h"
 #include "players/player_script.h"
 
 namespace game {
@@ -84,7 +85,7 @@ void Player_Script::tackle(Player_Script& owner) {
       statistics->recordTackle(*this, owner, won);
   }
   if (!won) {
-    play("retroceder_bucle");
+    play(clips::kBackOff);
     state = Player_State::ONE_STEP_BACK;
     timeToBeSelectable = 0.5f * Reaction;
     temporallyUnselectable = true;
@@ -95,7 +96,7 @@ void Player_Script::tackle(Player_Script& owner) {
   owner.temporallyUnselectable = true;
   sphere->owner = &object();
   state = Player_State::PICK_BALL;
-  play("entrada");
+  play(clips::kTackle);
 }
 
 void Player_Script::onLateFrame() {

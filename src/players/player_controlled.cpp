@@ -7,6 +7,7 @@
 #include "match/match_statistics.h"
 #include "platform/engine.h"
 #include "platform/physics/rigid_body.h"
+#include "players/clip_names.h"
 #include "players/player_script.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void Player_Script::Case_Controlling() {
   if (meetingThePass()) {
     // Arrived at his feet: what the user pressed on its way is carried out below.
   } else if (ball.fHorizontal == 0.0f && ball.fVertical == 0.0f) {
-    play("reposo");
+    play(clips::kIdle);
   } else {
     oldVelocityPlayer = actualVelocityPlayer;
     // The referee sits on the main camera, so its axes make the input camera-relative.
@@ -34,13 +35,13 @@ void Player_Script::Case_Controlling() {
     transform().lookAt({target.x, here.y, target.z});
 
     const bool withBall = ownsBall();
-    const char* start = withBall ? "arranque_balon" : "arranque";
+    const std::string_view start = withBall ? clips::kStartWithBall : clips::kStart;
     float k = 5.0f;
-    if (clipPlaying("reposo")) {
+    if (clipPlaying(clips::kIdle)) {
       play(start);
       k = 1.0f;
     }
-    if (!clipPlaying(start)) play(withBall ? "correr_balon" : "corriendo");
+    if (!clipPlaying(start)) play(withBall ? clips::kRunWithBall : clips::kRun);
 
     actualVelocityPlayer = transform().forward() * k * dt * staminaFactor() * Speed;
     transform().setPosition(here + actualVelocityPlayer);
@@ -50,7 +51,7 @@ void Player_Script::Case_Controlling() {
     // His first touch may face him anywhere: only a turn on the run loses the ball.
     constexpr float kFirstTouch = 0.3f;
     if (turn < 0.0f && ownsBall() && possessedFor_ >= kFirstTouch) {
-      play("cambio_sentido");
+      play(clips::kTurn);
       state = Player_State::CHANGE_DIRECTION;
       transform().setForward(-transform().forward());
       ball.owner.reset();
@@ -60,14 +61,14 @@ void Player_Script::Case_Controlling() {
     }
   }
   if (passWanted(ball) && ownsBall()) {
-    play("pase");
+    play(clips::kPass);
     timeToBeSelectable = 2.0f;
     state = Player_State::PASSING;
     ball.pressiPhonePassButton = false;
     ball.takePassPress();
   }
   if (shotWanted(ball) && ownsBall()) {
-    play("tiro");
+    play(clips::kShot);
     timeToBeSelectable = 2.0f;
     state = Player_State::SHOOTING;
     ball.pressiPhoneShootButton = false;
@@ -165,11 +166,11 @@ bool Player_Script::meetingThePass() {
   if (flatGap(meet) < 0.4f) meet = at;
   if (flatGap(meet) < 0.4f) {
     faceBall();
-    play("reposo");
+    play(clips::kIdle);
     return true;
   }
   transform().lookAt({meet.x, here.y, meet.z});
-  play("corriendo");
+  play(clips::kRun);
   runStep(5.0f);
   return true;
 }
@@ -200,8 +201,8 @@ bool Player_Script::closedDown(float range) const {
 }
 
 void Player_Script::releasePass() {
-  if (!clipPlaying("pase")) state = Player_State::MOVE_AUTOMATIC;
-  if (clipNormalizedTime("pase") <= 0.3f || !ownsBall()) return;
+  if (!clipPlaying(clips::kPass)) state = Player_State::MOVE_AUTOMATIC;
+  if (clipNormalizedTime(clips::kPass) <= 0.3f || !ownsBall()) return;
   Sphere& ball = *sphere;
   ball.owner.reset();
   if (InGameState_Script* ref = inGame.get()) ref->touchedBy(object());
@@ -237,8 +238,8 @@ void Player_Script::releasePass() {
 }
 
 void Player_Script::releaseShot() {
-  if (!clipPlaying("tiro")) state = Player_State::MOVE_AUTOMATIC;
-  if (clipNormalizedTime("tiro") <= 0.2f || !ownsBall()) return;
+  if (!clipPlaying(clips::kShot)) state = Player_State::MOVE_AUTOMATIC;
+  if (clipNormalizedTime(clips::kShot) <= 0.2f || !ownsBall()) return;
   Sphere& ball = *sphere;
   state = Player_State::MOVE_AUTOMATIC;
   ball.owner.reset();
@@ -276,10 +277,10 @@ Vec3 Player_Script::assistedAim() const {
 }
 
 void Player_Script::caseChangeDirection() {
-  if (clipPlaying("cambio_sentido")) return;
+  if (clipPlaying(clips::kTurn)) return;
   setCapsuleEnabled(true);
   transform().setForward(-transform().forward());
-  play("reposo");
+  play(clips::kIdle);
   state = Player_State::CONTROLLING;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
+#include "players/clip_names.h"
 #include "players/steering.h"
 
 namespace game {
@@ -15,13 +16,13 @@ using platform::Vec3;
 
 namespace {
 struct ClipSpeed {
-  const char* clip;
+  std::string_view clip;
   float speed;
 };
 constexpr ClipSpeed kClipSpeeds[] = {
-    {"reposo", 1.0f},         {"arranque", 1.0f},         {"arranque_balon", 1.0f},
-    {"corriendo", 1.2f},      {"correr_balon", 1.0f},     {"pase", 1.8f},
-    {"cambio_sentido", 1.3f}, {"retroceder_bucle", 1.5f}, {"entrada", 1.2f},
+    {clips::kIdle, 1.0f}, {clips::kStart, 1.0f},       {clips::kStartWithBall, 1.0f},
+    {clips::kRun, 1.2f},  {clips::kRunWithBall, 1.0f}, {clips::kPass, 1.8f},
+    {clips::kTurn, 1.3f}, {clips::kBackOff, 1.5f},     {clips::kTackle, 1.2f},
 };
 }  // namespace
 
@@ -75,7 +76,7 @@ void Player_Script::onFirstFrame() {
     for (const ClipSpeed& setting : kClipSpeeds) {
       if (clips->hasClip(setting.clip)) clips->state(setting.clip)->setSpeed(setting.speed);
     }
-    clips->play("reposo");
+    clips->play(clips::kIdle);
   }
   if (headTransform)
     initialRotation = transform().rotation() * headTransform->transform().rotation();
@@ -113,7 +114,7 @@ void Player_Script::runStateHandler() {
   switch (state) {
     case Player_State::RESTING:
       faceBall();
-      play("reposo");
+      play(clips::kIdle);
       break;
     case Player_State::GO_ORIGIN: caseGoOrigin(); break;
     case Player_State::CONTROLLING:
@@ -158,16 +159,16 @@ Vec3 Player_Script::ballPosition() const {
   return ball ? ball->transform().position() : transform().position();
 }
 
-void Player_Script::play(const char* clip) {
+void Player_Script::play(std::string_view clip) {
   if (platform::Animation* clips = animation()) clips->play(clip);
 }
 
-bool Player_Script::clipPlaying(const char* clip) const {
+bool Player_Script::clipPlaying(std::string_view clip) const {
   const platform::Animation* clips = animation();
   return clips && clips->isPlaying(clip);
 }
 
-float Player_Script::clipNormalizedTime(const char* clip) const {
+float Player_Script::clipNormalizedTime(std::string_view clip) const {
   platform::Animation* clips = animation();
   const platform::ClipState* clipState = clips ? clips->state(clip) : nullptr;
   return clipState ? clipState->normalizedTime() : 0.0f;

@@ -3,6 +3,8 @@
 // possession on contact, head tracking, and the shot-power and stamina bars.
 #pragma once
 
+#include <string_view>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,9 +126,9 @@ class Player_Script : public platform::Component {
   void steerTowards(platform::Vec3 point, float gain, bool behindRule);
   void runStep(float baseSpeed);
   void faceBall();
-  void play(const char* clip);
-  bool clipPlaying(const char* clip) const;
-  float clipNormalizedTime(const char* clip) const;
+  void play(std::string_view clip);
+  bool clipPlaying(std::string_view clip) const;
+  float clipNormalizedTime(std::string_view clip) const;
   platform::Vec3 ballPosition() const;
   void setCapsuleEnabled(bool enabled);
 

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "content/game_data.h"
+#include "players/clip_names.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -120,6 +122,42 @@ TEST_F(DataFilesTest, ADataFileThatIsAPipeIsRefusedInsteadOfWaitedOn) {
   EXPECT_FALSE(content::loadGameData(engine().resources(), engine().log()));
   EXPECT_TRUE(said("\"shell/shell.json\" at " + (assets / "shell/shell.json").string() +
                    " is not a regular file; refused"));
+}
+
+// Every clip that play asks for by name is one the animation data has: a name misspelt on
+// either side would leave a footballer standing still where he should run or dive.
+TEST_F(DataFilesTest, EveryClipPlayNamesIsInTheAnimationData) {
+  const std::optional<content::GameData> data =
+      content::loadGameData(engine().resources(), engine().log());
+  ASSERT_TRUE(data.has_value());
+  std::set<std::string, std::less<>> names;
+  for (const auto* list : {&data->footballerClips, &data->keeperClips}) {
+    for (const auto& clip : *list)
+      names.insert(clip->name);
+  }
+  namespace clips = game::clips;
+  for (std::string_view clip : {clips::kIdle,
+                                clips::kStart,
+                                clips::kStartWithBall,
+                                clips::kRun,
+                                clips::kRunWithBall,
+                                clips::kPass,
+                                clips::kShot,
+                                clips::kTurn,
+                                clips::kBackOff,
+                                clips::kTackle,
+                                clips::kThrowIn,
+                                clips::kCornerKick,
+                                clips::kStepBack,
+                                clips::kKeeperGuard,
+                                clips::kKeeperLowSave,
+                                clips::kKeeperLift,
+                                clips::kKeeperThrow,
+                                clips::kKeeperDiveLeftHigh,
+                                clips::kKeeperDiveRightHigh,
+                                clips::kKeeperDiveLeftLow,
+                                clips::kKeeperDiveRightLow})
+    EXPECT_TRUE(names.contains(clip)) << clip;
 }
 
 }  // namespace
