@@ -108,7 +108,11 @@ TEST_F(RecordingTest, ARecordedRunReplaysHeadlessToTheSameStateReport) {
                                       "--script",      file("drive.txt", kDrive),
                                       "--record",      file("run.txt"),
                                       "--state-out",   file("first.json")};
-    if (!window) first.insert(first.begin(), "--headless");
+    // The window steps fixed frames as fast as it can draw them, not at the wall clock's pace.
+    const std::vector<std::string> pace = window
+                                              ? std::vector<std::string>{"--frame-time", "0.0167"}
+                                              : std::vector<std::string>{"--headless"};
+    first.insert(first.begin(), pace.begin(), pace.end());
     first.insert(first.end(), where.begin(), where.end());
     const auto recorded = game(first, window);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
