@@ -264,19 +264,44 @@ TEST_F(SettingsStoreTest, WhatIsNotAStoreFileIsNeverMovedAside) {
   EXPECT_TRUE(fs::is_directory(file()));
 }
 
+// Root may write any file: there the checks run in a child that has become nobody, for
+// whom the protection holds as it does for a player.
+void becomeNobody() {
+  constexpr gid_t kNobody = 65534;
+  if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(3);
+}
+
 TEST_F(SettingsStoreTest, AWriteProtectedFileIsReadAndKeptWhereItIs) {
-  if (::geteuid() == 0) GTEST_SKIP() << "write protection does not hold for root";
   open()->setInt("LEVEL", 5);
   std::ofstream(dir / "nested" / "empty.sqlite");
+  const bool root = ::geteuid() == 0;
+  const fs::perms readOnly =
+      root ? fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read
+           : fs::perms::owner_read;
   for (const fs::path& protectedFile : {file(), dir / "nested" / "empty.sqlite"}) {
-    fs::permissions(protectedFile, fs::perms::owner_read);
-    capture.clear();
-    auto store = platform::openSettingsFile(protectedFile, log);
-    store->setInt("TOTAL_SCORE", 10);
-    EXPECT_EQ(store->getInt("TOTAL_SCORE"), 10);
-    ASSERT_EQ(capture.lines().size(), 1u) << protectedFile;
-    EXPECT_NE(capture.lines()[0].text.find("is read-only; changes are kept for this run only"),
-              std::string::npos);
+    fs::permissions(protectedFile, readOnly);
+    auto check = [&] {
+      capture.clear();
+      auto store = platform::openSettingsFile(protectedFile, log);
+      store->setInt("TOTAL_SCORE", 10);
+      EXPECT_EQ(store->getInt("TOTAL_SCORE"), 10);
+      ASSERT_EQ(capture.lines().size(), 1u) << protectedFile;
+      EXPECT_NE(capture.lines()[0].text.find("is read-only; changes are kept for this run only"),
+                std::string::npos)
+          << capture.lines()[0].text;
+    };
+    if (!root) {
+      check();
+      continue;
+    }
+    EXPECT_EXIT(
+        {
+          becomeNobody();
+          check();
+          std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << protectedFile;
   }
   EXPECT_EQ(open()->getInt("LEVEL"), 5);
   EXPECT_EQ(filesInStoreFolder().size(), 2u);
