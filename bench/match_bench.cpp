@@ -18,6 +18,7 @@
 #include "app/session.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
+#include "platform/time.h"
 
 namespace {
 

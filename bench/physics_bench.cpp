@@ -7,7 +7,9 @@
 
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/world.h"
 
 namespace {
 

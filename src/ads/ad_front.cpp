@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ads/mobile_ads.h"
+#include "platform/ads/video_ads.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include "common/game_host.h"
 #include "platform/engine.h"
+#include "platform/globals.h"
+#include "platform/time.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #include "ads/video_ad.h"
 
+#include "platform/ads/video_ads.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/ui/graphic.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "app/signals.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
+#include "platform/scenes.h"
 
 namespace app {
 

@@ -16,6 +16,11 @@
 #include "automation/reports.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/scenes.h"
+#include "platform/settings_store.h"
 #include "platform/version.h"
 
 namespace {

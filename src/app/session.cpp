@@ -9,6 +9,10 @@
 
 #include "automation/reports.h"
 #include "platform/engine.h"
+#include "platform/events.h"
+#include "platform/random.h"
+#include "platform/scenes.h"
+#include "platform/time.h"
 #include "shell/ui_manager.h"
 
 namespace app {

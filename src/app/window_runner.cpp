@@ -21,6 +21,9 @@
 #include "front/gl.h"
 #include "front/presenter.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scenes.h"
+#include "platform/time.h"
 
 namespace app {
 

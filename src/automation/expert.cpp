@@ -11,7 +11,11 @@
 #include "match/in_game_state_script.h"
 #include "match/pitch_geometry.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/transform.h"
 #include "players/player_script.h"
 #include "shell/ui_manager.h"
 

@@ -7,6 +7,7 @@
 #include "automation/ground.h"
 #include "automation/hands.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/key_axes.h"
 #include "platform/random.h"
 

@@ -1,4 +1,7 @@
 #include "automation/recorder.h"
+#include "platform/input.h"
+#include "platform/settings_store.h"
+#include "platform/time.h"
 
 #include <cmath>
 #include <cstdio>

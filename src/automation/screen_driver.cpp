@@ -6,7 +6,11 @@
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
 #include "match/pitch_geometry.h"
+#include "platform/ads/advert_display.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/time.h"
+#include "platform/world.h"
 #include "shell/ui_manager.h"
 
 namespace automation {

@@ -2,11 +2,15 @@
 
 #include <map>
 
+#include "platform/ads/advert_display.h"
 #include "platform/engine.h"
+#include "platform/gui/immediate_gui.h"
 #include "platform/gui/screen_texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_ui.h"
 #include "platform/ui/selectable.h"
+#include "platform/world.h"
 
 namespace automation {
 

@@ -3,8 +3,11 @@
 #include "automation/screen_elements.h"
 #include "ball/sphere.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/key_axes.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/time.h"
+#include "platform/world.h"
 
 namespace automation {
 

@@ -1,6 +1,9 @@
 #include "automation/shell_watch.h"
 
+#include "platform/ads/advert_display.h"
 #include "platform/engine.h"
+#include "platform/events.h"
+#include "platform/scenes.h"
 #include "shell/game_manager.h"
 #include "shell/ui_manager.h"
 

@@ -5,12 +5,15 @@
 
 #include "automation/ground.h"
 #include "match/pitch_geometry.h"
+#include "platform/ads/advert_display.h"
 #include "platform/engine.h"
 #include "platform/gui/screen_texture.h"
 #include "platform/render/camera.h"
+#include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_ui.h"
+#include "platform/world.h"
 #include "players/footballer_types.h"
 
 namespace automation {

@@ -5,6 +5,7 @@
 
 #include "automation/hands.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/random.h"
 
 namespace automation {

@@ -4,6 +4,8 @@
 #include "match/in_game_state_script.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include "ball/joystick_script.h"
 #include "platform/engine.h"
 #include "platform/gui/screen_texture.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 
 namespace game {
 

@@ -4,7 +4,12 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/globals.h"
 #include "platform/gui/screen_texture.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "platform/world.h"
 
 namespace game {
 

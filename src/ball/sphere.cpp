@@ -3,7 +3,10 @@
 #include "ball/joystick_script.h"
 #include "match/in_game_state_script.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/time.h"
+#include "platform/world.h"
 #include "players/player_script.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #include "common/game_host.h"
 
+#include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/globals.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 // own objects.
 #pragma once
 
+#include "platform/log.h"
 #include "platform/persistent_singleton.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/primitives.h"
+#include "platform/world.h"
 
 namespace content {
 

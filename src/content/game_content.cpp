@@ -6,6 +6,10 @@
 #include "content/game_data.h"
 #include "content/game_scene.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/scenes.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
 #include "shell/quick_start.h"
 

@@ -18,6 +18,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/world.h"
 #include "shell/camera_view_choice.h"
 #include "shell/set_piece_signs.h"
 #include "shell/shoot_hint.h"

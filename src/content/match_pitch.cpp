@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/primitives.h"
+#include "platform/world.h"
 #include "players/goalkeeper_script.h"
 
 namespace content {

@@ -13,6 +13,7 @@
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/render/camera.h"
+#include "platform/scene_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "shell/kick_off_prompt.h"

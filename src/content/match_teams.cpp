@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/world.h"
 #include "players/body_spacing.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"

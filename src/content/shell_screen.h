@@ -4,6 +4,7 @@
 #include "content/shell_parts.h"
 #include "content/ui_parts.h"
 #include "platform/engine.h"
+#include "platform/scene_object.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/ui_manager.h"
 

@@ -1,6 +1,7 @@
 #include "effects/auto_type.h"
 
 #include "platform/engine.h"
+#include "platform/scene_object.h"
 #include "platform/ui/graphic.h"
 
 namespace game {

@@ -5,6 +5,9 @@
 
 #include "effects/helpers.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/scene_object.h"
 #include "platform/ui/graphic.h"
 #include "widgets/actor.h"
 

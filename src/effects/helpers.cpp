@@ -1,6 +1,8 @@
 #include "effects/helpers.h"
 
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/world.h"
 #include "shell/game_manager.h"
 #include "shell/ui_manager.h"
 

@@ -1,7 +1,10 @@
 #include "effects/mouse_look.h"
 
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #include "effects/selection_vehicle.h"
 
 #include "platform/engine.h"
+#include "platform/time.h"
+#include "platform/transform.h"
 
 namespace game {
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/gui/immediate_gui.h"
 #include "platform/render/mesh.h"
+#include "platform/scene_object.h"
 
 namespace game {
 

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/math.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/transform.h"
 
 namespace game {
 

@@ -7,7 +7,10 @@
 #include <cstdlib>
 
 #include "front/gl.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
 
 namespace front {
 

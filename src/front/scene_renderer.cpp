@@ -8,6 +8,7 @@
 #include "front/gl_program.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/world.h"
 
 namespace front {
 

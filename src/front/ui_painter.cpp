@@ -4,8 +4,12 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/ads/advert_display.h"
 #include "platform/engine.h"
+#include "platform/gui/immediate_gui.h"
 #include "platform/gui/screen_texture.h"
+#include "platform/ui/screen_ui.h"
+#include "platform/world.h"
 
 namespace front {
 

@@ -2,8 +2,10 @@
 
 #include "ball/sphere.h"
 #include "platform/engine.h"
+#include "platform/events.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/world.h"
 #include "players/footballer_types.h"
 
 namespace game {

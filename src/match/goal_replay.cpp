@@ -8,6 +8,9 @@
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/time.h"
+#include "platform/world.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 

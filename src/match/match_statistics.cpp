@@ -7,7 +7,10 @@
 #include "match/match_on.h"
 #include "match/restart_rules.h"
 #include "platform/engine.h"
+#include "platform/events.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/time.h"
+#include "platform/world.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 

@@ -2,6 +2,8 @@
 
 #include "platform/engine.h"
 #include "platform/scene_object.h"
+#include "platform/scheduler.h"
+#include "platform/world.h"
 
 namespace platform {
 

@@ -8,28 +8,31 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ads/advert_display.h"
-#include "platform/ads/mobile_ads.h"
-#include "platform/ads/video_ads.h"
-#include "platform/animation/animation.h"
-#include "platform/audio/audio.h"
-#include "platform/events.h"
-#include "platform/globals.h"
-#include "platform/gui/immediate_gui.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/physics/physics.h"
-#include "platform/random.h"
-#include "platform/resources.h"
-#include "platform/scenes.h"
-#include "platform/scheduler.h"
-#include "platform/settings_store.h"
-#include "platform/time.h"
-#include "platform/tween/tweens.h"
-#include "platform/ui/screen_ui.h"
-#include "platform/world.h"
-
 namespace platform {
+
+// The services, each in its own header: a file includes those it calls.
+class AdvertDisplay;
+class Animations;
+class Audio;
+class EventLog;
+class Globals;
+class ImmediateGui;
+class Input;
+class Log;
+class LogSink;
+class MobileAds;
+class Physics;
+class Random;
+class Resources;
+class Scenes;
+class Scheduler;
+class ScreenUi;
+class SettingsStore;
+class Time;
+class Tweens;
+class VideoAds;
+class World;
+enum class GuiPass;
 
 struct Screen {
   int width = 1280;
@@ -52,28 +55,28 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  Log& log() { return log_; }
-  Time& time() { return time_; }
-  Input& input() { return input_; }
-  Random& random() { return random_; }
-  Scheduler& scheduler() { return scheduler_; }
-  World& world() { return world_; }
-  Scenes& scenes() { return scenes_; }
+  Log& log() { return *log_; }
+  Time& time() { return *time_; }
+  Input& input() { return *input_; }
+  Random& random() { return *random_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  World& world() { return *world_; }
+  Scenes& scenes() { return *scenes_; }
   SettingsStore& store() { return *store_; }
-  Resources& resources() { return resources_; }
-  Globals& globals() { return globals_; }
-  Physics& physics() { return physics_; }
+  Resources& resources() { return *resources_; }
+  Globals& globals() { return *globals_; }
+  Physics& physics() { return *physics_; }
   Screen& screen() { return screen_; }
-  Animations& animations() { return animations_; }
-  Audio& audio() { return audio_; }
-  ScreenUi& screenUi() { return screenUi_; }
-  ImmediateGui& gui() { return gui_; }
-  AdvertDisplay& adverts() { return adverts_; }
-  MobileAds& mobileAds() { return mobileAds_; }
-  VideoAds& videoAds() { return videoAds_; }
-  Tweens& tweens() { return tweens_; }
-  EventLog& events() { return events_; }
-  GuiPass guiPass() const { return gui_.pass(); }
+  Animations& animations() { return *animations_; }
+  Audio& audio() { return *audio_; }
+  ScreenUi& screenUi() { return *screenUi_; }
+  ImmediateGui& gui() { return *gui_; }
+  AdvertDisplay& adverts() { return *adverts_; }
+  MobileAds& mobileAds() { return *mobileAds_; }
+  VideoAds& videoAds() { return *videoAds_; }
+  Tweens& tweens() { return *tweens_; }
+  EventLog& events() { return *events_; }
+  GuiPass guiPass() const;
 
   // Loads the first scene of the build, if there is one.
   void start();
@@ -91,27 +94,27 @@ class Engine {
  private:
   // Declaration order is destruction order reversed: the world goes first, while the
   // services its destruction hooks may use still exist.
-  Log log_;
-  EventLog events_;
-  Time time_;
-  Input input_;
-  Random random_;
-  Scheduler scheduler_;
-  Scenes scenes_;
+  std::unique_ptr<Log> log_;
+  std::unique_ptr<EventLog> events_;
+  std::unique_ptr<Time> time_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<Scenes> scenes_;
   std::unique_ptr<SettingsStore> store_;
-  Globals globals_;
+  std::unique_ptr<Globals> globals_;
   Screen screen_;
-  Resources resources_;
-  Physics physics_;
-  Animations animations_;
-  Audio audio_;
-  ScreenUi screenUi_;
-  ImmediateGui gui_;
-  AdvertDisplay adverts_;
-  MobileAds mobileAds_;
-  VideoAds videoAds_;
-  Tweens tweens_;
-  World world_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Animations> animations_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<ScreenUi> screenUi_;
+  std::unique_ptr<ImmediateGui> gui_;
+  std::unique_ptr<AdvertDisplay> adverts_;
+  std::unique_ptr<MobileAds> mobileAds_;
+  std::unique_ptr<VideoAds> videoAds_;
+  std::unique_ptr<Tweens> tweens_;
+  std::unique_ptr<World> world_;
   std::function<void()> draw_;
   bool watched_ = false;
 };

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/globals.h"
+#include "platform/world.h"
 
 namespace platform {
 

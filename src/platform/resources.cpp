@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/world.h"
 
 namespace platform {
 

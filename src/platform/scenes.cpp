@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/world.h"
 
 namespace platform {
 

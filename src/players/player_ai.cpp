@@ -4,6 +4,10 @@
 
 #include "ball/sphere.h"
 #include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/transform.h"
 #include "players/clip_names.h"
 #include "players/player_script.h"
 #include "players/steering.h"

@@ -7,6 +7,10 @@
 #include "match/match_statistics.h"
 #include "platform/engine.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/transform.h"
 #include "players/clip_names.h"
 #include "players/player_script.h"
 

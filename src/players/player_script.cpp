@@ -7,6 +7,8 @@
 #include "platform/animation/animation.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/time.h"
+#include "platform/world.h"
 #include "players/clip_names.h"
 #include "players/steering.h"
 

@@ -3,6 +3,7 @@
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
 #include "platform/engine.h"
+#include "platform/world.h"
 #include "players/footballer_types.h"
 #include "players/player_script.h"
 

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "ball/camera_script.h"
+#include "platform/ads/advert_display.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/settings_store.h"
 #include "shell/player_settings.h"
 #include "shell/screen_helpers.h"
 #include "shell/ui_manager.h"

@@ -7,6 +7,7 @@
 #include "common/game_status.h"
 #include "common/singleton.h"
 #include "platform/audio/audio.h"
+#include "platform/globals.h"
 #include "platform/ref.h"
 
 namespace game {

@@ -1,6 +1,9 @@
 #include "shell/init_preferences.h"
 
 #include "platform/engine.h"
+#include "platform/globals.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
 #include "shell/app_constants.h"
 
 namespace game {

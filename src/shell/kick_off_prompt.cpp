@@ -1,6 +1,8 @@
 #include "shell/kick_off_prompt.h"
 
 #include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
 
 namespace game {
 

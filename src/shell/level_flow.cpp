@@ -1,6 +1,7 @@
 #include "shell/level_flow.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"

@@ -2,6 +2,10 @@
 
 #include "ads/ad_front.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scenes.h"
+#include "platform/settings_store.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
 #include "shell/game_manager.h"

@@ -2,6 +2,9 @@
 
 #include "ads/ad_front.h"
 #include "platform/engine.h"
+#include "platform/globals.h"
+#include "platform/scenes.h"
+#include "platform/settings_store.h"
 #include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
 #include "shell/game_manager.h"

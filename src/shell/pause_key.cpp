@@ -1,6 +1,8 @@
 #include "shell/pause_key.h"
 
+#include "platform/ads/advert_display.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "shell/match_screens.h"
 #include "shell/ui_manager.h"
 

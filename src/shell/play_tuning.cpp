@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/globals.h"
 #include "shell/match_screens.h"
 
 namespace game {

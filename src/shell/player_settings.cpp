@@ -1,6 +1,8 @@
 #include "shell/player_settings.h"
 
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
+#include "platform/settings_store.h"
 #include "shell/game_manager.h"
 
 namespace game {

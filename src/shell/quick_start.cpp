@@ -1,7 +1,9 @@
 #include "shell/quick_start.h"
 
 #include "platform/engine.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
+#include "platform/world.h"
 #include "shell/level_screens.h"
 #include "shell/match_screens.h"
 #include "shell/settings_screens.h"

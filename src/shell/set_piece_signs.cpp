@@ -2,6 +2,8 @@
 
 #include "match/in_game_state_script.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "players/footballer_types.h"
 #include "shell/game_manager.h"

@@ -1,6 +1,8 @@
 #include "shell/settings_screens.h"
 
 #include "platform/engine.h"
+#include "platform/scenes.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "shell/game_manager.h"
 #include "shell/play_tuning.h"

@@ -5,7 +5,9 @@
 #include "ball/sphere.h"
 #include "match/in_game_state_script.h"
 #include "platform/engine.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
+#include "platform/world.h"
 #include "players/footballer_types.h"
 #include "shell/ui_manager.h"
 

@@ -8,6 +8,8 @@
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
+#include "platform/globals.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "shell/game_manager.h"
 #include "shell/ui_manager.h"

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scenes.h"
+#include "platform/time.h"
 #include "shell/game_manager.h"
 
 namespace game {

@@ -18,6 +18,8 @@
 #include "front/presenter.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scenes.h"
 #include "platform/settings_store.h"
 #include "platform/version.h"
 #include "web/persisting_store.h"

@@ -1,6 +1,10 @@
 #include "widgets/actor.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "widgets/widget_tween.h"

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/random.h"
 #include "platform/ui/graphic.h"
 #include "widgets/widget_manager.h"
 

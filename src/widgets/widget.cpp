@@ -1,7 +1,10 @@
 #include "widgets/widget.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
+#include "platform/world.h"
 
 namespace Orvix::Widget {
 

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/ui/screen_ui.h"
+#include "platform/world.h"
 
 namespace Orvix::Widget {
 

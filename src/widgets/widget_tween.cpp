@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/scene_object.h"
+#include "platform/tween/tweens.h"
 
 namespace Orvix::Widget {
 

@@ -4,6 +4,9 @@
 
 #include "ads/ad_front.h"
 #include "ads/video_ad.h"
+#include "platform/ads/advert_display.h"
+#include "platform/ads/mobile_ads.h"
+#include "platform/ads/video_ads.h"
 #include "platform/ui/graphic.h"
 #include "shell/game_manager.h"
 #include "support/engine_fixture.h"

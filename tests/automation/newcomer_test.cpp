@@ -10,6 +10,7 @@
 #include "content/game_fixture.h"
 #include "match/in_game_state_script.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/random.h"
 #include "platform/render/camera.h"
 #include "players/player_script.h"
 

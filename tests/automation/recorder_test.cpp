@@ -9,6 +9,8 @@
 #include "automation/recorder.h"
 #include "automation/script.h"
 #include "automation/script_runner.h"
+#include "platform/input.h"
+#include "platform/time.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "automation/reports.h"
+#include "platform/ads/advert_display.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -4,7 +4,9 @@
 
 #include "ball/joystick_base.h"
 #include "ball/joystick_script.h"
+#include "platform/globals.h"
 #include "platform/gui/screen_texture.h"
+#include "platform/log.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "content/game_data.h"
+#include "platform/log.h"
+#include "platform/resources.h"
 #include "players/clip_names.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"

@@ -6,6 +6,7 @@
 #include "content/content_config.h"
 #include "content/game_content.h"
 #include "effects/auto_type.h"
+#include "platform/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/screen_ui.h"

@@ -6,6 +6,7 @@
 
 #include "content/content_config.h"
 #include "content/game_content.h"
+#include "platform/ads/advert_display.h"
 #include "platform/ui/screen_ui.h"
 #include "shell/game_manager.h"
 #include "shell/timer.h"

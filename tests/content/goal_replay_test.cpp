@@ -7,6 +7,8 @@
 
 #include "content/real_pitch.h"
 #include "match/goal_replay.h"
+#include "platform/input.h"
+#include "platform/time.h"
 
 namespace {
 

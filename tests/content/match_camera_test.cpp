@@ -15,6 +15,8 @@
 #include "match/pitch_geometry.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/settings_store.h"
+#include "platform/time.h"
 #include "players/player_script.h"
 #include "shell/player_settings.h"
 

@@ -7,6 +7,8 @@
 
 #include "content/content_config.h"
 #include "content/game_data.h"
+#include "platform/log.h"
+#include "platform/resources.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 

@@ -7,8 +7,10 @@
 #include "content/game_fixture.h"
 #include "effects/selection_vehicle.h"
 #include "match/in_game_state_script.h"
+#include "platform/ads/advert_display.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "shell/menu_screens.h"
 

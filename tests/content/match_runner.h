@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/ref.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "content/game_fixture.h"
 #include "match/in_game_state_script.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/settings_store.h"
 #include "platform/ui/graphic.h"
 #include "players/player_script.h"
 #include "shell/player_settings.h"

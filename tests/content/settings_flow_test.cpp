@@ -5,6 +5,8 @@
 
 #include "content/game_fixture.h"
 #include "platform/audio/audio.h"
+#include "platform/scenes.h"
+#include "platform/settings_store.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_ui.h"

@@ -13,6 +13,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_ui.h"
 #include "players/player_script.h"
 #include "shell/shoot_hint.h"
 

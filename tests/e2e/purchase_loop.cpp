@@ -11,7 +11,11 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "platform/ads/advert_display.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "platform/ui/screen_ui.h"
 #include "shell/app_constants.h"
 
 namespace {

@@ -9,10 +9,13 @@
 #include "effects/sky_chooser.h"
 #include "effects/smooth_follow_camera.h"
 #include "platform/audio/audio.h"
+#include "platform/gui/immediate_gui.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh.h"
+#include "platform/scenes.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/world.h"
 #include "shell/shell_fixture.h"
 #include "support/engine_fixture.h"
 

@@ -3,6 +3,8 @@
 // and the d-pad, passes with A, shoots with X, pauses with Start and resumes with Start or
 // B, and is let go (with what it held) when pulled out; and which device the player uses
 // last.
+#include "platform/ads/advert_display.h"
+#include "platform/time.h"
 #include "sdl_game_fixture.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ads/advert_display.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_ui.h"

@@ -6,6 +6,7 @@
 
 #include "match/match_statistics.h"
 #include "platform/animation/animation.h"
+#include "platform/events.h"
 #include "shell/game_manager.h"
 #include "support/match_fixture.h"
 

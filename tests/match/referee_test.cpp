@@ -6,6 +6,7 @@
 
 #include "match/restart_rules.h"
 #include "platform/animation/animation.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "players/goalkeeper_script.h"
 #include "support/match_fixture.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/animation/animation.h"
+#include "platform/time.h"
 #include "support/engine_fixture.h"
 
 namespace {

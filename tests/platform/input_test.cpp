@@ -1,6 +1,7 @@
 // Keys, touches and axes as a feeder hands them to the frame.
 #include <gtest/gtest.h>
 
+#include "platform/input.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/ui/screen_ui.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/immediate_gui.h"
+#include "platform/time.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/segment_box.h"
+#include "platform/time.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -3,7 +3,10 @@
 
 #include <functional>
 
+#include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/resources.h"
+#include "platform/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/log.h"
+#include "platform/scenes.h"
+#include "platform/time.h"
+#include "platform/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

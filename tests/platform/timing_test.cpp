@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "platform/log.h"
+#include "platform/scheduler.h"
+#include "platform/time.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/scene_object.h"
+#include "platform/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"

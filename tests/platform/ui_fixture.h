@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
+#include "platform/gui/immediate_gui.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"

@@ -2,10 +2,12 @@
 // groups, and the immediate-mode GUI with its screen textures.
 #include <gtest/gtest.h>
 
+#include "platform/gui/immediate_gui.h"
 #include "platform/gui/screen_texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_ui.h"
 #include "platform/ui/selectable.h"
 #include "support/engine_fixture.h"
 #include "ui_fixture.h"

@@ -7,6 +7,7 @@
 
 #include "platform/animation/animation.h"
 #include "platform/component_hooks.h"
+#include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "support/match_fixture.h"
 

@@ -6,6 +6,8 @@
 #include "platform/audio/audio.h"
 #include "platform/component_hooks.h"
 #include "platform/physics/collider.h"
+#include "platform/settings_store.h"
+#include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
 #include "shell/level_flow.h"

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "platform/log.h"
+#include "platform/settings_store.h"
 #include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
 #include "shell/init_preferences.h"

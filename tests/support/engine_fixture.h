@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/world.h"
 
 namespace testing_support {
 

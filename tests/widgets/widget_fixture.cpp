@@ -1,7 +1,9 @@
 #include "widgets/widget_fixture.h"
 
+#include "platform/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/world.h"
 
 namespace testing_support {
 

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 
 namespace platform {
 

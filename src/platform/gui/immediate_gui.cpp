@@ -1,6 +1,7 @@
 #include "platform/gui/immediate_gui.h"
 
 #include "platform/engine.h"
+#include "platform/input.h"
 
 namespace platform {
 

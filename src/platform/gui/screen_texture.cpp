@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/transform.h"
+#include "platform/world.h"
 
 namespace platform {
 

@@ -8,6 +8,8 @@
 #include "platform/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 
 namespace platform {
 

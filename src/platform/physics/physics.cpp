@@ -12,6 +12,8 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/sphere_capsule.h"
 #include "platform/physics/trigger_overlap.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 
 namespace platform {
 

@@ -4,6 +4,8 @@
 
 #include "platform/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 
 namespace platform {
 

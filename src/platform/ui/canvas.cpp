@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {

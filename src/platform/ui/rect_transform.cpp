@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/screen_ui.h"
 
 namespace platform {
 

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ads/advert_display.h"
 #include "platform/engine.h"
+#include "platform/gui/immediate_gui.h"
+#include "platform/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/world.h"
 
 namespace platform {
 
