@@ -194,23 +194,46 @@ TEST(MindTest, HeTakesHisOwnSetPieceAfterAHumanMomentWithThePassButton) {
       platform::Random random{seed};
       Mind mind(random, 0.0f);
       Scene scene(at(-32, 0), 90);
-      scene.picture.prompt = prompt;
-      std::vector<double> taps;
-      for (double clock = 0.0; clock < 4.0; clock += kStep) {
-        scene.picture.time = clock;
-        const Intent& intent = mind.think(scene.picture, nullptr, PitchLines{}, clock);
-        EXPECT_EQ(glm::length(intent.run), 0.0f) << "he aims, he does not run";
-        if (intent.taps > static_cast<int>(taps.size())) {
-          taps.push_back(clock);
-          EXPECT_EQ(intent.tap, Tap::Pass) << seed;
+      double clock = 0.0;
+      int tapsSoFar = 0;
+      // Each of two set pieces, with a goal cheered between: the second is a new one, not
+      // the first one's taking carried over.
+      for (int piece = 0; piece < 2; ++piece) {
+        SCOPED_TRACE(piece);
+        scene.picture.prompt = prompt;
+        const double shown = clock;
+        std::vector<double> taps;
+        double aimed = -1.0;
+        for (; clock < shown + 4.0; clock += kStep) {
+          scene.picture.time = clock;
+          const Intent& intent = mind.think(scene.picture, nullptr, PitchLines{}, clock);
+          EXPECT_EQ(glm::length(intent.run), 0.0f) << "he aims, he does not run";
+          if (intent.aim != 0 && aimed < 0.0) aimed = clock - shown;
+          if (intent.taps > tapsSoFar) {
+            tapsSoFar = intent.taps;
+            taps.push_back(clock - shown);
+            EXPECT_EQ(intent.tap, Tap::Pass) << seed;
+          }
+        }
+        ASSERT_FALSE(taps.empty()) << seed;
+        EXPECT_GE(taps.front(), 0.4) << seed;
+        EXPECT_LE(taps.front(), 2.0) << seed << ": well before the taker plays it alone at 5 s";
+        // He turns his aim only once his moment is over, and before he takes it.
+        if (aimed >= 0.0) {
+          EXPECT_GE(aimed, 0.4) << seed;
+          EXPECT_LT(aimed, taps.front()) << seed;
+        }
+        // The prompt he sees lags his tap: he tries again only once it should have worked.
+        for (std::size_t i = 1; i < taps.size(); ++i)
+          EXPECT_GE(taps[i] - taps[i - 1], 1.4) << seed;
+        Picture cheered = scene.picture;
+        cheered.prompt = Prompt::None;
+        cheered.goalBanner = true;
+        for (const double until = clock + 1.0; clock < until; clock += kStep) {
+          cheered.time = clock;
+          tapsSoFar = mind.think(cheered, nullptr, PitchLines{}, clock).taps;
         }
       }
-      ASSERT_FALSE(taps.empty()) << seed;
-      EXPECT_GE(taps.front(), 0.4) << seed;
-      EXPECT_LE(taps.front(), 2.0) << seed << ": well before the taker plays it alone at 5 s";
-      // The prompt he sees lags his tap: he tries again only once it should have worked.
-      for (std::size_t i = 1; i < taps.size(); ++i)
-        EXPECT_GE(taps[i] - taps[i - 1], 1.4) << seed;
     }
   }
 }

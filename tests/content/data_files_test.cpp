@@ -1,4 +1,4 @@
-// The designers' data files with numbers no game can use, lists too long to play, and a
+// The designers' data files with numbers no game can use, lists too short or too long, and a
 // file that is no file: each is refused in one line naming the place, and nothing is built.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -78,6 +78,33 @@ TEST_F(DataFilesTest, ANumberTheGameCannotUseIsRefusedInOneLineNamingItsPlace) {
       {"shell/shell.json", "\"pages/pocketpitch.html\"", "\"../../etc/passwd.html\"",
        "shell/shell.json: storePage should be an http or https address, or a page of the "
        "game's own (pages/NAME.html)"},
+      // Lists of a fixed length, one short (or one long). A list closed early leaves what
+      // followed it under a key the game does not read.
+      {"match/match.json", "\"kit\": [0.13, 0.36, 0.85]", "\"kit\": [0.13, 0.36]",
+       "match/match.json: teams.home.kit should list 3 numbers"},
+      {"match/match.json", "\"spot\": [-10, -26]", "\"spot\": [-10]",
+       "match/match.json: teams.home.players[0].spot should list 2 numbers"},
+      {"match/match.json", "\"offset\": [28, 24, 0]", "\"offset\": [28, 24, 0, 1]",
+       "match/match.json: camera.offset should list 3 numbers"},
+      {"shell/shell.json", "\"shirt\": [0.13, 0.36, 0.85]", "\"shirt\": [0.13, 0.36]",
+       "shell/shell.json: teams[0].shirt should list 3 numbers"},
+      {"shell/shell.json", "[[0.13, 0.36, 0.85], [1.0, 1.0, 1.0], [0.13, 0.36, 0.85]]",
+       "[[0.13, 0.36, 0.85], [1.0, 1.0, 1.0]]",
+       "shell/shell.json: teams[0].flag should list 3 stripes"},
+      {"shell/shell.json", "[[0.13, 0.36, 0.85], [1.0, 1.0, 1.0], [0.13, 0.36, 0.85]]",
+       "[[0.13, 0.36, 0.85], [1.0, 1.0, 1.0], [0.13, 0.36, 0.85], [1.0, 1.0, 1.0]]",
+       "shell/shell.json: teams[0].flag should list 3 stripes"},
+      {"shell/shell.json", "\"pace\": 5, \"power\": 5}\n", "\"pace\": 5, \"power\": 5},\n{}\n",
+       "shell/shell.json: teams should list 4 teams (those of the team selection)"},
+      {"shell/shell.json", "\"pace\": 4, \"power\": 4},\n",
+       "\"pace\": 4, \"power\": 4}]\n, \"x\": [\n",
+       "shell/shell.json: teams should list 4 teams (those of the team selection)"},
+      {"shell/shell.json", "\"keeperSkill\": 1.62},\n", "\"keeperSkill\": 1.62}]\n, \"x\": [\n",
+       "shell/shell.json: levels should list 10 levels"},
+      {"animations/footballer.json", "[[0, 0, 0, -6]", "[[0, 0, -6]",
+       "animations/footballer.json: clips[0].tracks[0].rotation[0] should list 4 numbers"},
+      {"widgets/extras.json", "[0.35, 0.55, 0.85]", "[0.35, 0.55]",
+       "widgets/extras.json: skies[0].colour should list 3 numbers"},
       {"animations/footballer.json", "\"length\": 2.0", "\"length\": -1",
        "animations/footballer.json: clips[0].length should be from 0.01 to 60"},
       {"animations/footballer.json", "[[0, 0, 0, -6]", "[[0, 0, 1e39, -6]",

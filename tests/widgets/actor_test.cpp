@@ -195,6 +195,25 @@ TEST_F(ActorTest, AutoPlayRunsBeforeTheFirstFrameAndOnLaterEnablings) {
   EXPECT_EQ(starts, 2);
 }
 
+TEST_F(ActorTest, AnActorMadeToAutoPlayActsOnceAtItsStart) {
+  Actor* made = nullptr;
+  int madeStarts = 0;
+  build([&] {
+    platform::SceneObject& other = spawn("Auto");
+    other.addComponent<platform::RectTransform>();
+    made = &other.addComponent<Actor>();
+    made->ActorData.IsActive = true;
+    made->ActorData.IsAutoPlay = true;
+    made->ActorData.IsOnce = true;
+    made->ActorData.Time = 0.5f;
+    made->ActorData.To = {2.0f, 2.0f, 2.0f, 0.0f};
+    made->OnStart.add([&] { ++madeStarts; });
+  });
+  step(3);
+  EXPECT_EQ(madeStarts, 1);
+  EXPECT_EQ(engine().tweens().count(), 1u);
+}
+
 TEST_F(ActorTest, AWidgetHideHandsBackItsLastAnimation) {
   Orvix::Widget::Tweens tweens;
   tweens.IsScale = true;

@@ -147,6 +147,87 @@ TEST_F(WidgetStackTest, AWidgetWithoutAnimationsGoesAtOnce) {
   EXPECT_FALSE(popped);
 }
 
+TEST_F(WidgetStackTest, AWidgetWithNothingToPlayAsItHidesGoesAtOnce) {
+  struct Case {
+    const char* what;
+    WidgetName id;
+  };
+  for (const Case& c :
+       {Case{"its animations all switched off", WidgetName::MiniGame},
+        Case{"its hide played long ago, now switched off", WidgetName::SaveSetting}}) {
+    SCOPED_TRACE(c.what);
+    push(WidgetName::MainMenu);
+    CountingWidget* panel = push(c.id);
+    if (c.id == WidgetName::MiniGame) {
+      panel->object().addComponent<Orvix::Widget::WidgetTween>();
+    } else {
+      // Covered with its hide played to the end, then shown again.
+      push(WidgetName::AudioSetting);
+      settle();
+      manager().Pop(false);
+      panel->Tweens()->IsScale = false;
+    }
+    const platform::ObjectRef popped(panel->object());
+    manager().Pop(true);
+    step();
+    EXPECT_FALSE(popped);
+    EXPECT_EQ(manager().GetPooledWidget(c.id), nullptr);
+    manager().UnWindStack();
+    step();
+  }
+}
+
+TEST_F(WidgetStackTest, EitherPopDestroysAWidgetThatIsNotPooledOnceHiddenAndKeepsAPooledOne) {
+  struct Case {
+    const char* what;
+    WidgetName id;
+    bool byId;
+    bool kept;
+  };
+  for (const Case& c : {Case{"not pooled, the top popped", WidgetName::SaveSetting, false, false},
+                        Case{"not pooled, popped by id", WidgetName::SaveSetting, true, false},
+                        Case{"pooled, the top popped", WidgetName::AudioSetting, false, true},
+                        Case{"pooled, popped by id", WidgetName::AudioSetting, true, true}}) {
+    SCOPED_TRACE(c.what);
+    push(WidgetName::MainMenu);
+    CountingWidget* panel = push(c.id);
+    settle();
+    const platform::ObjectRef popped(panel->object());
+    if (c.byId) {
+      manager().Pop(c.id, false);
+    } else {
+      manager().Pop(false);
+    }
+    EXPECT_TRUE(popped) << "still playing its hide";
+    settle();
+    ASSERT_EQ(static_cast<bool>(popped), c.kept);
+    EXPECT_EQ(manager().GetPooledWidget(c.id) != nullptr, c.kept);
+    if (c.kept) {
+      EXPECT_FALSE(popped->activeSelf());
+    }
+    manager().UnWindStack();
+    step();
+  }
+}
+
+TEST_F(WidgetStackTest, AWidgetThatIsNotPooledReopenedDuringItsHideIsBuiltAnew) {
+  push(WidgetName::MainMenu);
+  CountingWidget* first = push(WidgetName::SaveSetting);
+  settle();
+  const platform::ObjectRef old(first->object());
+  manager().Pop(true);
+  stepSeconds(kAnimation / 2);
+  CountingWidget* reopened = push(WidgetName::SaveSetting);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_NE(reopened, first);
+  EXPECT_EQ(reopened->inits, 1);
+  settle();
+  EXPECT_FALSE(old) << "the one closed goes at the end of its hide";
+  EXPECT_EQ(top(), reopened);
+  EXPECT_TRUE(reopened->object().activeSelf());
+  EXPECT_EQ(reopened->object().transform().localScale(), platform::Vec3(1.0f));
+}
+
 TEST_F(WidgetStackTest, AFailedPushLeavesTheStackAndItsTopAsTheyWere) {
   CountingWidget* menu = push(WidgetName::MainMenu);
   for (WidgetName broken : {WidgetName::GameSetting, WidgetName::Setting}) {
