@@ -46,6 +46,24 @@ TEST_F(InputTest, KeysReportPressedHeldAndReleasedOnTheRightFrames) {
   EXPECT_FALSE(sampler.released);
 }
 
+// The keyboard's repeat, or a gamepad button fed as the same key, tells of a key that is
+// already down.
+TEST_F(InputTest, AKeyToldDownAgainWhileHeldIsNotPressedAgain) {
+  input().pressKey(Key::Space);
+  step();
+  for (int frame = 0; frame < 3; ++frame) {
+    input().pressKey(Key::Space);
+    step();
+    EXPECT_FALSE(sampler.pressed) << frame;
+    EXPECT_TRUE(sampler.held) << frame;
+  }
+  input().releaseKey(Key::Space);
+  step();
+  input().pressKey(Key::Space);
+  step();
+  EXPECT_TRUE(sampler.pressed);
+}
+
 TEST_F(InputTest, ATapBetweenTwoFramesIsStillSeen) {
   input().pressKey(Key::Space);
   input().releaseKey(Key::Space);

@@ -64,6 +64,19 @@ TEST_F(TimingTest, FiftyFixedStepsAndSixtyFramesMakeOneSecond) {
   EXPECT_NEAR(counter.gameSeconds, 1.0f, 1e-4f);
 }
 
+// After a stall (a breakpoint, a laptop lid) the game goes on as after one long frame,
+// not as if the whole stall had been played.
+TEST_F(TimingTest, AStalledFrameFeedsTheGameAtMostTheLongestStep) {
+  Counter& counter = spawn("c").addComponent<Counter>();
+  engine().runFrame(30.0);
+  const platform::Time& time = engine().time();
+  EXPECT_EQ(time.realFrameTime(), platform::Time::kMaxRealFrameTime);
+  EXPECT_NEAR(time.gameTime(), platform::Time::kMaxRealFrameTime, 1e-6);
+  EXPECT_NEAR(counter.gameSeconds, platform::Time::kMaxRealFrameTime, 1e-6);
+  EXPECT_EQ(counter.fixedSteps,
+            static_cast<int>(platform::Time::kMaxRealFrameTime / platform::Time::kFixedStep));
+}
+
 TEST_F(TimingTest, TimeScaleZeroFreezesFixedStepsRoutinesAndCalls) {
   Counter& counter = spawn("c").addComponent<Counter>();
   Clock& clock = spawn("clock").addComponent<Clock>();
@@ -150,6 +163,21 @@ TEST_F(TimingTest, ARoutineMayStopItselfFromItsOwnBody) {
   stepSeconds(3.0);
   EXPECT_EQ(clock.ticks, 1);
   EXPECT_EQ(engine().scheduler().routineCount(), 0u);
+}
+
+TEST_F(TimingTest, StoppingARoutineLeavesTheOthersRunning) {
+  Clock& clock = spawn("clock").addComponent<Clock>();
+  Clock& other = spawn("other").addComponent<Clock>();
+  const platform::RoutineId ticking = clock.startRoutine(clock.tickEverySecond());
+  clock.startRoutine(clock.countThreeFrames());
+  other.startRoutine(other.tickEverySecond());
+  clock.stopRoutine(ticking);
+  clock.stopRoutine(ticking);  // twice is no harm
+  stepSeconds(2.1);
+  EXPECT_EQ(clock.ticks, 0);
+  EXPECT_EQ(clock.framesWaited, 3);
+  EXPECT_EQ(other.ticks, 2);
+  EXPECT_EQ(engine().scheduler().routineCount(), 1u);
 }
 
 TEST_F(TimingTest, ScheduledCallsCanBeAskedAfterAndCancelledByName) {

@@ -67,6 +67,17 @@ TEST_F(TweenTest, TheStartCallbackRunsAfterTheDelayAndItsPlacementIsTheStart) {
   EXPECT_NEAR(box.transform().localScale().x, 2.0f, 0.1f);
 }
 
+// Frames long enough that a lost part of one would show.
+TEST_F(TweenTest, TheFrameInWhichADelayEndsPutsWhatIsLeftOfItIntoTheTween) {
+  tweens().move(box, {10.0f, 0.0f, 0.0f}, 1.0f).setDelay(0.3f);
+  engine().runFrame(0.2);
+  EXPECT_EQ(box.transform().position().x, 0.0f);
+  engine().runFrame(0.2);
+  EXPECT_NEAR(box.transform().position().x, 1.0f, 1e-4f);
+  engine().runFrame(0.2);
+  EXPECT_NEAR(box.transform().position().x, 3.0f, 1e-4f);
+}
+
 TEST_F(TweenTest, PingPongGoesThereAndBackForEachLoop) {
   int completed = 0;
   tweens().move(box, {4.0f, 0.0f, 0.0f}, 0.5f).setLoopPingPong(2).setOnComplete([&] {
