@@ -1,6 +1,7 @@
-// Every screen of the game, visited by one scripted window run at each of four window
-// sizes, photographed and checked through the state report's rectangles: nothing off the
-// screen, and nothing drawn across something it should not cross.
+// Every screen of the game, visited by one scripted run at each of four window sizes and
+// checked through the state report's rectangles: nothing off the screen, and nothing drawn
+// across something it should not cross. The runs are headless, which lay screens out as a
+// window would; one window run, photographed, shows that they do.
 //
 // The rule, for two visible elements whose rectangles overlap, the later drawn over the
 // earlier. The state report says which element each belongs to (the nearest one above it
@@ -216,36 +217,63 @@ fs::path assetsWithATenSecondLevelOne(const fs::path& folder) {
   return folder;
 }
 
+// The tour's script: at each stop, the state report and, in a window, a photograph.
+std::string tourScript(const fs::path& shots, bool photographs) {
+  std::ostringstream script;
+  for (const Stop& stop : kTour) {
+    const fs::path at = shots / stop.name;
+    script << stop.way << "expect " << stop.screen << "\nstate \"" << at.string() << ".json\"\n";
+    if (photographs) script << "screenshot \"" << at.string() << ".png\"\n";
+  }
+  script << "frames 1\n";
+  return script.str();
+}
+
+json stateAt(const fs::path& shots, const Stop& stop) {
+  std::ifstream in(shots / (std::string(stop.name) + ".json"));
+  return json::parse(in);
+}
+
+// Headless runs lay their screens out as a window of the size given would, so the rules are
+// checked headless at every size, and one window run shows that its screens match.
+e2e::ProcessResult tour(const std::string& size, const fs::path& shots, bool window) {
+  fs::remove_all(shots);
+  fs::create_directories(shots / "data");
+  std::ofstream(shots / "tour.txt") << tourScript(shots, window);
+  auto environment = e2e::windowRunEnvironment();
+  environment["POCKETPITCH_ASSETS"] = assetsWithATenSecondLevelOne(shots / "assets").string();
+  std::vector<std::string> command = {PP_GAME_EXECUTABLE,
+                                      "--window-size",
+                                      size,
+                                      "--frame-time",
+                                      "0.2",
+                                      "--seed",
+                                      "1",
+                                      "--ads",
+                                      "off",
+                                      "--data-dir",
+                                      (shots / "data").string(),
+                                      "--script",
+                                      (shots / "tour.txt").string()};
+  if (!window) command.insert(command.begin() + 1, {"--headless", "--replays"});
+  return e2e::runProcess(command, environment);
+}
+
+// Kept after the run, for a look at what was checked.
+fs::path shotsFolder(const std::string& name) {
+  return fs::path(PP_LAYOUT_SHOTS_DIR) / name;
+}
+
 class ScreenLayout : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ScreenLayout, EveryScreenHoldsItsLayout) {
   const std::string size = GetParam();
-  // Kept after the run, for a look at what was checked.
-  const fs::path shots = fs::path(PP_LAYOUT_SHOTS_DIR) / size;
-  fs::remove_all(shots);
-  fs::create_directories(shots / "data");
-  std::ostringstream script;
-  for (const Stop& stop : kTour) {
-    const fs::path at = shots / stop.name;
-    script << stop.way << "expect " << stop.screen << "\nstate \"" << at.string()
-           << ".json\"\nscreenshot \"" << at.string() << ".png\"\n";
-  }
-  script << "frames 1\n";
-  std::ofstream(shots / "tour.txt") << script.str();
-
-  auto environment = e2e::windowRunEnvironment();
-  environment["POCKETPITCH_ASSETS"] = assetsWithATenSecondLevelOne(shots / "assets").string();
-  const auto result = e2e::runProcess(
-      {PP_GAME_EXECUTABLE, "--window-size", size, "--frame-time", "0.2", "--seed", "1", "--ads",
-       "off", "--data-dir", (shots / "data").string(), "--script", (shots / "tour.txt").string()},
-      environment);
-  if (result.err.find("cannot open a window") != std::string::npos)
-    GTEST_SKIP() << "no offscreen OpenGL here: " << result.err;
+  const fs::path shots = shotsFolder(size);
+  const auto result = tour(size, shots, false);
   ASSERT_EQ(result.exitCode, 0) << result.err;
 
   for (const Stop& stop : kTour) {
-    std::ifstream in(shots / (std::string(stop.name) + ".json"));
-    const json state = json::parse(in);
+    const json state = stateAt(shots, stop);
     const std::string where = size + " " + stop.name + ": ";
     EXPECT_EQ(std::to_string(state["screenSize"]["width"].get<int>()) + "x" +
                   std::to_string(state["screenSize"]["height"].get<int>()),
@@ -261,7 +289,31 @@ TEST_P(ScreenLayout, EveryScreenHoldsItsLayout) {
         EXPECT_FALSE(showsBarsOverHeads(state)) << where << "bars over heads show";
       }
     }
-    EXPECT_TRUE(fs::exists(shots / (std::string(stop.name) + ".png"))) << where;
+  }
+}
+
+TEST(ScreenLayoutInAWindow, EveryScreenOfAWindowIsLaidOutAsTheHeadlessRunLaysIt) {
+  const std::string size = "800x600";
+  const fs::path shots = shotsFolder("window-" + size);
+  const fs::path headless = shotsFolder("headless-" + size);
+  const auto result = tour(size, shots, true);
+  if (result.err.find("cannot open a window") != std::string::npos)
+    GTEST_SKIP() << "no offscreen OpenGL here: " << result.err;
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const auto headlessResult = tour(size, headless, false);
+  ASSERT_EQ(headlessResult.exitCode, 0) << headlessResult.err;
+
+  for (const Stop& stop : kTour) {
+    const json seen = stateAt(shots, stop), laidOut = stateAt(headless, stop);
+    EXPECT_EQ(seen["screenSize"], laidOut["screenSize"]) << stop.name;
+    ASSERT_EQ(seen["elements"].size(), laidOut["elements"].size()) << stop.name;
+    for (std::size_t i = 0; i < seen["elements"].size(); ++i) {
+      const json& a = seen["elements"][i];
+      const json& b = laidOut["elements"][i];
+      EXPECT_EQ(a["name"], b["name"]) << stop.name;
+      EXPECT_EQ(a["rect"], b["rect"]) << stop.name << " " << a["name"];
+    }
+    EXPECT_TRUE(fs::exists(shots / (std::string(stop.name) + ".png"))) << stop.name;
   }
 }
 
