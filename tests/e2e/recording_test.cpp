@@ -37,11 +37,11 @@ click "OK"
 wait 2.5
 click "Tap to kick off"
 wait 1
-frame-time 0.02
+frame-time 0.04
 key down right
 wait 1.3
 touch down 3 150.3 600.7
-frame-time 0.0131
+frame-time 0.0331
 touch move 3 190.1 580.3
 touch down 4 700 600
 wait 0.7
@@ -62,7 +62,7 @@ focus gained
 click "Resume"
 ball 32.6 0.5 10 3 0 0
 
-frame-time 0.017
+frame-time 0.05
 wait 3
 expect /referee/state != PLAYING
 key down space
@@ -110,7 +110,7 @@ TEST_F(RecordingTest, ARecordedRunReplaysHeadlessToTheSameStateReport) {
                                       "--state-out",   file("first.json")};
     // The window steps fixed frames as fast as it can draw them, not at the wall clock's pace.
     const std::vector<std::string> pace = window
-                                              ? std::vector<std::string>{"--frame-time", "0.0167"}
+                                              ? std::vector<std::string>{"--frame-time", "0.05"}
                                               : std::vector<std::string>{"--headless"};
     first.insert(first.begin(), pace.begin(), pace.end());
     first.insert(first.end(), where.begin(), where.end());
