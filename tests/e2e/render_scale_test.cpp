@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "e2e/run_process.h"
@@ -78,8 +77,9 @@ class RenderScaleTest : public ::testing::Test {
                                                    {"ASAN_OPTIONS", "detect_leaks=0"}};
     if (scale) environment["POCKETPITCH_RENDER_SCALE"] = scale;
     return e2e::runProcess(
-        {PP_GAME_EXECUTABLE, "--verbose", "--start", "match", "--seed", "3", "--frames", "20",
-         "--screenshot", (folder / name).string(), "--data-dir", (folder / "data").string()},
+        {PP_GAME_EXECUTABLE, "--verbose", "--start", "match", "--seed", "3", "--frames", "5",
+         "--frame-time", "0.0167", "--window-size", "640x480", "--screenshot",
+         (folder / name).string(), "--data-dir", (folder / "data").string()},
         environment);
   }
 
@@ -92,26 +92,13 @@ struct Scaled {
   bool copiedPixels;   // each image pixel a block of window pixels, as it is
 };
 
-void PrintTo(const Scaled& c, std::ostream* out) {
-  *out << (c.scale ? c.scale : "default");
-}
+const Scaled kScales[] = {{nullptr, "at half resolution", true}, {"0.6", "at 0.6", false}};
 
-class RenderScaleCases : public RenderScaleTest, public ::testing::WithParamInterface<Scaled> {};
-
-TEST_P(RenderScaleCases, AScaledSceneShowsWhatAFullOneShowsTheRightWayUp) {
-  const Scaled c = GetParam();
-  fs::create_directories(folder.path());
-  const auto full = frame("full.png", "1");
-  const auto scaled = frame("scaled.png", c.scale);
-  ASSERT_EQ(full.exitCode, 0) << full.err;
-  ASSERT_EQ(scaled.exitCode, 0) << scaled.err;
-  EXPECT_NE(scaled.err.find(c.logged), std::string::npos) << scaled.err;
-  const Picture a = load(folder / "full.png");
-  const Picture b = load(folder / "scaled.png");
-  ASSERT_TRUE(a.rgb && b.rgb);
+// The scaled frame `b` shows what the full one `a` does.
+void expectTheSameScene(const Picture& a, const Picture& b, bool copiedPixels) {
   ASSERT_EQ(a.width, b.width);
   ASSERT_EQ(a.height, b.height);
-  // The players run in real time, so the frames differ a little: most pixels agree.
+  // The same moment of the same match; scaling softens edges, so most pixels agree, not all.
   int close = 0;
   int grass = 0;
   const int count = a.width * a.height;
@@ -134,18 +121,28 @@ TEST_P(RenderScaleCases, AScaledSceneShowsWhatAFullOneShowsTheRightWayUp) {
     for (int channel = 0; channel < 3; ++channel)
       EXPECT_NEAR(got[channel], want[channel], 6.0) << "rows " << top << "-" << bottom;
   }
-  if (c.copiedPixels) {
+  if (copiedPixels) {
     EXPECT_GT(shareOfFlatBlocks(b), 0.8);
   }
   EXPECT_LT(shareOfFlatBlocks(a), 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, RenderScaleCases,
-                         ::testing::Values(Scaled{nullptr, "at half resolution", true},
-                                           Scaled{"0.6", "at 0.6", false}),
-                         [](const auto& info) {
-                           return info.param.scale ? "Setting" : "SoftwareDefault";
-                         });
+TEST_F(RenderScaleTest, AScaledSceneShowsWhatAFullOneShowsTheRightWayUp) {
+  fs::create_directories(folder.path());
+  const auto full = frame("full.png", "1");
+  ASSERT_EQ(full.exitCode, 0) << full.err;
+  const Picture a = load(folder / "full.png");
+  ASSERT_TRUE(a.rgb);
+  for (const Scaled& c : kScales) {
+    SCOPED_TRACE(c.scale ? c.scale : "the software rasteriser's own scale");
+    const auto scaled = frame("scaled.png", c.scale);
+    ASSERT_EQ(scaled.exitCode, 0) << scaled.err;
+    EXPECT_NE(scaled.err.find(c.logged), std::string::npos) << scaled.err;
+    const Picture b = load(folder / "scaled.png");
+    ASSERT_TRUE(b.rgb);
+    expectTheSameScene(a, b, c.copiedPixels);
+  }
+}
 
 TEST_F(RenderScaleTest, ASettingOutOfRangeIsNamedInOneLineAndIgnored) {
   fs::create_directories(folder.path());
