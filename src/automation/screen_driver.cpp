@@ -98,7 +98,9 @@ void ScreenDriver::lookAround(platform::Engine& engine) {
 bool ScreenDriver::closeAdvert(platform::Engine& engine, float reaction) {
   const platform::AdvertDisplay& adverts = engine.adverts();
   if (!adverts.showing()) return false;
-  if (adverts.elapsed() >= adverts.current().closableAfter + reaction) {
+  // A rewarded video is one he asked for, for what it gives: he watches it to its end.
+  const bool forTheReward = adverts.current().kind == platform::AdvertDisplay::kRewardedVideo;
+  if (!forTheReward && adverts.elapsed() >= adverts.current().closableAfter + reaction) {
     const platform::Screen& screen = engine.screen();
     tap_.start(engine.input(), {screen.width * 0.5f, screen.height * 0.5f});
     sinceTap_ = 0.0f;

@@ -90,10 +90,10 @@ void buildClock(platform::Engine& engine, SceneObject& hud, ShellParts& shell, M
   // moved the focus there, and Escape still pauses.
   uiButton(engine, "Watch a video for 2 more minutes", offer, {0.5f, 0.5f}, {0.0f, -10.0f},
            {440.0f, 70.0f}, call(timer, &game::Timer::WatchVideo), kButtonColour, 24.0f)
-      .focusOnShow = false;
+      .overPlay = true;
   uiButton(engine, "No thanks", offer, {0.5f, 0.0f}, {0.0f, 60.0f}, {240.0f, 64.0f},
            call(timer, &game::Timer::CancleMissionFail), kQuietButtonColour)
-      .focusOnShow = false;
+      .overPlay = true;
   offer.setActive(false);
   timesUp.setActive(false);
   timer.TimesUp = &timesUp;

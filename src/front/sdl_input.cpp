@@ -44,11 +44,13 @@ std::optional<Key> keyFor(SDL_Scancode code) {
   }
 }
 
-// Gamepad buttons stand in for the keys the game reads: A presses (and passes), B goes back.
+// Gamepad buttons stand in for the keys the game reads: A presses (and passes), B goes back,
+// Back presses a choice over play that goes on, where A still passes.
 std::optional<Key> keyFor(SDL_GameControllerButton button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A: return Key::Space;
     case SDL_CONTROLLER_BUTTON_B: return Key::Backspace;
+    case SDL_CONTROLLER_BUTTON_BACK: return Key::Enter;
     case SDL_CONTROLLER_BUTTON_X: return Key::LeftControl;
     case SDL_CONTROLLER_BUTTON_Y: return Key::C;
     case SDL_CONTROLLER_BUTTON_START: return Key::Escape;

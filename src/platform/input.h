@@ -43,6 +43,8 @@ enum class Key {
 // The keys that press the control the focus is on, and those that go back (the gamepad's A
 // and B come as Space and Backspace).
 inline constexpr Key kPressKeys[] = {Key::Enter, Key::Space};
+// What presses a control over play that goes on, where Space passes.
+inline constexpr Key kPressOverPlayKey = Key::Enter;
 inline constexpr Key kBackKeys[] = {Key::Escape, Key::Backspace};
 
 enum class MouseButton { Left, Right, Middle, Count };

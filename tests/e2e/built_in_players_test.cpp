@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <vector>
 
 #include "e2e/run_process.h"
+#include "e2e/short_level.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -20,9 +22,14 @@ class BuiltInPlayersTest : public ::testing::Test {
  protected:
   BuiltInPlayersTest() { fs::create_directories(dir); }
 
-  e2e::ProcessResult run(std::vector<std::string> args) {
+  e2e::ProcessResult run(std::vector<std::string> args,
+                         const std::map<std::string, std::string>& environment = {}) {
     args.insert(args.begin(), PP_GAME_EXECUTABLE);
-    return e2e::runProcess(args);
+    return e2e::runProcess(args, environment);
+  }
+  // Level 1 of a minute: a whole match, soon over.
+  std::map<std::string, std::string> shortMatches() {
+    return {{"POCKETPITCH_ASSETS", e2e::assetsWithAShortLevelOne(dir / "assets", 60).string()}};
   }
   std::string path(const std::string& name) { return (dir / name).string(); }
   std::string read(const std::string& name) {
@@ -35,7 +42,8 @@ class BuiltInPlayersTest : public ::testing::Test {
   e2e::ProcessResult match(const std::string& player, const std::string& seed,
                            const std::string& report) {
     return run({"--headless", "--start", "match", "--autoplay", player, "--until", "end",
-                "--seconds", "900", "--ads", "off", "--seed", seed, "--state-out", path(report)});
+                "--seconds", "900", "--ads", "off", "--seed", seed, "--state-out", path(report)},
+               shortMatches());
   }
 
   testing_support::TempDir folder{"pp-players"};
@@ -92,7 +100,8 @@ TEST_F(BuiltInPlayersTest, ANewcomerPlaysAWholeMatchToItsEndAndOneSeedReplaysIt)
 
 TEST_F(BuiltInPlayersTest, ANewcomerPlaysOnAfterTheEndWhenToldTo) {
   ASSERT_EQ(run({"--headless", "--start", "match", "--autoplay", "newcomer", "--autoplay-continue",
-                 "--ads", "off", "--seconds", "600", "--seed", "4", "--events", path("on.jsonl")})
+                 "--ads", "off", "--seconds", "200", "--seed", "4", "--events", path("on.jsonl")},
+                shortMatches())
                 .exitCode,
             0);
   int matches = 0;

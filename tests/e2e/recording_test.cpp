@@ -109,9 +109,8 @@ TEST_F(RecordingTest, ARecordedRunReplaysHeadlessToTheSameStateReport) {
                                       "--record",      file("run.txt"),
                                       "--state-out",   file("first.json")};
     // The window steps fixed frames as fast as it can draw them, not at the wall clock's pace.
-    const std::vector<std::string> pace = window
-                                              ? std::vector<std::string>{"--frame-time", "0.05"}
-                                              : std::vector<std::string>{"--headless"};
+    const std::vector<std::string> pace = window ? std::vector<std::string>{"--frame-time", "0.05"}
+                                                 : std::vector<std::string>{"--headless"};
     first.insert(first.begin(), pace.begin(), pace.end());
     first.insert(first.end(), where.begin(), where.end());
     const auto recorded = game(first, window);

@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "e2e/run_process.h"
+#include "e2e/short_level.h"
 
 namespace {
 
@@ -207,16 +208,6 @@ const Stop kTour[] = {
 
 const char* const kWithoutBars[] = {"pause", "level-complete", "game-over"};
 
-// The game's data with level 1 over in 10 s, so the clock's endings come soon.
-fs::path assetsWithATenSecondLevelOne(const fs::path& folder) {
-  fs::copy(PP_ASSET_DIR, folder, fs::copy_options::recursive);
-  const fs::path file = folder / "shell" / "shell.json";
-  json shell = json::parse(std::ifstream(file));
-  shell["levels"][0]["time"] = 10;
-  std::ofstream(file) << shell.dump(2);
-  return folder;
-}
-
 // The tour's script: at each stop, the state report and, in a window, a photograph.
 std::string tourScript(const fs::path& shots, bool photographs) {
   std::ostringstream script;
@@ -241,7 +232,7 @@ e2e::ProcessResult tour(const std::string& size, const fs::path& shots, bool win
   fs::create_directories(shots / "data");
   std::ofstream(shots / "tour.txt") << tourScript(shots, window);
   auto environment = e2e::windowRunEnvironment();
-  environment["POCKETPITCH_ASSETS"] = assetsWithATenSecondLevelOne(shots / "assets").string();
+  environment["POCKETPITCH_ASSETS"] = e2e::assetsWithAShortLevelOne(shots / "assets", 10).string();
   std::vector<std::string> command = {PP_GAME_EXECUTABLE,
                                       "--window-size",
                                       size,

@@ -79,10 +79,10 @@ TEST(WindowRun, AStillMenuIsDrawnOnceAndAMatchEveryFrame) {
   testing_support::TempDir data("pp-window-pictures");
   auto run = [&](const char* start, const char* frames) {
     // Fixed frames, drawn as fast as they can be: what is drawn does not hang on the clock.
-    return e2e::runProcess({PP_GAME_EXECUTABLE, "--verbose", "--start", start, "--frames", frames,
-                            "--frame-time", "0.0167", "--window-size", "640x480", "--data-dir",
-                            data.path().string()},
-                           e2e::windowRunEnvironment());
+    return e2e::runProcess(
+        {PP_GAME_EXECUTABLE, "--verbose", "--start", start, "--frames", frames, "--frame-time",
+         "0.0167", "--window-size", "640x480", "--data-dir", data.path().string()},
+        e2e::windowRunEnvironment());
   };
   const auto menu = run("menu", "90");
   if (menu.err.find("cannot open a window") != std::string::npos)

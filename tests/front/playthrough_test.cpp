@@ -19,7 +19,8 @@ namespace {
 using game::SCREEN_NAME;
 
 enum class Device { Keyboard, Gamepad };
-enum class Action { Up, Down, Left, Right, Press, Back, Pause, Pass };
+// Choose: what presses a control over play that goes on, where Pass still passes.
+enum class Action { Up, Down, Left, Right, Press, Choose, Back, Pause, Pass };
 
 SDL_Scancode keyFor(Action action) {
   switch (action) {
@@ -27,7 +28,8 @@ SDL_Scancode keyFor(Action action) {
     case Action::Down: return SDL_SCANCODE_S;
     case Action::Left: return SDL_SCANCODE_LEFT;
     case Action::Right: return SDL_SCANCODE_D;
-    case Action::Press: return SDL_SCANCODE_RETURN;
+    case Action::Press:
+    case Action::Choose: return SDL_SCANCODE_RETURN;
     case Action::Back:
     case Action::Pause: return SDL_SCANCODE_ESCAPE;
     case Action::Pass: return SDL_SCANCODE_SPACE;
@@ -43,6 +45,7 @@ SDL_GameControllerButton buttonFor(Action action) {
     case Action::Right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
     case Action::Press:
     case Action::Pass: return SDL_CONTROLLER_BUTTON_A;
+    case Action::Choose: return SDL_CONTROLLER_BUTTON_BACK;
     case Action::Back: return SDL_CONTROLLER_BUTTON_B;
     case Action::Pause: return SDL_CONTROLLER_BUTTON_START;
   }
@@ -167,11 +170,15 @@ TEST_P(PlaythroughTest, FromTheSplashThroughAWholeMatchAndBackToTheMenu) {
   EXPECT_EQ(engine().time().timeScale(), 1.0f);
 
   // To the end: each kick-off waits for him, and a match on time offers more time for a
-  // video, which he turns down.
+  // video, which he turns down; a pass on its way there is still a pass.
   for (double played = 0.0; played < 400.0 && !game::atAnEndScreen(engine()); played += 1.0) {
     seconds(1.0);
     if (offered("Tap to kick off")) choose("Tap to kick off", Action::Pass);
-    if (offered("No thanks")) choose("No thanks");
+    if (offered("No thanks")) {
+      choose("No thanks", Action::Pass);
+      ASSERT_TRUE(offered("No thanks"));
+      choose("No thanks", Action::Choose);
+    }
   }
 
   ASSERT_TRUE(game::atAnEndScreen(engine()))

@@ -155,11 +155,13 @@ TEST_F(KeyFocusTest, APanelThatOpensTakesTheFocusAndGivesItBackWhenItCloses) {
   EXPECT_EQ(focused(), "Settings");
 }
 
-TEST_F(KeyFocusTest, AControlThatWaitsToBeChosenIsFocusedOnlyWhenThePlayerMovesThere) {
+// An offer over play that goes on: the focus comes when the player moves there, and Space
+// still passes; Enter chooses.
+TEST_F(KeyFocusTest, AControlOverPlayIsFocusedOnlyWhenThePlayerMovesThereAndEnterPressesIt) {
   platform::SceneObject& offer = spawn("Offer", "", canvas);
   offer.addComponent<platform::RectTransform>().setSizeDelta({0.0f, 0.0f});
   offer.addComponent<platform::CanvasGroup>();
-  add("Watch", {0.0f, -300.0f}, &offer).focusOnShow = false;
+  add("Watch", {0.0f, -300.0f}, &offer).overPlay = true;
   step();
   settle();
   EXPECT_EQ(focused(), "");
@@ -171,6 +173,8 @@ TEST_F(KeyFocusTest, AControlThatWaitsToBeChosenIsFocusedOnlyWhenThePlayerMovesT
   tapKey(Key::Down);
   EXPECT_EQ(focused(), "Watch");
   tapKey(Key::Space);
+  EXPECT_EQ(clicks["Watch"], 0);
+  tapKey(Key::Enter);
   EXPECT_EQ(clicks["Watch"], 1);
 }
 

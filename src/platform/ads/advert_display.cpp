@@ -33,7 +33,7 @@ void AdvertDisplay::close(bool completed) {
 namespace platform {
 
 std::string AdvertDisplay::caption(std::string_view kind) {
-  if (kind == "rewarded video") return "Watch it to the end for your reward";
+  if (kind == kRewardedVideo) return "Watch it to the end for your reward";
   if (kind == "interstitial") return "A short break: the game goes on in a moment";
   return "A word from our sponsors";
 }

@@ -11,6 +11,9 @@ namespace platform {
 
 class AdvertDisplay {
  public:
+  // The kind of advert that gives its reward only when watched to its end.
+  static constexpr std::string_view kRewardedVideo = "rewarded video";
+
   struct Advert {
     std::string network;  // "mobile ads" or "video ads"
     std::string kind;     // "banner", "interstitial", "rewarded video", "video"

@@ -91,7 +91,8 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& uni
 
 void RewardBasedVideoAd::Show() {
   if (!loaded_) return;
-  AdvertDisplay::Advert advert{"mobile ads", "rewarded video", unitId_, 5.0f, 1.0f, {}};
+  AdvertDisplay::Advert advert{
+      "mobile ads", std::string(AdvertDisplay::kRewardedVideo), unitId_, 5.0f, 1.0f, {}};
   advert.onClosed = [this](bool completed) {
     if (completed) OnAdRewarded.raise(Reward{});
     OnAdClosed.raise();

@@ -40,7 +40,7 @@ void VideoAds::Show(const std::string& placement,
   }
   const bool rewarded = name == kRewardedPlacement;
   AdvertDisplay::Advert advert{"video ads",
-                               rewarded ? "rewarded video" : "video",
+                               rewarded ? std::string(AdvertDisplay::kRewardedVideo) : "video",
                                name,
                                rewarded ? 6.0f : 4.0f,
                                rewarded ? 3.0f : 1.0f,

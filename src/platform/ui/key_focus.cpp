@@ -63,7 +63,7 @@ const FocusTarget* find(const std::vector<FocusTarget>& targets, const FocusTarg
 const FocusTarget* firstOn(const std::vector<FocusTarget>& targets, const ObjectRef& layer,
                            bool asked) {
   for (const FocusTarget& target : targets) {
-    if (target.navigable && target.layer == layer && (asked || target.focusOnShow)) return &target;
+    if (target.navigable && target.layer == layer && (asked || !target.overPlay)) return &target;
   }
   return nullptr;
 }
@@ -176,10 +176,10 @@ const FocusTarget* KeyFocus::update(const std::vector<FocusTarget>& targets, Inp
   }
 
   for (Key key : kPressKeys) {
-    if (focused_ && shownFor_ >= kSettleTime && input.keyPressed(key)) {
-      input.takeKey(key);
-      return find(targets, *focused_);
-    }
+    if (!focused_ || shownFor_ < kSettleTime || !input.keyPressed(key)) continue;
+    if (focused_->overPlay && key != kPressOverPlayKey) continue;  // it still passes
+    input.takeKey(key);
+    return find(targets, *focused_);
   }
   for (Key key : kBackKeys) {
     if (!input.keyPressed(key)) continue;

@@ -26,7 +26,7 @@ struct FocusTarget {
   int ordinal = 0;
   ObjectRef layer;  // the panel or canvas it belongs to; null for the immediate GUI
   bool navigable = true;
-  bool focusOnShow = true;
+  bool overPlay = false;
   bool cancels = false;
 
   bool sameAs(const FocusTarget& other) const;

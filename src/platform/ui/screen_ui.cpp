@@ -213,7 +213,7 @@ void ScreenUi::gatherFocusTargets() {
     target.control = control;
     target.layer = layerOf(control->object());
     target.navigable = control->navigable;
-    target.focusOnShow = control->focusOnShow;
+    target.overPlay = control->overPlay;
     target.cancels = control->cancels;
   }
   const int height = engine_.screen().height;

@@ -14,9 +14,10 @@ class Selectable : public Component {
   // The keyboard's and gamepad's focus can rest on it (not on the match's own controls,
   // which their keys already work).
   bool navigable = true;
-  // The focus goes to it when its panel shows. Not where a press by mistake would cost the
-  // player (an offer that comes up while he is still pressing pass): he moves there first.
-  bool focusOnShow = true;
+  // It shows over play that goes on (the offer of more time), whose keys stay the match's:
+  // the focus comes to it only when the player moves there, and only Enter (the gamepad's
+  // Back) presses it, never the pass key, where a press by mistake would cost the player.
+  bool overPlay = false;
 
   // Escape and the gamepad's B press it: the screen's way back (back, close, resume).
   bool cancels = false;
