@@ -1,5 +1,5 @@
 // The built-in players on the match's own screens, headless: what each does with the offer
-// of more time when the clock runs out, by the score.
+// of more time when the clock runs out, by the score, and the video that buys it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -68,6 +68,29 @@ TEST_F(TimeUpTest, OfferedMoreTimeALeaderWaitsForHisWinAndAnyoneElseDeclinesIt) 
         EXPECT_TRUE(canTap("No thanks")) << "the offer still up";
       }
     }
+  }
+}
+
+// A video he asked for is one he wants the reward of: he lets it run to its end, where he
+// closes any other advert as soon as it may be closed.
+TEST_F(TimeUpTest, ABuiltInPlayerWatchesARewardedVideoToItsEndForTheMoreTime) {
+  for (const char* name : {"expert", "newcomer-keys", "newcomer-touch"}) {
+    SCOPED_TRACE(name);
+    content::startAt(engine(), "match", {1, 1});
+    const std::unique_ptr<automation::BuiltInPlayer> player =
+        automation::makeBuiltInPlayer(name, false, 3);
+    play(*player, 3.0);
+    score(0, 1);
+    clock().RemainingTime = 1.0f;
+    for (int frame = 0; frame < 120 && !canTap("No thanks"); ++frame)
+      play(*player, kFrameTime);
+    ASSERT_TRUE(canTap("No thanks"));
+    clock().WatchVideo();
+    ASSERT_TRUE(engine().adverts().showing());
+    play(*player, 8.0);
+    EXPECT_FALSE(engine().adverts().showing());
+    EXPECT_EQ(screen(), SCREEN_NAME::GAME_PLAY);
+    EXPECT_GT(clock().RemainingTime, 100.0f) << "the two more minutes";
   }
 }
 
