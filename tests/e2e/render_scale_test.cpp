@@ -74,6 +74,7 @@ class RenderScaleTest : public ::testing::Test {
     std::map<std::string, std::string> environment{{"SDL_VIDEODRIVER", "offscreen"},
                                                    {"SDL_AUDIODRIVER", "dummy"},
                                                    {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                                   {"LP_NUM_THREADS", "0"},
                                                    {"ASAN_OPTIONS", "detect_leaks=0"}};
     if (scale) environment["POCKETPITCH_RENDER_SCALE"] = scale;
     return e2e::runProcess(

@@ -107,8 +107,10 @@ int RunningProcess::wait() {
 }
 
 std::map<std::string, std::string> windowRunEnvironment() {
-  std::map<std::string, std::string> environment{{"SDL_VIDEODRIVER", "offscreen"},
-                                                 {"SDL_AUDIODRIVER", "dummy"}};
+  // The software rasteriser draws on the game's own thread: the suite runs tests side by
+  // side, where its helper threads would only contend, and cost half as much time again.
+  std::map<std::string, std::string> environment{
+      {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}, {"LP_NUM_THREADS", "0"}};
 #ifdef PP_WINDOW_PRELOAD
   environment["LD_PRELOAD"] = PP_WINDOW_PRELOAD;
   const char* asked = std::getenv("LSAN_OPTIONS");
