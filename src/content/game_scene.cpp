@@ -22,12 +22,12 @@
 #include "shell/game_manager.h"
 #include "shell/init_preferences.h"
 #include "shell/level_flow.h"
-#include "shell/level_screens.h"
-#include "shell/match_screens.h"
-#include "shell/menu_screens.h"
 #include "shell/pause_key.h"
 #include "shell/play_tuning.h"
-#include "shell/settings_screens.h"
+#include "shell/screens/end_screens.h"
+#include "shell/screens/level_selection.h"
+#include "shell/screens/settings.h"
+#include "shell/screens/team_selection.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 // The menus: main menu, team selection (with the stage its teams stand on), level
 // selection and settings.
-#include "shell/menu_screens.h"
+#include "shell/screens/team_selection.h"
 #include "content/bind.h"
 #include "content/extras_scene.h"
 #include "content/figure.h"
@@ -16,8 +16,8 @@
 #include "platform/ui/selectable.h"
 #include "platform/world.h"
 #include "shell/hide_while_shown.h"
-#include "shell/level_screens.h"
-#include "shell/settings_screens.h"
+#include "shell/screens/level_selection.h"
+#include "shell/screens/settings.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "shell/match_screens.h"
+#include "shell/screens/end_screens.h"
 
 #include "ads/ad_front.h"
 #include "match/in_game_state_script.h"

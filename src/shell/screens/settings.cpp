@@ -1,4 +1,4 @@
-#include "shell/settings_screens.h"
+#include "shell/screens/settings.h"
 
 #include "platform/engine.h"
 #include "platform/scenes.h"

@@ -1,4 +1,4 @@
-#include "shell/level_screens.h"
+#include "shell/screens/level_selection.h"
 
 #include "ads/ad_front.h"
 #include "platform/engine.h"

@@ -1,7 +1,7 @@
 // The screens around the match: loading, the match screen (clock, pause, flags, the
 // times-up panel, the kick-off prompt, help), pause, game over, level complete, and the
 // instruction panel.
-#include "shell/match_screens.h"
+#include "shell/screens/end_screens.h"
 #include "content/bind.h"
 #include "content/game_data.h"
 #include "content/match_parts.h"
@@ -17,8 +17,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "shell/kick_off_prompt.h"
-#include "shell/level_screens.h"
-#include "shell/settings_screens.h"
+#include "shell/screens/level_selection.h"
+#include "shell/screens/settings.h"
 #include "shell/timer.h"
 
 namespace content {

@@ -1,4 +1,4 @@
-#include "shell/menu_screens.h"
+#include "shell/screens/team_selection.h"
 
 #include "ads/ad_front.h"
 #include "platform/engine.h"
