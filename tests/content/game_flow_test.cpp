@@ -18,6 +18,7 @@
 #include "shell/app_constants.h"
 #include "shell/screens/end_screens.h"
 #include "shell/screens/level_selection.h"
+#include "shell/screens/main_menu.h"
 #include "shell/screens/team_selection.h"
 #include "support/dying_store.h"
 

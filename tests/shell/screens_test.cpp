@@ -14,6 +14,7 @@
 #include "shell/player_settings.h"
 #include "shell/screens/end_screens.h"
 #include "shell/screens/level_selection.h"
+#include "shell/screens/match_hud.h"
 #include "shell/screens/settings.h"
 #include "shell/screens/team_selection.h"
 #include "shell/timer.h"

@@ -1,61 +1,29 @@
-// The menus: main menu, team selection (with the stage its teams stand on), level
-// selection and settings.
+// The team selection, with the stage its teams stand on, and the lock over a team not yet
+// bought.
 #include "shell/screens/team_selection.h"
 #include "content/bind.h"
-#include "content/extras_scene.h"
 #include "content/figure.h"
 #include "content/game_data.h"
 #include "content/match_parts.h"
+#include "content/screens/screen_parts.h"
+#include "content/screens/screens.h"
 #include "content/shell_screen.h"
 #include "content/textures.h"
 #include "effects/selection_vehicle.h"
 #include "platform/render/camera.h"
-#include "platform/render/primitives.h"
-#include "platform/scenes.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/world.h"
-#include "shell/hide_while_shown.h"
-#include "shell/screens/level_selection.h"
-#include "shell/screens/settings.h"
 
 namespace content {
 
 using platform::SceneObject;
-using platform::Vec2;
 using platform::Vec3;
 using platform::Vec4;
 
 namespace {
 
 constexpr Vec3 kStage = kMenuStage;
-
-// Every screen is laid out for a canvas of at least 960 × 720: a screen's title goes top
-// left, its totals top right, its own controls between them and a bottom row of buttons.
-platform::Text& title(platform::Engine& engine, SceneObject& screen, const std::string& text) {
-  platform::Text& label = uiLabel(engine, "Title", screen, {0.0f, 1.0f}, {340.0f, -55.0f},
-                                  {620.0f, 80.0f}, text, 52.0f);
-  label.align = platform::Text::Align::Left;
-  label.color = kGold;
-  return label;
-}
-
-// The star and point totals in the top-right corner ("Points": what a win earns and a team
-// costs, never "Score", which is a match's goals).
-void totals(platform::Engine& engine, SceneObject& screen, platform::Ref<platform::Text>& stars,
-            platform::Ref<platform::Text>& score) {
-  platform::Image& badge =
-      uiPanel(engine, "Totals", screen, {1.0f, 1.0f}, {-150.0f, -55.0f}, {260.0f, 80.0f});
-  uiLabel(engine, "Stars Label", badge.object(), {0.0f, 0.5f}, {55.0f, 16.0f}, {100.0f, 30.0f},
-          "Stars", 22.0f);
-  uiLabel(engine, "Score Label", badge.object(), {0.0f, 0.5f}, {55.0f, -16.0f}, {100.0f, 30.0f},
-          "Points", 22.0f);
-  stars = &uiLabel(engine, "Stars", badge.object(), {1.0f, 0.5f}, {-70.0f, 16.0f}, {120.0f, 30.0f},
-                   "0", 26.0f);
-  score = &uiLabel(engine, "Score", badge.object(), {1.0f, 0.5f}, {-70.0f, -16.0f}, {120.0f, 30.0f},
-                   "0", 26.0f);
-  stars->color = kGold;
-}
 
 struct Notice {
   SceneObject* object;
@@ -76,40 +44,6 @@ Notice notice(platform::Engine& engine, SceneObject& screen, const char* name,
   }).cancels = true;
   object.setActive(false);
   return {&object, &label};
-}
-
-void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
-  auto& menu = addScreen<game::MainMenu>(engine, shell, "Main Menu");
-  menu.Name = game::SCREEN_NAME::MAIN_MENU;
-  SceneObject& screen = menu.object();
-  // The game's name in the middle, under the totals' row.
-  uiLabel(engine, "Title", screen, {0.5f, 1.0f}, {0.0f, -150.0f}, {700.0f, 100.0f}, "POCKET PITCH",
-          72.0f)
-      .color = kGold;
-  totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
-  struct Entry {
-    const char* label;
-    void (game::MainMenu::*operation)();
-  };
-  const Entry entries[] = {{"Play", &game::MainMenu::OnPlayButton},
-                           {"Settings", &game::MainMenu::OnSettingsButton},
-                           {"More Games", &game::MainMenu::OnMoreGamesButton},
-                           {"Rate Us", &game::MainMenu::OnRateUsButton},
-                           {"Exit", &game::MainMenu::OnExitButton}};
-  float y = 90.0f;
-  for (const Entry& entry : entries) {
-    if (entry.operation == &game::MainMenu::OnExitButton && !engine.scenes().canQuit()) continue;
-    const bool play = entry.operation == &game::MainMenu::OnPlayButton;
-
-    uiButton(engine, entry.label, screen, {0.5f, 0.5f}, {0.0f, y},
-             {play ? 340.0f : 300.0f, play ? 84.0f : 64.0f}, call(menu, entry.operation),
-             play ? kButtonColour : kQuietButtonColour, play ? 40.0f : 28.0f);
-    y -= play ? 100.0f : 78.0f;
-  }
-  uiButton(
-      engine, "Extras", screen, {1.0f, 0.0f}, {-120.0f, 60.0f}, {200.0f, 60.0f},
-      [&engine] { engine.scenes().load(engine, engine.scenes().indexOf(kExtrasScene)); },
-      kQuietButtonColour);
 }
 
 // The four teams on a turntable each, in front of the menu camera; one shows at a time.
@@ -143,6 +77,8 @@ SceneObject& buildStage(platform::Engine& engine, const GameData& data, ShellPar
   stage.setActive(false);
   return stage;
 }
+
+}  // namespace
 
 void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellParts& shell) {
   auto& menu = addScreen<game::SelectionMenu>(engine, shell, "Team Selection");
@@ -201,111 +137,6 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
   menu.TeamLocked = locked.object;
   menu.TeamLockedText = locked.text;
   locked.text->fontSize = 26.0f;
-}
-
-void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
-  auto& menu = addScreen<game::LevelSelection>(engine, shell, "Level Selection");
-  menu.Name = game::SCREEN_NAME::LEVEL_SELECTION;
-  SceneObject& screen = menu.object();
-  title(engine, screen, "Choose a level");
-  totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
-  if (shell.selection)
-    screen.addComponent<game::HideWhileShown>().hidden = shell.selection->selectionMenuObject;
-  const TexturePtr starShape = starTexture();
-  for (int level = 1; level <= 10; ++level) {
-    const int column = (level - 1) % 5;
-    const int row = (level - 1) / 5;
-    const Vec2 at(-360.0f + 180.0f * static_cast<float>(column),
-                  90.0f - 190.0f * static_cast<float>(row));
-    const std::string label = std::to_string(level);
-    platform::Button& button =
-        uiButton(engine, label.c_str(), screen, {0.5f, 0.5f}, at, {150.0f, 150.0f},
-                 call(menu, &game::LevelSelection::OnLevelButton, level), kButtonColour, 48.0f);
-    SceneObject& face = button.object();
-    // The number above the row of stars.
-    SceneObject* number = face.findChild("Label");
-    if (auto* rect = number ? number->getComponent<platform::RectTransform>() : nullptr) {
-      rect->setSizeDelta({130.0f, 96.0f});
-      rect->setAnchoredPosition({0.0f, 20.0f});
-    }
-    // Children: 0 the label, 1 "Stars", 2 the lock icon.
-    SceneObject& stars =
-        uiElement(engine, "Stars", face, {0.5f, 0.0f}, {0.0f, 24.0f}, {120.0f, 30.0f}).object();
-    for (int star = 0; star < 3; ++star) {
-      platform::Image& icon =
-          uiPanel(engine, "Star", stars, {0.5f, 0.5f},
-                  {-36.0f + 36.0f * static_cast<float>(star), 0.0f}, {30.0f, 30.0f}, kGold);
-      icon.texture = starShape;
-      icon.object().setActive(false);
-    }
-    platform::Image& lock = uiPanel(engine, "Lock", face, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                    {150.0f, 150.0f}, Vec4(0.07f, 0.08f, 0.12f, 0.94f));
-    lock.raycastTarget = false;
-    uiLabel(engine, "Locked", lock.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 40.0f}, "locked",
-            24.0f);
-    menu.locks.emplace_back(&face);
-  }
-  platform::Text& locked = uiLabel(engine, "Locked Message", screen, {0.5f, 0.0f}, {0.0f, 210.0f},
-                                   {760.0f, 44.0f}, "", 28.0f);
-  locked.object().setActive(false);
-  menu.lockedMessage = &locked;
-  platform::Image& soon = uiPanel(engine, "Unlock New World", screen, {0.5f, 0.0f}, {0.0f, 150.0f},
-                                  {640.0f, 50.0f}, Vec4(0.0f, 0.0f, 0.0f, 0.0f));
-  uiLabel(engine, "Text", soon.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 50.0f},
-          "More worlds are on their way", 24.0f);
-  menu.UnlockNewWorld = &soon.object();
-  uiButton(engine, "Back", screen, {0.0f, 0.0f}, {120.0f, 60.0f}, {180.0f, 64.0f},
-           call(menu, &game::LevelSelection::OnBackButton), kQuietButtonColour)
-      .cancels = true;
-}
-
-void buildSettings(platform::Engine& engine, ShellParts& shell) {
-  auto& menu = addScreen<game::SettingsMenu>(engine, shell, "Settings");
-  menu.Name = game::SCREEN_NAME::SETTINGS;
-  SceneObject& screen = menu.object();
-  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, -40.0f}, {620.0f, 560.0f});
-  title(engine, screen, "Settings");
-  struct Row {
-    const char* label;
-    void (game::SettingsMenu::*operation)();
-    platform::Ref<platform::Text>* value;
-  };
-  const Row rows[] = {{"Sound", &game::SettingsMenu::OnSoundButton, &menu.soundText},
-                      {"Music", &game::SettingsMenu::OnMusicButton, &menu.musicText},
-                      {"Controls", &game::SettingsMenu::OnControlsButton, &menu.controllerText},
-                      {"Difficulty", &game::SettingsMenu::OnModeButton, &menu.modeText}};
-  float y = 160.0f;
-  for (const Row& row : rows) {
-    uiLabel(engine, row.label, screen, {0.5f, 0.5f}, {-140.0f, y}, {240.0f, 60.0f}, row.label,
-            32.0f);
-    platform::Button& button =
-        uiButton(engine, "-", screen, {0.5f, 0.5f}, {130.0f, y}, {220.0f, 64.0f},
-                 call(menu, row.operation), kQuietButtonColour);
-    // Two of them read "ON": their names tell them apart ("Sound Choice").
-    button.object().setName(std::string(row.label) + " Choice");
-    if (SceneObject* label = button.object().findChild("Label"))
-      *row.value = label->getComponent<platform::Text>();
-    if (row.value == &menu.controllerText) {
-      // Two lines under the Controls row: what the chosen controls do for the player.
-      menu.controllerHelp = &uiLabel(engine, "Controls Help", screen, {0.5f, 0.5f},
-                                     {0.0f, y - 62.0f}, {600.0f, 54.0f}, "", 20.0f);
-      y -= 56.0f;
-    }
-    y -= 80.0f;
-  }
-
-  uiButton(engine, "Back", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {220.0f, 64.0f},
-           call(menu, &game::SettingsMenu::OnMenuButton), kButtonColour)
-      .cancels = true;
-}
-
-}  // namespace
-
-void buildMenuScreens(platform::Engine& engine, const GameData& data, ShellParts& shell) {
-  buildMainMenu(engine, shell);
-  buildTeamSelection(engine, data, shell);
-  buildLevelSelection(engine, shell);
-  buildSettings(engine, shell);
 }
 
 }  // namespace content
