@@ -26,12 +26,12 @@ constexpr float kStatisticsPanelX = 280.0f;
 
 // A panel beside an end screen's own with what happened in the match.
 platform::Text& statisticsPanel(platform::Engine& engine, SceneObject& screen) {
-  platform::Image& panel = uiPanel(engine, "Match Statistics", screen, {0.5f, 0.5f},
-                                   {kStatisticsPanelX, 0.0f}, {280.0f, 320.0f});
-  uiLabel(engine, "Title", panel.object(), {0.5f, 1.0f}, {0.0f, -30.0f}, {260.0f, 40.0f},
+  platform::Image& panel = uiPanel(engine, "Match Statistics", screen,
+                                   {kCentre, {kStatisticsPanelX, 0.0f}, {280.0f, 320.0f}});
+  uiLabel(engine, "Title", panel.object(), {kTop, {0.0f, -30.0f}, {260.0f, 40.0f}},
           "Match statistics", 26.0f);
-  return uiLabel(engine, "Figures", panel.object(), {0.5f, 0.5f}, {0.0f, -20.0f}, {250.0f, 250.0f},
-                 "", 20.0f);
+  return uiLabel(engine, "Figures", panel.object(), {kCentre, {0.0f, -20.0f}, {250.0f, 250.0f}}, "",
+                 20.0f);
 }
 
 // "Watch the goals": the end screen steps aside while the match's goals are shown again.
@@ -43,7 +43,7 @@ void watchTheGoalsButton(platform::Engine& engine, SceneObject& screen, const Ma
   const platform::Ref<game::GoalReplay> goals(replay);
   const platform::ObjectRef shown(&screen);
   platform::Button& button = uiButton(
-      engine, "Watch the goals", screen, {0.5f, 0.5f}, {kResultPanelX, y}, {300.0f, 44.0f},
+      engine, "Watch the goals", screen, {kCentre, {kResultPanelX, y}, {300.0f, 44.0f}},
       [goals, shown] {
         game::GoalReplay* watched = goals.get();
         SceneObject* endScreen = shown.get();
@@ -64,13 +64,13 @@ void buildGameOver(platform::Engine& engine, ShellParts& shell, MatchParts& matc
   over.Name = game::SCREEN_NAME::GAME_OVER;
   SceneObject& screen = over.object();
   const float x = kResultPanelX;
-  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {x, 0.0f}, {540.0f, 420.0f});
+  uiPanel(engine, "Backdrop", screen, {kCentre, {x, 0.0f}, {540.0f, 420.0f}});
   heading(engine, screen, "Game over", {x, 140.0f}, 500.0f);
   over.resultText =
-      &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {x, 62.0f}, {500.0f, 40.0f}, "", 32.0f);
-  uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {x, -10.0f}, {300.0f, 72.0f},
+      &uiLabel(engine, "Result", screen, {kCentre, {x, 62.0f}, {500.0f, 40.0f}}, "", 32.0f);
+  uiButton(engine, "Retry", screen, {kCentre, {x, -10.0f}, {300.0f, 72.0f}},
            call<game::UIScreen>(over, &game::UIScreen::OnRestartButton));
-  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {x, -100.0f}, {300.0f, 64.0f},
+  uiButton(engine, "Menu", screen, {kCentre, {x, -100.0f}, {300.0f, 64.0f}},
            call<game::UIScreen>(over, &game::UIScreen::OnMenuButton), kQuietButtonColour);
   watchTheGoalsButton(engine, screen, match, -172.0f);
   over.statisticsText = &statisticsPanel(engine, screen);
@@ -84,42 +84,44 @@ void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts&
   done.Name = game::SCREEN_NAME::LEVEL_COMPLETE;
   SceneObject& screen = done.object();
   const float x = kResultPanelX;
-  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {x, 0.0f}, {540.0f, 500.0f});
+  uiPanel(engine, "Backdrop", screen, {kCentre, {x, 0.0f}, {540.0f, 500.0f}});
   heading(engine, screen, "Level complete!", {x, 170.0f}, 500.0f);
   // Under the panel, where it hides nothing of the result.
-  platform::Image& notSaved = uiPanel(engine, "Not Saved", screen, {0.5f, 0.5f}, {x, -284.0f},
-                                      {540.0f, 44.0f}, Vec4(0.45f, 0.08f, 0.08f, 0.92f));
-  uiLabel(engine, "Text", notSaved.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 40.0f},
+  platform::Image& notSaved =
+      uiPanel(engine, "Not Saved", screen, {kCentre, {x, -284.0f}, {540.0f, 44.0f}},
+              Vec4(0.45f, 0.08f, 0.08f, 0.92f));
+  uiLabel(engine, "Text", notSaved.object(), {kCentre, {0.0f, 0.0f}, {520.0f, 40.0f}},
           "Not saved: it counts until you close the game", 24.0f);
   notSaved.raycastTarget = false;
   notSaved.object().setActive(false);
   done.notSaved = &notSaved.object();
 
   done.resultText =
-      &uiLabel(engine, "Result", screen, {0.5f, 0.5f}, {x, 2.0f}, {500.0f, 36.0f}, "", 30.0f);
+      &uiLabel(engine, "Result", screen, {kCentre, {x, 2.0f}, {500.0f, 36.0f}}, "", 30.0f);
   // The empty row under the stars: a result of no stars still shows where they would be.
   const TexturePtr starShape = starTexture();
   for (int star = 0; star < 3; ++star) {
-    platform::Image& slot = uiPanel(engine, "Star Slot", screen, {0.5f, 0.5f},
-                                    {x - 110.0f + 110.0f * static_cast<float>(star), 70.0f},
-                                    {80.0f, 80.0f}, Vec4(1.0f, 1.0f, 1.0f, 0.18f));
+    platform::Image& slot =
+        uiPanel(engine, "Star Slot", screen,
+                {kCentre, {x - 110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f}},
+                Vec4(1.0f, 1.0f, 1.0f, 0.18f));
     slot.texture = starShape;
     slot.raycastTarget = false;
   }
   for (int star = 0; star < 3; ++star) {
-    platform::Image& icon =
-        uiPanel(engine, "Star", screen, {0.5f, 0.5f},
-                {x - 110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f}, kGold);
+    platform::Image& icon = uiPanel(
+        engine, "Star", screen,
+        {kCentre, {x - 110.0f + 110.0f * static_cast<float>(star), 70.0f}, {80.0f, 80.0f}}, kGold);
     icon.texture = starShape;
     icon.raycastTarget = false;
     icon.object().setActive(false);
     done.stars.emplace_back(&icon.object());
   }
-  uiButton(engine, "Next", screen, {0.5f, 0.5f}, {x, -60.0f}, {300.0f, 72.0f},
+  uiButton(engine, "Next", screen, {kCentre, {x, -60.0f}, {300.0f, 72.0f}},
            call(done, &game::LevelComplete::OnNextButton));
-  uiButton(engine, "Retry", screen, {0.5f, 0.5f}, {x - 85.0f, -140.0f}, {160.0f, 64.0f},
+  uiButton(engine, "Retry", screen, {kCentre, {x - 85.0f, -140.0f}, {160.0f, 64.0f}},
            call<game::UIScreen>(done, &game::UIScreen::OnRestartButton), kQuietButtonColour);
-  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {x + 85.0f, -140.0f}, {160.0f, 64.0f},
+  uiButton(engine, "Menu", screen, {kCentre, {x + 85.0f, -140.0f}, {160.0f, 64.0f}},
            call<game::UIScreen>(done, &game::UIScreen::OnMenuButton), kQuietButtonColour);
   watchTheGoalsButton(engine, screen, match, -206.0f);
 

@@ -17,7 +17,7 @@ namespace {
 // The how-to-play page's key table: what to do, and the buttons and keys that do it.
 void controlsTable(platform::Engine& engine, SceneObject& page) {
   platform::Text& actions =
-      uiLabel(engine, "Actions", page, {0.5f, 0.5f}, {-262.0f, 82.0f}, {210.0f, 130.0f},
+      uiLabel(engine, "Actions", page, {kCentre, {-262.0f, 82.0f}, {210.0f, 130.0f}},
               "Run\n"
               "Pass (and tackle)\n"
               "Shoot\n"
@@ -26,7 +26,7 @@ void controlsTable(platform::Engine& engine, SceneObject& page) {
               24.0f);
   actions.align = platform::Text::Align::Left;
   actions.color = kGold;
-  uiLabel(engine, "Keys", page, {0.5f, 0.5f}, {117.0f, 82.0f}, {500.0f, 130.0f},
+  uiLabel(engine, "Keys", page, {kCentre, {117.0f, 82.0f}, {500.0f, 130.0f}},
           "the stick, the arrow keys or W A S D\n"
           "the blue button or Space\n"
           "the orange button or left Ctrl: hold, let go\n"
@@ -44,19 +44,18 @@ void buildInstructions(platform::Engine& engine, ShellParts& shell) {
   // The holder's first child is what opens and closes: the page over a shade.
   SceneObject& shown = uiShade(engine, "How To Play", holder).object();
   // Raised clear of the loading strip at the bottom, which shows beneath it.
-  SceneObject& page = uiPanel(engine, "Page", shown, {0.5f, 0.5f}, {0.0f, 75.0f}, {820.0f, 470.0f},
+  SceneObject& page = uiPanel(engine, "Page", shown, {kCentre, {0.0f, 75.0f}, {820.0f, 470.0f}},
                               Vec4(0.04f, 0.08f, 0.16f, 0.95f))
                           .object();
-  uiLabel(engine, "Title", page, {0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 70.0f}, "How to play",
-          48.0f)
+  uiLabel(engine, "Title", page, {kTop, {0.0f, -50.0f}, {700.0f, 70.0f}}, "How to play", 48.0f)
       .color = kGold;
   controlsTable(engine, page);
-  uiLabel(engine, "Text", page, {0.5f, 0.5f}, {0.0f, -48.0f}, {760.0f, 84.0f},
+  uiLabel(engine, "Text", page, {kCentre, {0.0f, -48.0f}, {760.0f, 84.0f}},
           "Pass and shoot with the footballer who has the ball;\n"
           "without it, pass tackles the opponent who has it.\n"
           "First to three goals wins; quick wins earn more stars.",
           24.0f);
-  uiButton(engine, "OK", page, {0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 64.0f},
+  uiButton(engine, "OK", page, {kBottom, {0.0f, 60.0f}, {200.0f, 64.0f}},
            call(help, &game::Ins::Ok))
       .cancels = true;
   shown.setActive(false);

@@ -32,7 +32,7 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
                   90.0f - 190.0f * static_cast<float>(row));
     const std::string label = std::to_string(level);
     platform::Button& button =
-        uiButton(engine, label.c_str(), screen, {0.5f, 0.5f}, at, {150.0f, 150.0f},
+        uiButton(engine, label.c_str(), screen, {kCentre, at, {150.0f, 150.0f}},
                  call(menu, &game::LevelSelection::OnLevelButton, level), kButtonColour, 48.0f);
     SceneObject& face = button.object();
     // The number above the row of stars.
@@ -43,31 +43,32 @@ void buildLevelSelection(platform::Engine& engine, ShellParts& shell) {
     }
     // Children: 0 the label, 1 "Stars", 2 the lock icon.
     SceneObject& stars =
-        uiElement(engine, "Stars", face, {0.5f, 0.0f}, {0.0f, 24.0f}, {120.0f, 30.0f}).object();
+        uiElement(engine, "Stars", face, {kBottom, {0.0f, 24.0f}, {120.0f, 30.0f}}).object();
     for (int star = 0; star < 3; ++star) {
-      platform::Image& icon =
-          uiPanel(engine, "Star", stars, {0.5f, 0.5f},
-                  {-36.0f + 36.0f * static_cast<float>(star), 0.0f}, {30.0f, 30.0f}, kGold);
+      platform::Image& icon = uiPanel(
+          engine, "Star", stars,
+          {kCentre, {-36.0f + 36.0f * static_cast<float>(star), 0.0f}, {30.0f, 30.0f}}, kGold);
       icon.texture = starShape;
       icon.object().setActive(false);
     }
-    platform::Image& lock = uiPanel(engine, "Lock", face, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                    {150.0f, 150.0f}, Vec4(0.07f, 0.08f, 0.12f, 0.94f));
+    platform::Image& lock = uiPanel(engine, "Lock", face, {kCentre, {0.0f, 0.0f}, {150.0f, 150.0f}},
+                                    Vec4(0.07f, 0.08f, 0.12f, 0.94f));
     lock.raycastTarget = false;
-    uiLabel(engine, "Locked", lock.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 40.0f}, "locked",
+    uiLabel(engine, "Locked", lock.object(), {kCentre, {0.0f, 0.0f}, {150.0f, 40.0f}}, "locked",
             24.0f);
     menu.locks.emplace_back(&face);
   }
-  platform::Text& locked = uiLabel(engine, "Locked Message", screen, {0.5f, 0.0f}, {0.0f, 210.0f},
-                                   {760.0f, 44.0f}, "", 28.0f);
+  platform::Text& locked = uiLabel(engine, "Locked Message", screen,
+                                   {kBottom, {0.0f, 210.0f}, {760.0f, 44.0f}}, "", 28.0f);
   locked.object().setActive(false);
   menu.lockedMessage = &locked;
-  platform::Image& soon = uiPanel(engine, "Unlock New World", screen, {0.5f, 0.0f}, {0.0f, 150.0f},
-                                  {640.0f, 50.0f}, Vec4(0.0f, 0.0f, 0.0f, 0.0f));
-  uiLabel(engine, "Text", soon.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 50.0f},
+  platform::Image& soon =
+      uiPanel(engine, "Unlock New World", screen, {kBottom, {0.0f, 150.0f}, {640.0f, 50.0f}},
+              Vec4(0.0f, 0.0f, 0.0f, 0.0f));
+  uiLabel(engine, "Text", soon.object(), {kCentre, {0.0f, 0.0f}, {640.0f, 50.0f}},
           "More worlds are on their way", 24.0f);
   menu.UnlockNewWorld = &soon.object();
-  uiButton(engine, "Back", screen, {0.0f, 0.0f}, {120.0f, 60.0f}, {180.0f, 64.0f},
+  uiButton(engine, "Back", screen, {kBottomLeft, {120.0f, 60.0f}, {180.0f, 64.0f}},
            call(menu, &game::LevelSelection::OnBackButton), kQuietButtonColour)
       .cancels = true;
 }

@@ -18,8 +18,7 @@ void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
   menu.Name = game::SCREEN_NAME::MAIN_MENU;
   SceneObject& screen = menu.object();
   // The game's name in the middle, under the totals' row.
-  uiLabel(engine, "Title", screen, {0.5f, 1.0f}, {0.0f, -150.0f}, {700.0f, 100.0f}, "POCKET PITCH",
-          72.0f)
+  uiLabel(engine, "Title", screen, {kTop, {0.0f, -150.0f}, {700.0f, 100.0f}}, "POCKET PITCH", 72.0f)
       .color = kGold;
   totals(engine, screen, menu.totalStarsText, menu.totalScoreText);
   struct Entry {
@@ -36,13 +35,14 @@ void buildMainMenu(platform::Engine& engine, ShellParts& shell) {
     if (entry.operation == &game::MainMenu::OnExitButton && !engine.scenes().canQuit()) continue;
     const bool play = entry.operation == &game::MainMenu::OnPlayButton;
 
-    uiButton(engine, entry.label, screen, {0.5f, 0.5f}, {0.0f, y},
-             {play ? 340.0f : 300.0f, play ? 84.0f : 64.0f}, call(menu, entry.operation),
-             play ? kButtonColour : kQuietButtonColour, play ? 40.0f : 28.0f);
+    uiButton(engine, entry.label, screen,
+             {kCentre, {0.0f, y}, {play ? 340.0f : 300.0f, play ? 84.0f : 64.0f}},
+             call(menu, entry.operation), play ? kButtonColour : kQuietButtonColour,
+             play ? 40.0f : 28.0f);
     y -= play ? 100.0f : 78.0f;
   }
   uiButton(
-      engine, "Extras", screen, {1.0f, 0.0f}, {-120.0f, 60.0f}, {200.0f, 60.0f},
+      engine, "Extras", screen, {kBottomRight, {-120.0f, 60.0f}, {200.0f, 60.0f}},
       [&engine] { engine.scenes().load(engine, engine.scenes().indexOf(kExtrasScene)); },
       kQuietButtonColour);
 }

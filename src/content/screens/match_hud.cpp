@@ -49,12 +49,12 @@ void buildMatchHud(platform::Engine& engine, const GameData& data, ShellParts& s
   SceneObject& screen = hud.object();
   match.hud = &screen;
   // The match's own controls have keys of their own; the focus stays off them.
-  uiButton(engine, "II", screen, {1.0f, 1.0f}, {-60.0f, -45.0f}, {72.0f, 64.0f},
+  uiButton(engine, "II", screen, {kTopRight, {-60.0f, -45.0f}, {72.0f, 64.0f}},
            call(hud, &game::GamePlayUI::OnPauseButton), kQuietButtonColour, 32.0f)
       .navigable = false;
   for (const TeamLook& team : data.shell.teams) {
-    platform::Image& flag = uiPanel(engine, team.name.c_str(), screen, {0.5f, 1.0f},
-                                    {-190.0f, -40.0f}, {72.0f, 48.0f}, Vec4(1.0f));
+    platform::Image& flag = uiPanel(engine, team.name.c_str(), screen,
+                                    {kTop, {-190.0f, -40.0f}, {72.0f, 48.0f}}, Vec4(1.0f));
     flag.texture = flagTexture(team.flag);
     flag.raycastTarget = false;
     flag.object().setActive(false);
@@ -62,7 +62,7 @@ void buildMatchHud(platform::Engine& engine, const GameData& data, ShellParts& s
     hud.TeamTextures.push_back(kitTexture(team.shirt, team.trim));
   }
   platform::Button& start =
-      uiButton(engine, "Tap to kick off", screen, {0.5f, 0.5f}, {0.0f, -40.0f}, {420.0f, 90.0f},
+      uiButton(engine, "Tap to kick off", screen, {kCentre, {0.0f, -40.0f}, {420.0f, 90.0f}},
                call(hud, &game::GamePlayUI::Ins), kButtonColour, 36.0f);
   screen.addComponent<game::KickOffPrompt>().prompt = &start.object();
 }
@@ -70,9 +70,9 @@ void buildMatchHud(platform::Engine& engine, const GameData& data, ShellParts& s
 void buildMatchClock(platform::Engine& engine, ShellParts& shell, MatchParts& match) {
   SceneObject& hud = *match.hud;
   platform::Image& plate =
-      uiPanel(engine, "Clock", hud, {0.0f, 1.0f}, {110.0f, -45.0f}, {180.0f, 64.0f});
-  platform::Text& face = uiLabel(engine, "Time", plate.object(), {0.5f, 0.5f}, {0.0f, 0.0f},
-                                 {180.0f, 64.0f}, "00:00", 40.0f);
+      uiPanel(engine, "Clock", hud, {kTopLeft, {110.0f, -45.0f}, {180.0f, 64.0f}});
+  platform::Text& face = uiLabel(engine, "Time", plate.object(),
+                                 {kCentre, {0.0f, 0.0f}, {180.0f, 64.0f}}, "00:00", 40.0f);
   SceneObject& clock = face.object();
   auto& tick = clock.addComponent<platform::AudioSource>();
   tick.clip = whistleSound();
@@ -90,18 +90,18 @@ void buildMatchClock(platform::Engine& engine, ShellParts& shell, MatchParts& ma
   // its decline (a leading player just waits for his win). Narrow enough to keep clear of
   // the joystick and the buttons on a 4:3 screen.
   platform::Image& panel =
-      uiPanel(engine, "Times Up", hud, {0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 300.0f});
+      uiPanel(engine, "Times Up", hud, {kCentre, {0.0f, 0.0f}, {470.0f, 300.0f}});
   SceneObject& timesUp = panel.object();
-  uiLabel(engine, "Text", timesUp, {0.5f, 1.0f}, {0.0f, -60.0f}, {450.0f, 80.0f}, "Time's up!",
-          56.0f)
+  uiLabel(engine, "Text", timesUp, {kTop, {0.0f, -60.0f}, {450.0f, 80.0f}}, "Time's up!", 56.0f)
       .color = kGold;
   SceneObject& offer = uiFill(engine, "Extra Time Offer", timesUp).object();
   // It comes up while the player may still be pressing pass: a key reaches it once he has
   // moved the focus there, and Escape still pauses.
-  uiButton(engine, "Watch a video for 2 more minutes", offer, {0.5f, 0.5f}, {0.0f, -10.0f},
-           {440.0f, 70.0f}, call(timer, &game::Timer::WatchVideo), kButtonColour, 24.0f)
+  uiButton(engine, "Watch a video for 2 more minutes", offer,
+           {kCentre, {0.0f, -10.0f}, {440.0f, 70.0f}}, call(timer, &game::Timer::WatchVideo),
+           kButtonColour, 24.0f)
       .overPlay = true;
-  uiButton(engine, "No thanks", offer, {0.5f, 0.0f}, {0.0f, 60.0f}, {240.0f, 64.0f},
+  uiButton(engine, "No thanks", offer, {kBottom, {0.0f, 60.0f}, {240.0f, 64.0f}},
            call(timer, &game::Timer::CancleMissionFail), kQuietButtonColour)
       .overPlay = true;
   offer.setActive(false);

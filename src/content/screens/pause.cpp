@@ -17,16 +17,16 @@ void buildPause(platform::Engine& engine, ShellParts& shell) {
   pause.Name = game::SCREEN_NAME::PAUSE;
   SceneObject& screen = pause.object();
   // Clear of the joystick, which stays on the screen, on a 4:3 one too.
-  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 430.0f});
+  uiPanel(engine, "Backdrop", screen, {kCentre, {0.0f, 0.0f}, {440.0f, 430.0f}});
   heading(engine, screen, "Paused", {0.0f, 165.0f}, 400.0f);
   pause.standing =
-      &uiLabel(engine, "Standing", screen, {0.5f, 0.5f}, {0.0f, 97.0f}, {400.0f, 34.0f}, "", 28.0f);
-  uiButton(engine, "Resume", screen, {0.5f, 0.5f}, {0.0f, 40.0f}, {300.0f, 72.0f},
+      &uiLabel(engine, "Standing", screen, {kCentre, {0.0f, 97.0f}, {400.0f, 34.0f}}, "", 28.0f);
+  uiButton(engine, "Resume", screen, {kCentre, {0.0f, 40.0f}, {300.0f, 72.0f}},
            call(pause, &game::GamePause::OnResume))
       .cancels = true;
-  uiButton(engine, "Restart", screen, {0.5f, 0.5f}, {0.0f, -50.0f}, {300.0f, 64.0f},
+  uiButton(engine, "Restart", screen, {kCentre, {0.0f, -50.0f}, {300.0f, 64.0f}},
            call<game::UIScreen>(pause, &game::UIScreen::OnRestartButton), kQuietButtonColour);
-  uiButton(engine, "Menu", screen, {0.5f, 0.5f}, {0.0f, -130.0f}, {300.0f, 64.0f},
+  uiButton(engine, "Menu", screen, {kCentre, {0.0f, -130.0f}, {300.0f, 64.0f}},
            call<game::UIScreen>(pause, &game::UIScreen::OnMenuButton), kQuietButtonColour);
   shell.pause = &pause;
 }

@@ -15,7 +15,7 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
   auto& menu = addScreen<game::SettingsMenu>(engine, shell, "Settings");
   menu.Name = game::SCREEN_NAME::SETTINGS;
   SceneObject& screen = menu.object();
-  uiPanel(engine, "Backdrop", screen, {0.5f, 0.5f}, {0.0f, -40.0f}, {620.0f, 560.0f});
+  uiPanel(engine, "Backdrop", screen, {kCentre, {0.0f, -40.0f}, {620.0f, 560.0f}});
   title(engine, screen, "Settings");
   struct Row {
     const char* label;
@@ -28,10 +28,9 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
                       {"Difficulty", &game::SettingsMenu::OnModeButton, &menu.modeText}};
   float y = 160.0f;
   for (const Row& row : rows) {
-    uiLabel(engine, row.label, screen, {0.5f, 0.5f}, {-140.0f, y}, {240.0f, 60.0f}, row.label,
-            32.0f);
+    uiLabel(engine, row.label, screen, {kCentre, {-140.0f, y}, {240.0f, 60.0f}}, row.label, 32.0f);
     platform::Button& button =
-        uiButton(engine, "-", screen, {0.5f, 0.5f}, {130.0f, y}, {220.0f, 64.0f},
+        uiButton(engine, "-", screen, {kCentre, {130.0f, y}, {220.0f, 64.0f}},
                  call(menu, row.operation), kQuietButtonColour);
     // Two of them read "ON": their names tell them apart ("Sound Choice").
     button.object().setName(std::string(row.label) + " Choice");
@@ -39,14 +38,14 @@ void buildSettings(platform::Engine& engine, ShellParts& shell) {
       *row.value = label->getComponent<platform::Text>();
     if (row.value == &menu.controllerText) {
       // Two lines under the Controls row: what the chosen controls do for the player.
-      menu.controllerHelp = &uiLabel(engine, "Controls Help", screen, {0.5f, 0.5f},
-                                     {0.0f, y - 62.0f}, {600.0f, 54.0f}, "", 20.0f);
+      menu.controllerHelp = &uiLabel(engine, "Controls Help", screen,
+                                     {kCentre, {0.0f, y - 62.0f}, {600.0f, 54.0f}}, "", 20.0f);
       y -= 56.0f;
     }
     y -= 80.0f;
   }
 
-  uiButton(engine, "Back", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {220.0f, 64.0f},
+  uiButton(engine, "Back", screen, {kBottom, {0.0f, 80.0f}, {220.0f, 64.0f}},
            call(menu, &game::SettingsMenu::OnMenuButton), kButtonColour)
       .cancels = true;
 }

@@ -34,12 +34,13 @@ struct Notice {
 Notice notice(platform::Engine& engine, SceneObject& screen, const char* name,
               const std::string& text) {
   SceneObject& object = uiShade(engine, name, screen).object();
-  platform::Image& panel = uiPanel(engine, "Dialog", object, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                   {640.0f, 220.0f}, Vec4(0.08f, 0.1f, 0.2f, 0.96f));
-  platform::Text& label = uiLabel(engine, "Text", panel.object(), {0.5f, 0.5f}, {0.0f, 40.0f},
-                                  {600.0f, 80.0f}, text, 34.0f);
+  platform::Image& panel =
+      uiPanel(engine, "Dialog", object, {kCentre, {0.0f, 0.0f}, {640.0f, 220.0f}},
+              Vec4(0.08f, 0.1f, 0.2f, 0.96f));
+  platform::Text& label = uiLabel(engine, "Text", panel.object(),
+                                  {kCentre, {0.0f, 40.0f}, {600.0f, 80.0f}}, text, 34.0f);
   platform::ObjectRef self(object);
-  uiButton(engine, "OK", panel.object(), {0.5f, 0.0f}, {0.0f, 55.0f}, {180.0f, 64.0f}, [self] {
+  uiButton(engine, "OK", panel.object(), {kBottom, {0.0f, 55.0f}, {180.0f, 64.0f}}, [self] {
     if (SceneObject* o = self.get()) o->setActive(false);
   }).cancels = true;
   object.setActive(false);
@@ -93,39 +94,39 @@ void buildTeamSelection(platform::Engine& engine, const GameData& data, ShellPar
   // browse the teams flank the Play button below it.
   for (const TeamLook& team : data.shell.teams) {
     platform::Image& specs =
-        uiPanel(engine, team.name.c_str(), screen, {0.0f, 0.5f}, {160.0f, 20.0f}, {260.0f, 220.0f});
+        uiPanel(engine, team.name.c_str(), screen, {kLeft, {160.0f, 20.0f}, {260.0f, 220.0f}});
     SceneObject& panel = specs.object();
-    uiLabel(engine, "Name", panel, {0.5f, 1.0f}, {0.0f, -40.0f}, {240.0f, 50.0f}, team.name, 32.0f)
+    uiLabel(engine, "Name", panel, {kTop, {0.0f, -40.0f}, {240.0f, 50.0f}}, team.name, 32.0f)
         .color = kGold;
-    uiLabel(engine, "Pace", panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 40.0f},
+    uiLabel(engine, "Pace", panel, {kCentre, {0.0f, 0.0f}, {240.0f, 40.0f}},
             "Pace " + std::to_string(team.pace) + " / 5", 26.0f);
-    uiLabel(engine, "Power", panel, {0.5f, 0.5f}, {0.0f, -45.0f}, {240.0f, 40.0f},
+    uiLabel(engine, "Power", panel, {kCentre, {0.0f, -45.0f}, {240.0f, 40.0f}},
             "Power " + std::to_string(team.power) + " / 5", 26.0f);
     panel.setActive(false);
     menu.PlayersSpecs.emplace_back(&panel);
   }
-  uiButton(engine, "<", screen, {0.5f, 0.0f}, {-215.0f, 80.0f}, {90.0f, 80.0f},
+  uiButton(engine, "<", screen, {kBottom, {-215.0f, 80.0f}, {90.0f, 80.0f}},
            call(menu, &game::SelectionMenu::OnNavigatePreviousButton), kQuietButtonColour, 48.0f);
-  uiButton(engine, ">", screen, {0.5f, 0.0f}, {215.0f, 80.0f}, {90.0f, 80.0f},
+  uiButton(engine, ">", screen, {kBottom, {215.0f, 80.0f}, {90.0f, 80.0f}},
            call(menu, &game::SelectionMenu::OnNavigateNextButton), kQuietButtonColour, 48.0f);
-  uiButton(engine, "Play", screen, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 80.0f},
+  uiButton(engine, "Play", screen, {kBottom, {0.0f, 80.0f}, {300.0f, 80.0f}},
            call(menu, &game::SelectionMenu::OnPlayButton), kButtonColour, 38.0f);
-  uiButton(engine, "Back", screen, {0.0f, 0.0f}, {120.0f, 60.0f}, {180.0f, 64.0f},
+  uiButton(engine, "Back", screen, {kBottomLeft, {120.0f, 60.0f}, {180.0f, 64.0f}},
            call(menu, &game::SelectionMenu::OnBackButton), kQuietButtonColour)
       .cancels = true;
 
   // The lock over a team not yet bought, with the ways to unlock it.
-  platform::Image& lock = uiPanel(engine, "Lock", screen, {1.0f, 0.5f}, {-200.0f, 20.0f},
-                                  {340.0f, 240.0f}, Vec4(0.2f, 0.05f, 0.05f, 0.88f));
+  platform::Image& lock =
+      uiPanel(engine, "Lock", screen, {kRight, {-200.0f, 20.0f}, {340.0f, 240.0f}},
+              Vec4(0.2f, 0.05f, 0.05f, 0.88f));
   SceneObject& lockPanel = lock.object();
-  uiLabel(engine, "Locked", lockPanel, {0.5f, 1.0f}, {0.0f, -38.0f}, {320.0f, 50.0f}, "LOCKED",
-          40.0f)
+  uiLabel(engine, "Locked", lockPanel, {kTop, {0.0f, -38.0f}, {320.0f, 50.0f}}, "LOCKED", 40.0f)
       .color = Vec4(1.0f, 0.5f, 0.45f, 1.0f);
-  menu.Players_Price = &uiLabel(engine, "Price", lockPanel, {0.5f, 1.0f}, {0.0f, -88.0f},
-                                {320.0f, 40.0f}, "", 26.0f);
-  uiButton(engine, "Buy", lockPanel, {0.5f, 0.0f}, {-80.0f, 50.0f}, {140.0f, 60.0f},
+  menu.Players_Price =
+      &uiLabel(engine, "Price", lockPanel, {kTop, {0.0f, -88.0f}, {320.0f, 40.0f}}, "", 26.0f);
+  uiButton(engine, "Buy", lockPanel, {kBottom, {-80.0f, 50.0f}, {140.0f, 60.0f}},
            call(menu, &game::SelectionMenu::Buy));
-  uiButton(engine, "Video +200", lockPanel, {0.5f, 0.0f}, {80.0f, 50.0f}, {140.0f, 60.0f},
+  uiButton(engine, "Video +200", lockPanel, {kBottom, {80.0f, 50.0f}, {140.0f, 60.0f}},
            call(menu, &game::SelectionMenu::WatchVideo), kQuietButtonColour, 24.0f);
   lockPanel.setActive(false);
   menu.Lock = &lockPanel;
