@@ -18,7 +18,7 @@
 #include "platform/key_axes.h"
 #include "platform/settings_store.h"
 #include "shell/player_settings.h"
-#include "shell/settings_screens.h"
+#include "shell/screens/settings.h"
 #include "shell/ui_manager.h"
 
 namespace automation {

@@ -27,7 +27,7 @@
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
 #include "shell/game_manager.h"
-#include "shell/settings_screens.h"
+#include "shell/screens/settings.h"
 #include "shell/timer.h"
 #include "shell/ui_manager.h"
 

@@ -89,22 +89,23 @@ void buildOverlay(platform::Engine& engine, const ExtrasSetup& extras) {
   // the canvas on the smallest window).
   SceneObject& coins = uiFill(engine, "Coins", canvas).object();
   platform::Image& purse =
-      uiPanel(engine, "Purse", canvas, {1.0f, 1.0f}, {-150.0f, -165.0f}, {40.0f, 40.0f}, kGold);
+      uiPanel(engine, "Purse", canvas, {kTopRight, {-150.0f, -165.0f}, {40.0f, 40.0f}}, kGold);
   purse.raycastTarget = false;
-  platform::Text& score = uiLabel(engine, "Score", canvas, {1.0f, 1.0f}, {-80.0f, -165.0f},
-                                  {100.0f, 44.0f}, "{5}", 30.0f);
+  platform::Text& score = uiLabel(engine, "Score", canvas,
+                                  {kTopRight, {-80.0f, -165.0f}, {100.0f, 44.0f}}, "{5}", 30.0f);
   auto& counter = coins.addComponent<game::GenerateCoin>();
   counter.Target = &purse.object();
   counter.Score = &score;
 
-  platform::Text& line = uiLabel(engine, "Typewriter", canvas, {0.5f, 0.0f}, {0.0f, 130.0f},
-                                 {880.0f, 50.0f}, extras.typewriterMessage, 28.0f);
+  platform::Text& line =
+      uiLabel(engine, "Typewriter", canvas, {kBottom, {0.0f, 130.0f}, {880.0f, 50.0f}},
+              extras.typewriterMessage, 28.0f);
   auto& typer = line.object().addComponent<game::AutoType>();
   typer.Typer = &line;
   typer.AutoPlay = true;
 
   uiButton(
-      engine, "Back", canvas, {0.0f, 0.0f}, {110.0f, 60.0f}, {180.0f, 60.0f},
+      engine, "Back", canvas, {kBottomLeft, {110.0f, 60.0f}, {180.0f, 60.0f}},
       [&engine] { engine.scenes().load(engine, engine.scenes().indexOf(kGameScene)); },
       kQuietButtonColour)
       .cancels = true;

@@ -4,9 +4,9 @@
 #include "content/game_data.h"
 #include "content/match_parts.h"
 #include "content/match_scene.h"
+#include "content/screens/screens.h"
 #include "content/shell_parts.h"
 #include "content/sounds.h"
-#include "content/ui_parts.h"
 #include "effects/kick_sound.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -14,7 +14,6 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
 #include "platform/world.h"
 #include "players/goalkeeper_script.h"
 #include "players/player_script.h"
@@ -22,12 +21,11 @@
 #include "shell/game_manager.h"
 #include "shell/init_preferences.h"
 #include "shell/level_flow.h"
-#include "shell/level_screens.h"
-#include "shell/match_screens.h"
-#include "shell/menu_screens.h"
 #include "shell/pause_key.h"
 #include "shell/play_tuning.h"
-#include "shell/settings_screens.h"
+#include "shell/screens/loading.h"
+#include "shell/screens/main_menu.h"
+#include "shell/screens/match_hud.h"
 
 namespace content {
 
@@ -133,13 +131,21 @@ void buildGameScene(platform::Engine& engine, const GameData& data) {
   screens.addComponent<game::PauseKey>();
   shell.canvas = &engine.world().create("Screens");
   shell.canvas->addComponent<platform::Canvas>();
-  buildMenuScreens(engine, data, shell);
+  buildMainMenu(engine, shell);
+  buildTeamSelection(engine, data, shell);
+  buildLevelSelection(engine, shell);
+  buildSettings(engine, shell);
 
   MatchParts match;
   match.root = &engine.world().create("Match");
-  buildMatchScreens(engine, data, shell, match);
+  buildLoading(engine, shell);
+  buildMatchHud(engine, data, shell, match);
+  buildPause(engine, shell);
+  buildInstructions(engine, shell);
   buildMatch(engine, data, match);
-  buildResultScreens(engine, shell, match);
+  buildMatchClock(engine, shell, match);
+  buildGameOver(engine, shell, match);
+  buildLevelComplete(engine, shell, match);
   buildLevels(engine, data, match);
   buildHomeTeam(match);
   buildKickSound(match);
@@ -162,16 +168,7 @@ void buildSplashScene(platform::Engine& engine) {
   camera.addComponent<platform::Camera>().background = Vec4(0.04f, 0.08f, 0.16f, 1.0f);
   SceneObject& canvas = engine.world().create("Splash");
   canvas.addComponent<platform::Canvas>();
-  uiLabel(engine, "Title", canvas, {0.5f, 0.5f}, {0.0f, 60.0f}, {900.0f, 120.0f}, "POCKET PITCH",
-          88.0f)
-      .color = kGold;
-  uiPanel(engine, "Bar Back", canvas, {0.5f, 0.5f}, {0.0f, -80.0f}, {520.0f, 26.0f},
-          Vec4(0.12f, 0.14f, 0.2f, 1.0f));
-  platform::Image& bar =
-      uiPanel(engine, "Bar", canvas, {0.5f, 0.5f}, {0.0f, -80.0f}, {516.0f, 22.0f}, kGold);
-  bar.fill = platform::Image::Fill::Horizontal;
-  bar.fillAmount = 0.0f;
-  canvas.addComponent<game::Splash>().loadingBar = &bar;
+  buildSplash(engine, canvas);
 }
 
 }  // namespace content

@@ -36,7 +36,7 @@ template <class T>
 T& actionButton(platform::Engine& engine, const char* name, SceneObject& hud, Vec2 offset,
                 int symbol) {
   SceneObject& object =
-      uiElement(engine, name, hud, {1.0f, 0.0f}, offset, {150.0f, 150.0f}).object();
+      uiElement(engine, name, hud, {kBottomRight, offset, {150.0f, 150.0f}}).object();
   object.addComponent<platform::Image>().texture = buttonTexture(symbol);
   auto& button = object.addComponent<platform::Button>();
   button.navigable = false;  // pass and shoot have keys of their own
@@ -75,12 +75,11 @@ SceneObject& buildJoystick(platform::Engine& engine, const MatchSetup& setup) {
 // A line of text on a dark strip, hidden until there is something to say.
 platform::Text& sign(platform::Engine& engine, const char* name, SceneObject& hud, float fromTop,
                      Vec2 size, float fontSize) {
-  platform::Image& strip =
-      uiPanel(engine, (std::string(name) + " Strip").c_str(), hud, {0.5f, 1.0f}, {0.0f, fromTop},
-              size, Vec4(0.0f, 0.0f, 0.0f, 0.55f));
+  platform::Image& strip = uiPanel(engine, (std::string(name) + " Strip").c_str(), hud,
+                                   {kTop, {0.0f, fromTop}, size}, Vec4(0.0f, 0.0f, 0.0f, 0.55f));
   strip.raycastTarget = false;
   platform::Text& text =
-      uiLabel(engine, name, strip.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, size, "", fontSize);
+      uiLabel(engine, name, strip.object(), {kCentre, {0.0f, 0.0f}, size}, "", fontSize);
   strip.object().setActive(false);
   return text;
 }
@@ -107,7 +106,7 @@ void buildSetPieceSigns(platform::Engine& engine, const GameData& data, MatchPar
 
   auto& choice = *parts.camera->getComponent<game::CameraViewChoice>();
   platform::Button& button =
-      uiButton(engine, "Camera View", hud, {1.0f, 1.0f}, {-105.0f, -112.0f}, {170.0f, 50.0f},
+      uiButton(engine, "Camera View", hud, {kTopRight, {-105.0f, -112.0f}, {170.0f, 50.0f}},
                call(choice, &game::CameraViewChoice::Next), kQuietButtonColour, 22.0f);
   button.navigable = false;  // C and the gamepad's Y
   if (SceneObject* label = button.object().findChild("Label"))
@@ -116,23 +115,21 @@ void buildSetPieceSigns(platform::Engine& engine, const GameData& data, MatchPar
 
 void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, MatchParts& parts) {
   SceneObject& hud = *parts.hud;
-  auto& panel =
-      uiElement(engine, "Score Panel", hud, {0.5f, 1.0f}, {0.0f, -40.0f}, {260.0f, 64.0f});
+  auto& panel = uiElement(engine, "Score Panel", hud, {kTop, {0.0f, -40.0f}, {260.0f, 64.0f}});
   panel.object().addComponent<platform::Image>().color = Vec4(0.0f, 0.0f, 0.0f, 0.45f);
-  parts.playerScore = &uiLabel(engine, "PlayerScore", panel.object(), {0.5f, 0.5f}, {-65.0f, 0.0f},
-                               {120.0f, 60.0f}, "0", 44.0f);
-  parts.opponentScore = &uiLabel(engine, "OpponentScore", panel.object(), {0.5f, 0.5f},
-                                 {65.0f, 0.0f}, {120.0f, 60.0f}, "0", 44.0f);
+  parts.playerScore = &uiLabel(engine, "PlayerScore", panel.object(),
+                               {kCentre, {-65.0f, 0.0f}, {120.0f, 60.0f}}, "0", 44.0f);
+  parts.opponentScore = &uiLabel(engine, "OpponentScore", panel.object(),
+                                 {kCentre, {65.0f, 0.0f}, {120.0f, 60.0f}}, "0", 44.0f);
   parts.playerScore->color = Vec4(0.55f, 0.75f, 1.0f, 1.0f);
   parts.opponentScore->color = Vec4(1.0f, 0.6f, 0.55f, 1.0f);
 
-  auto& banner =
-      uiElement(engine, "Goal Banner", hud, {0.5f, 0.5f}, {0.0f, 120.0f}, {760.0f, 120.0f});
+  auto& banner = uiElement(engine, "Goal Banner", hud, {kCentre, {0.0f, 120.0f}, {760.0f, 120.0f}});
   auto& plate = banner.object().addComponent<platform::Image>();
   plate.color = Vec4(0.05f, 0.1f, 0.3f, 0.8f);
   plate.raycastTarget = false;
-  platform::Text& words = uiLabel(engine, "Goal Text", banner.object(), {0.5f, 0.5f}, {0.0f, 0.0f},
-                                  {740.0f, 120.0f}, "GOAL!", 52.0f);
+  platform::Text& words = uiLabel(engine, "Goal Text", banner.object(),
+                                  {kCentre, {0.0f, 0.0f}, {740.0f, 120.0f}}, "GOAL!", 52.0f);
   words.color = Vec4(1.0f, 0.85f, 0.2f, 1.0f);
   parts.goalBanner = &banner.object();
   auto& sound = hud.addComponent<platform::AudioSource>();
@@ -147,11 +144,11 @@ void buildMatchControls(platform::Engine& engine, const MatchSetup& setup, Match
   announcer.groan = &groan;
   parts.goalBanner->setActive(false);
 
-  auto& replay = uiElement(engine, "Replay", hud, {0.5f, 1.0f}, {0.0f, -130.0f}, {260.0f, 64.0f});
+  auto& replay = uiElement(engine, "Replay", hud, {kTop, {0.0f, -130.0f}, {260.0f, 64.0f}});
   auto& replayPlate = replay.object().addComponent<platform::Image>();
   replayPlate.color = Vec4(0.6f, 0.05f, 0.05f, 0.85f);
   replayPlate.raycastTarget = false;
-  uiLabel(engine, "Replay Text", replay.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 60.0f},
+  uiLabel(engine, "Replay Text", replay.object(), {kCentre, {0.0f, 0.0f}, {240.0f, 60.0f}},
           "Replay", 40.0f);
   parts.replayLabel = &replay.object();
 

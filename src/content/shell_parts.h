@@ -27,9 +27,6 @@ class UIScreen;
 
 namespace content {
 
-struct GameData;
-struct MatchParts;
-
 // Where the menus' pitch and its team stage stand, far from the match's own pitch.
 inline constexpr platform::Vec3 kMenuStage{0.0f, 0.0f, 1000.0f};
 
@@ -55,13 +52,5 @@ struct ShellParts {
 // screen manager, hidden until shown.
 template <class T>
 T& addScreen(platform::Engine& engine, ShellParts& shell, const char* name);
-
-void buildMenuScreens(platform::Engine& engine, const GameData& data, ShellParts& shell);
-// Loading, the match screen (which the match's controls then go on), pause, the
-// instruction panel; before the match is built.
-void buildMatchScreens(platform::Engine& engine, const GameData& data, ShellParts& shell,
-                       MatchParts& match);
-// The clock, game over and level complete; after the match is built.
-void buildResultScreens(platform::Engine& engine, ShellParts& shell, MatchParts& match);
 
 }  // namespace content

@@ -8,17 +8,15 @@
 
 namespace content {
 
-using platform::Vec2;
 using platform::Vec4;
 
 platform::RectTransform& uiElement(platform::Engine& engine, const char* name,
-                                   platform::SceneObject& parent, Vec2 anchor, Vec2 offset,
-                                   Vec2 size) {
+                                   platform::SceneObject& parent, const Layout& layout) {
   platform::SceneObject& object = engine.world().create(name, &parent);
   auto& rect = object.addComponent<platform::RectTransform>();
-  rect.setAnchors(anchor, anchor);
-  rect.setSizeDelta(size);
-  rect.setAnchoredPosition(offset);
+  rect.setAnchors(layout.anchor, layout.anchor);
+  rect.setSizeDelta(layout.size);
+  rect.setAnchoredPosition(layout.offset);
   return rect;
 }
 
@@ -33,19 +31,15 @@ platform::RectTransform& uiFill(platform::Engine& engine, const char* name,
 }
 
 platform::Image& uiPanel(platform::Engine& engine, const char* name, platform::SceneObject& parent,
-                         Vec2 anchor, Vec2 offset, Vec2 size, platform::Vec4 colour) {
-  auto& image = uiElement(engine, name, parent, anchor, offset, size)
-                    .object()
-                    .addComponent<platform::Image>();
+                         const Layout& layout, platform::Vec4 colour) {
+  auto& image = uiElement(engine, name, parent, layout).object().addComponent<platform::Image>();
   image.color = colour;
   return image;
 }
 
 platform::Text& uiLabel(platform::Engine& engine, const char* name, platform::SceneObject& parent,
-                        Vec2 anchor, Vec2 offset, Vec2 size, const std::string& text,
-                        float fontSize) {
-  auto& label =
-      uiElement(engine, name, parent, anchor, offset, size).object().addComponent<platform::Text>();
+                        const Layout& layout, const std::string& text, float fontSize) {
+  auto& label = uiElement(engine, name, parent, layout).object().addComponent<platform::Text>();
   label.text = text;
   label.fontSize = fontSize;
   label.raycastTarget = false;
@@ -60,12 +54,12 @@ platform::Image& uiShade(platform::Engine& engine, const char* name,
 }
 
 platform::Button& uiButton(platform::Engine& engine, const char* label,
-                           platform::SceneObject& parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                           platform::SceneObject& parent, const Layout& layout,
                            std::function<void()> onClick, platform::Vec4 colour, float fontSize) {
-  platform::Image& face = uiPanel(engine, label, parent, anchor, offset, size, colour);
+  platform::Image& face = uiPanel(engine, label, parent, layout, colour);
   auto& button = face.object().addComponent<platform::Button>();
   if (onClick) button.onClick.add(std::move(onClick));
-  uiLabel(engine, "Label", face.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, size, label, fontSize);
+  uiLabel(engine, "Label", face.object(), {kCentre, {0.0f, 0.0f}, layout.size}, label, fontSize);
   return button;
 }
 

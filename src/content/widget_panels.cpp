@@ -70,33 +70,33 @@ T& panel(platform::Engine& engine, const char* name, Vec2 size, const char* head
   fill.raycastTarget = false;
   root.addComponent<platform::CanvasGroup>();
   root.addComponent<W::WidgetTween>().TweenData = animation;
-  uiLabel(engine, "Title", root, {0.5f, 1.0f}, {0.0f, -48.0f}, {size.x - 40.0f, 60.0f}, heading,
-          40.0f)
+  uiLabel(engine, "Title", root, {kTop, {0.0f, -48.0f}, {size.x - 40.0f, 60.0f}}, heading, 40.0f)
       .color = kGold;
   return root.addComponent<T>();
 }
 
 platform::Button* button(platform::Engine& engine, SceneObject& parent, const char* label, float y,
                          Vec4 colour = kButtonColour) {
-  return &uiButton(engine, label, parent, {0.5f, 0.5f}, {0.0f, y}, {280.0f, 60.0f}, nullptr,
-                   colour);
+  return &uiButton(engine, label, parent, {kCentre, {0.0f, y}, {280.0f, 60.0f}}, nullptr, colour);
 }
 
 platform::Button* closeButton(platform::Engine& engine, SceneObject& parent) {
-  platform::Button& close = uiButton(engine, "Close", parent, {0.5f, 0.0f}, {0.0f, 56.0f},
-                                     {200.0f, 56.0f}, nullptr, kQuietButtonColour);
+  platform::Button& close =
+      uiButton(engine, "Close", parent, {kBottom, {0.0f, 56.0f}, {200.0f, 56.0f}}, nullptr,
+               kQuietButtonColour);
   close.cancels = true;
   return &close;
 }
 
 // A switch whose knob lights up when on: the toggle plays the knob's colour actor.
 void settingSwitch(platform::Engine& engine, SceneObject& parent, const char* label, float y) {
-  uiLabel(engine, label, parent, {0.5f, 0.5f}, {-80.0f, y}, {240.0f, 56.0f}, label, 30.0f);
-  platform::Image& track = uiPanel(engine, "Switch", parent, {0.5f, 0.5f}, {120.0f, y},
-                                   {110.0f, 52.0f}, Vec4(0.12f, 0.14f, 0.2f, 1.0f));
+  uiLabel(engine, label, parent, {kCentre, {-80.0f, y}, {240.0f, 56.0f}}, label, 30.0f);
+  platform::Image& track =
+      uiPanel(engine, "Switch", parent, {kCentre, {120.0f, y}, {110.0f, 52.0f}},
+              Vec4(0.12f, 0.14f, 0.2f, 1.0f));
   auto& toggle = track.object().addComponent<platform::Toggle>();
   platform::Image& knob =
-      uiPanel(engine, "Knob", track.object(), {0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 40.0f});
+      uiPanel(engine, "Knob", track.object(), {kCentre, {0.0f, 0.0f}, {96.0f, 40.0f}});
   knob.raycastTarget = false;
   knob.object().addComponent<platform::CanvasGroup>();
   auto& actor = knob.object().addComponent<Orvix::Actor::Actor>();
@@ -153,10 +153,11 @@ SceneObject& game(platform::Engine& engine) {
 SceneObject& save(platform::Engine& engine) {
   auto& prompt =
       panel<W::wSaveChanges>(engine, "Widget Save", kSettingsSize, "Save changes?", popIn());
-  prompt.m_yesButton = &uiButton(engine, "Yes", prompt.object(), {0.5f, 0.5f}, {-100.0f, -30.0f},
-                                 {160.0f, 60.0f}, nullptr);
-  prompt.m_noButton = &uiButton(engine, "No", prompt.object(), {0.5f, 0.5f}, {100.0f, -30.0f},
-                                {160.0f, 60.0f}, nullptr, kQuietButtonColour);
+  prompt.m_yesButton = &uiButton(engine, "Yes", prompt.object(),
+                                 {kCentre, {-100.0f, -30.0f}, {160.0f, 60.0f}}, nullptr);
+  prompt.m_noButton =
+      &uiButton(engine, "No", prompt.object(), {kCentre, {100.0f, -30.0f}, {160.0f, 60.0f}},
+                nullptr, kQuietButtonColour);
   prompt.m_noButton->cancels = true;
   return prompt.object();
 }
@@ -164,8 +165,8 @@ SceneObject& save(platform::Engine& engine) {
 SceneObject& miniGame(platform::Engine& engine) {
   auto& game =
       panel<W::wMiniGame>(engine, "Widget Mini Game", {460.0f, 340.0f}, "Lucky Number", dropIn());
-  game.m_text = &uiLabel(engine, "Number", game.object(), {0.5f, 0.5f}, {0.0f, 10.0f},
-                         {420.0f, 80.0f}, "Press Space for your lucky number", 30.0f);
+  game.m_text = &uiLabel(engine, "Number", game.object(), {kCentre, {0.0f, 10.0f}, {420.0f, 80.0f}},
+                         "Press Space for your lucky number", 30.0f);
   game.m_closeButton = closeButton(engine, game.object());
   game.m_closeButton->navigable = false;  // Space is the game's own; Escape closes it
   return game.object();

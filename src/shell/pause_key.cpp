@@ -3,7 +3,7 @@
 #include "platform/ads/advert_display.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "shell/match_screens.h"
+#include "shell/screens/match_hud.h"
 #include "shell/ui_manager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/globals.h"
-#include "shell/match_screens.h"
+#include "shell/screens/match_hud.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "platform/world.h"
-#include "shell/level_screens.h"
-#include "shell/match_screens.h"
-#include "shell/settings_screens.h"
+#include "shell/screens/instructions.h"
+#include "shell/screens/loading.h"
+#include "shell/screens/match_hud.h"
 #include "shell/ui_manager.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "platform/ui/graphic.h"
 #include "players/footballer_types.h"
 #include "shell/game_manager.h"
-#include "shell/match_screens.h"
+#include "shell/screens/match_hud.h"
 
 namespace game {
 

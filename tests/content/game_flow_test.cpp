@@ -16,9 +16,10 @@
 #include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "shell/app_constants.h"
-#include "shell/level_screens.h"
-#include "shell/match_screens.h"
-#include "shell/menu_screens.h"
+#include "shell/screens/end_screens.h"
+#include "shell/screens/level_selection.h"
+#include "shell/screens/main_menu.h"
+#include "shell/screens/team_selection.h"
 #include "support/dying_store.h"
 
 namespace {

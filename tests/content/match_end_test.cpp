@@ -12,7 +12,7 @@
 #include "platform/audio/audio.h"
 #include "platform/time.h"
 #include "platform/ui/graphic.h"
-#include "shell/menu_screens.h"
+#include "shell/screens/team_selection.h"
 
 namespace {
 

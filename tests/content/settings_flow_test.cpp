@@ -14,7 +14,7 @@
 #include "shell/app_constants.h"
 #include "shell/play_tuning.h"
 #include "shell/player_settings.h"
-#include "shell/settings_screens.h"
+#include "shell/screens/settings.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/match_screens.h"
+#include "shell/screens/end_screens.h"
 
 #include "ads/ad_front.h"
 #include "match/in_game_state_script.h"
@@ -45,72 +45,6 @@ void showResult(platform::Engine& engine, const platform::Ref<platform::Text>& l
   if (ref) setText(label, resultLine(won, ref->score_Player, ref->score_Opponent, points));
 }
 }  // namespace
-
-int GamePlayUI::teamIndex(int selectedTeam) {
-  switch (selectedTeam) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    default: return 3;
-  }
-}
-
-void GamePlayUI::onEnabled() {
-  const GameManager* game = manager(engine());
-  const std::size_t index = static_cast<std::size_t>(teamIndex(game ? game->selectedTeam : 1));
-  if (PlayerTeamMaterial && index < TeamTextures.size())
-    PlayerTeamMaterial->mainTexture = TeamTextures[index];
-  if (index < TeamFlags.size()) setActive(TeamFlags[index], true);
-  engine().time().setTimeScale(0.0f);
-}
-
-void GamePlayUI::onFirstFrame() {
-  if (GameManager* game = manager(engine())) {
-    if (platform::AudioSource* music = game->BgSound.get()) music->stop();
-  }
-  setActive(Joystick, true);
-  setActive(MenuCamera, false);
-}
-
-void GamePlayUI::Ins() {
-  kickedOff_ = true;
-  engine().time().setTimeScale(1.0f);
-  // The opening kick-off.
-  if (InGameState_Script* ref = game::referee(engine())) ref->Whistle();
-}
-
-void GamePlayUI::OnPauseButton() {
-  click(engine());
-  if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::PAUSE;
-  if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::PAUSE);
-  engine().time().setTimeScale(0.0f);
-  if (AdsManager* adverts = ads(engine())) adverts->ShowInterstitialVideoAd(AdMoment::Pause);
-}
-
-void GamePause::onEnabled() {
-  platform::Text* text = standing.get();
-  const InGameState_Script* referee = game::referee(engine());
-  if (!text || !referee) return;
-  const Timer* clock = GameManager::shared(engine()).TIMER.get();
-  text->text = std::to_string(referee->score_Player) + " - " +
-               std::to_string(referee->score_Opponent) +
-               (clock ? "     " + Timer::clockText(clock->RemainingTime) : std::string());
-}
-
-void GamePause::OnResume() {
-  click(engine());
-  if (GameManager* game = manager(engine())) game->gameStatus = GAME_STATUS::GAME_PLAY;
-  UIManager* ui = screens(engine());
-  if (ui) ui->Show(SCREEN_NAME::GAME_PLAY);
-  // Paused before the kick-off, the match waits for its tap again.
-  const auto* hud =
-      ui ? dynamic_cast<const GamePlayUI*>(ui->screen(SCREEN_NAME::GAME_PLAY)) : nullptr;
-  if (hud && !hud->kickedOff()) return;
-  // Back to the speed play had: the clock's slow motion while it offers more time.
-
-  const Timer* clock = GameManager::shared(engine()).TIMER.get();
-  engine().time().setTimeScale(clock ? clock->playSpeed() : 1.0f);
-}
 
 void GameOver::onEnabled() {
   setActive(Joystick, false);

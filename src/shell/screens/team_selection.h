@@ -1,8 +1,6 @@
-// The main menu and the team selection: star and score totals, the store page, and
-// four teams browsed one at a time, three of them bought with points.
+// The team selection: four teams browsed one at a time, three of them bought with points.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/ref.h"
@@ -13,27 +11,6 @@ class Text;
 }
 
 namespace game {
-
-// The store page the more-games and rate-us buttons open (a setting of the game).
-struct StorePage {
-  std::string url;
-};
-
-class MainMenu : public UIScreen {
- public:
-  platform::Ref<platform::Text> totalStarsText;
-  platform::Ref<platform::Text> totalScoreText;
-  int totalStars = 0;
-
-  void OnPlayButton();
-  void OnSettingsButton();
-  void OnExitButton();
-  void OnMoreGamesButton();
-  void OnRateUsButton();
-
- protected:
-  void onEnabled() override;
-};
 
 class SelectionMenu : public UIScreen {
  public:

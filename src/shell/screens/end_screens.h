@@ -1,12 +1,11 @@
-// The screens around a match: the HUD (kit, flag, pause), the pause screen, game over
-// and level complete with its stars and points.
+// The screens that end a match: game over, and level complete with its stars and points;
+// both show the result and the match's statistics.
 #pragma once
 
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/ref.h"
-#include "platform/render/mesh.h"
 #include "shell/ui_manager.h"
 
 namespace platform {
@@ -21,40 +20,6 @@ class GameManager;
 void showMatchStatistics(platform::Engine& engine, const platform::Ref<platform::Text>& label);
 // The end screen's headline: "You won 3 - 1", and what it earned.
 std::string resultLine(bool won, int homeGoals, int awayGoals, int points);
-
-class GamePlayUI : public UIScreen {
- public:
-  std::vector<std::shared_ptr<const platform::Texture>> TeamTextures;
-  std::vector<platform::ObjectRef> TeamFlags;
-  std::shared_ptr<platform::Material> PlayerTeamMaterial;
-  platform::ObjectRef Joystick;
-  platform::ObjectRef MenuCamera;
-
-  void Ins();
-  void OnPauseButton();
-  // 1 → 0, 2 → 1, 3 → 2, anything else → 3.
-  static int teamIndex(int selectedTeam);
-  // Whether "Tap to kick off" was tapped: until then the match stands still.
-  bool kickedOff() const { return kickedOff_; }
-
- protected:
-  void onEnabled() override;
-  void onFirstFrame() override;
-
- private:
-  bool kickedOff_ = false;
-};
-
-class GamePause : public UIScreen {
- public:
-  // The score and the clock, which the match screen shows and the pause screen covers.
-  platform::Ref<platform::Text> standing;
-
-  void OnResume();
-
- protected:
-  void onEnabled() override;
-};
 
 class GameOver : public UIScreen {
  public:

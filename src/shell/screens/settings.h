@@ -1,15 +1,13 @@
-// The settings screen (sound, music, controls, difficulty cycled on each press, shown as
-// they stand and kept across runs), the splash scene's bar, and the instruction panel
-// that freezes time while open.
+// The settings screen: sound, music, controls, difficulty cycled on each press, shown as
+// they stand and kept across runs.
 #pragma once
 
 #include "platform/ref.h"
 #include "shell/ui_manager.h"
 
 namespace platform {
-class Image;
 class Text;
-}  // namespace platform
+}
 
 namespace game {
 
@@ -40,20 +38,6 @@ class SettingsMenu : public UIScreen {
   void show();
   // Keeps the screen's choices (in the game manager and the store), then shows them.
   void keepAndShow();
-};
-
-class Splash : public platform::Component {
- public:
-  platform::Ref<platform::Image> loadingBar;
-
- protected:
-  void onFrame() override;
-};
-
-class Ins : public platform::Component {
- public:
-  void Ins_Button();
-  void Ok();
 };
 
 }  // namespace game

@@ -1,8 +1,6 @@
-#include "shell/settings_screens.h"
+#include "shell/screens/settings.h"
 
 #include "platform/engine.h"
-#include "platform/scenes.h"
-#include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "shell/game_manager.h"
 #include "shell/play_tuning.h"
@@ -75,23 +73,6 @@ void SettingsMenu::OnMenuButton() {
   click(engine());
   object().setActive(false);
   if (UIManager* ui = screens(engine())) ui->Show(SCREEN_NAME::MAIN_MENU);
-}
-
-void Splash::onFrame() {
-  platform::Image* bar = loadingBar.get();
-  if (!bar || bar->fillAmount >= 1.0f) return;
-  bar->fillAmount = std::min(1.0f, bar->fillAmount + engine().time().frameTime() * 0.5f);
-  if (bar->fillAmount >= 1.0f) engine().scenes().requestLoad(engine().scenes().currentIndex() + 1);
-}
-
-void Ins::Ins_Button() {
-  if (platform::SceneObject* panel = object().child(0)) panel->setActive(true);
-  engine().time().setTimeScale(0.0f);
-}
-
-void Ins::Ok() {
-  engine().time().setTimeScale(1.0f);
-  if (platform::SceneObject* panel = object().child(0)) panel->setActive(false);
 }
 
 }  // namespace game

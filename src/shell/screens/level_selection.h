@@ -1,5 +1,4 @@
-// Level selection (locks and stars of the ten levels) and the loading screen that hands
-// over to the match.
+// The level selection: the locks and stars of the ten levels.
 #pragma once
 
 #include <vector>
@@ -9,9 +8,8 @@
 #include "shell/ui_manager.h"
 
 namespace platform {
-class Image;
 class Text;
-}  // namespace platform
+}
 
 namespace game {
 
@@ -36,23 +34,6 @@ class LevelSelection : public UIScreen {
   void showTotals();
   platform::Routine sayLocked(int level);
   int messagesShown_ = 0;  // the newest message's number, so an older one's wait hides nothing
-};
-
-class LoadingScreen : public UIScreen {
- public:
-  platform::Ref<platform::Image> loadingBar;
-  platform::ObjectRef GamePlay;
-  platform::ObjectRef Joystick;
-  platform::ObjectRef OverViewCam;
-  platform::ObjectRef Ins;
-  platform::ObjectRef Ins_Main;
-
-  void OverViewCamOff();
-  void OverViewCamOn();
-
- protected:
-  void onFirstFrame() override;
-  void onFrame() override;
 };
 
 }  // namespace game
