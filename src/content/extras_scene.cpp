@@ -30,7 +30,6 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec2;
-using platform::Vec3;
 using platform::Vec4;
 
 // A footballer on a turntable in front of a sky the chooser dresses, watched by a chase

@@ -1,5 +1,5 @@
 // The pieces of the game scene's shell that its builders hand each other: the screen
-// manager and its nine screens, the cameras of the menus and the loading view.
+// manager, the screens other builders reach, and the menus' camera.
 #pragma once
 
 #include "platform/math.h"
@@ -10,16 +10,9 @@ class SceneObject;
 }  // namespace platform
 
 namespace game {
-class GameOver;
-class GamePause;
 class GamePlayUI;
-class Ins;
-class LevelComplete;
-class LevelSelection;
 class LoadingScreen;
-class MainMenu;
 class SelectionMenu;
-class SettingsMenu;
 class Timer;
 class UIManager;
 class UIScreen;
@@ -33,19 +26,11 @@ inline constexpr platform::Vec3 kMenuStage{0.0f, 0.0f, 1000.0f};
 struct ShellParts {
   platform::SceneObject* canvas = nullptr;
   game::UIManager* ui = nullptr;
-  game::MainMenu* mainMenu = nullptr;
   game::SelectionMenu* selection = nullptr;
-  game::LevelSelection* levelSelection = nullptr;
-  game::SettingsMenu* settings = nullptr;
   game::LoadingScreen* loading = nullptr;
   game::GamePlayUI* hud = nullptr;
-  game::GamePause* pause = nullptr;
-  game::GameOver* gameOver = nullptr;
-  game::LevelComplete* levelComplete = nullptr;
-  game::Ins* instructions = nullptr;
   game::Timer* timer = nullptr;
   platform::SceneObject* menuCamera = nullptr;
-  platform::SceneObject* overviewCamera = nullptr;
 };
 
 // A screen: a full-canvas object carrying the screen component `T`, registered with the

@@ -76,7 +76,6 @@ void buildGameOver(platform::Engine& engine, ShellParts& shell, MatchParts& matc
   over.statisticsText = &statisticsPanel(engine, screen);
   over.Joystick = match.joystick;
   over.TimeOver = shell.timer ? shell.timer->TimesUp : platform::ObjectRef();
-  shell.gameOver = &over;
 }
 
 void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts& match) {
@@ -127,7 +126,6 @@ void buildLevelComplete(platform::Engine& engine, ShellParts& shell, MatchParts&
 
   done.statisticsText = &statisticsPanel(engine, screen);
   done.Joystick = match.joystick;
-  shell.levelComplete = &done;
 }
 
 }  // namespace content

@@ -59,7 +59,6 @@ void buildInstructions(platform::Engine& engine, ShellParts& shell) {
            call(help, &game::Ins::Ok))
       .cancels = true;
   shown.setActive(false);
-  shell.instructions = &help;
   shell.loading->Ins = &shown;
 }
 

@@ -28,7 +28,6 @@ void buildPause(platform::Engine& engine, ShellParts& shell) {
            call<game::UIScreen>(pause, &game::UIScreen::OnRestartButton), kQuietButtonColour);
   uiButton(engine, "Menu", screen, {kCentre, {0.0f, -130.0f}, {300.0f, 64.0f}},
            call<game::UIScreen>(pause, &game::UIScreen::OnMenuButton), kQuietButtonColour);
-  shell.pause = &pause;
 }
 
 }  // namespace content

@@ -31,7 +31,6 @@ void GamePause::OnResume() {
       ui ? dynamic_cast<const GamePlayUI*>(ui->screen(SCREEN_NAME::GAME_PLAY)) : nullptr;
   if (hud && !hud->kickedOff()) return;
   // Back to the speed play had: the clock's slow motion while it offers more time.
-
   const Timer* clock = GameManager::shared(engine()).TIMER.get();
   engine().time().setTimeScale(clock ? clock->playSpeed() : 1.0f);
 }
