@@ -2,6 +2,8 @@
 // "show" picks, the fallbacks of each manager, the rewarded results.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ads/ad_front.h"
 #include "ads/video_ad.h"
 #include "platform/ads/advert_display.h"
@@ -406,6 +408,9 @@ struct PacedCase {
   bool videoFills;   // the video network has its videos
   Way way;
 };
+void PrintTo(const PacedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class InterstitialPacing : public AdsTest, public ::testing::WithParamInterface<PacedCase> {
  protected:
