@@ -1,5 +1,6 @@
 // The ad managers and the video-ad client over the stand-in networks: which advert each
-// "show" picks, the fallbacks of each manager, the rewarded results.
+// "show" picks, the fallbacks of each manager, the rewarded results, how interstitials are
+// paced.
 #include <gtest/gtest.h>
 
 #include <ostream>
