@@ -28,7 +28,14 @@ using testing_support::number;
 
 class DesignerValuesInPlay : public testing_support::DesignerMatch {
  protected:
-  game::Sphere& ball() { return *world().findComponent<game::Sphere>(); }
+  // The match in open play, and its ball.
+  void startPlay() { startPlay(GetParam().team); }
+  void startPlay(int team) {
+    ASSERT_NO_FATAL_FAILURE(playTheMatch(team));
+    ball_ = world().findComponent<game::Sphere>();
+    ASSERT_NE(ball_, nullptr);
+  }
+  game::Sphere& ball() { return *ball_; }
   Player_Script* controlled() { return game::footballer(ball().inputPlayer); }
   // Nobody is the user's until the kick-off's selection lock is over.
   Player_Script* waitForControl() {
@@ -76,8 +83,9 @@ class DesignerValuesInPlay : public testing_support::DesignerMatch {
     tapKey(platform::Key::LeftControl);
     for (int frame = 0; frame < 60 && ball().owner; ++frame)
       step();
-    const Vec3 v = ball().body()->velocity();
-    return std::hypot(v.x, v.z);
+    const platform::RigidBody* body = ball().body();
+    if (!body) return 0.0f;
+    return std::hypot(body->velocity().x, body->velocity().z);
   }
 
   // A tackle is the tackler's strength and roll against the owner's. With both rolls read
@@ -109,16 +117,19 @@ class DesignerValuesInPlay : public testing_support::DesignerMatch {
     const platform::Contact contact{*collider, ball().object(), ball().body()};
     platform::ComponentHooks::contactStay(tackler, contact);
   }
+
+ private:
+  game::Sphere* ball_ = nullptr;
 };
 
-// Against a footballer of the team rated at the base... of the first team, playing the
-// same level with the same choices.
+// Measured against the same run and shot for the first team, on the same level with the
+// same choices.
 TEST_P(DesignerValuesInPlay, TheChosenTeamsPaceSpeedsItsRunAndItsPowerItsShots) {
   const int chosen = GetParam().team;
-  playTheMatch(1);
+  ASSERT_NO_FATAL_FAILURE(startPlay(1));
   const float firstRun = runPaceForOwnSpeed();
   const float firstShot = shotSpeed();
-  playTheMatch(chosen);
+  ASSERT_NO_FATAL_FAILURE(startPlay(chosen));
   const float run = runPaceForOwnSpeed();
   const float shot = shotSpeed();
   ASSERT_GT(firstRun, 0.0f);
@@ -136,7 +147,7 @@ TEST_P(DesignerValuesInPlay, TheChosenTeamsPaceSpeedsItsRunAndItsPowerItsShots) 
 // The home side as match.json makes it; the level's opponents as strong as the level and
 // the difficulty make them.
 TEST_P(DesignerValuesInPlay, EachFootballerTacklesWithTheStrengthTheDataGiveHim) {
-  playTheMatch();
+  ASSERT_NO_FATAL_FAILURE(startPlay());
   const float opponents =
       number(levelChosen().at("opponentStrength")) * number(skillChosen().at("tackling"));
   Player_Script* firstOf[2] = {nullptr, nullptr};  // away, home
@@ -157,7 +168,7 @@ TEST_P(DesignerValuesInPlay, EachFootballerTacklesWithTheStrengthTheDataGiveHim)
 
 // A push on the stick, as a share of its half width, on either axis.
 TEST_P(DesignerValuesInPlay, TheMatchsOwnStickKeepsItsDeadZoneStillAndStretchesTheRest) {
-  playTheMatch();
+  ASSERT_NO_FATAL_FAILURE(startPlay());
   const json& stick = match.at("joystick");
   const Vec2 centre{
       number(stick.at("anchor").at(0)) * static_cast<float>(engine().screen().width),
@@ -184,7 +195,7 @@ TEST_P(DesignerValuesInPlay, TheMatchsOwnStickKeepsItsDeadZoneStillAndStretchesT
 }
 
 TEST_P(DesignerValuesInPlay, TheMatchScreenFliesTheChosenTeamsFlagInItsThreeStripes) {
-  playTheMatch();
+  ASSERT_NO_FATAL_FAILURE(startPlay());
   const json& chosen = team(GetParam().team);
   const auto* hud = world().findComponent<game::GamePlayUI>();
   ASSERT_NE(hud, nullptr);

@@ -19,7 +19,7 @@ using testing_support::number;
 class DesignerValues : public testing_support::DesignerMatch {};
 
 TEST_P(DesignerValues, ReachTheComponentsThatPlayWithThem) {
-  playTheMatch();
+  ASSERT_NO_FATAL_FAILURE(playTheMatch());
   const nlohmann::json& footballers = match.at("footballers");
   const nlohmann::json& keepers = match.at("keepers");
   const nlohmann::json& controls = controlsChosen();
