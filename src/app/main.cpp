@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <random>
 
-#include "ads/ad_pacing.h"
 #include "app/desktop_paths.h"
 #include "app/options.h"
 #include "app/output_files.h"
+#include "app/run_content.h"
 #include "app/runners.h"
 #include "app/session.h"
 #include "app/signals.h"
@@ -117,11 +117,10 @@ int main(int argc, char** argv) {
     return app::ownPageAddress(root, page);
   });
 
-  if (!content::registerGameContent(engine)) {
+  if (!app::registerContentForRun(engine, options)) {
     session.finish();
     return say("the game's data files are broken (see above); stopping", 1);
   }
-  if (options.adsOff) game::adPacing(engine).interstitials = false;
   engine.setWatched(!options.headless || options.replays);
 
   if (ownStore) {

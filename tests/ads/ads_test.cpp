@@ -1,6 +1,9 @@
 // The ad managers and the video-ad client over the stand-in networks: which advert each
-// "show" picks, the fallbacks of each manager, the rewarded results.
+// "show" picks, the fallbacks of each manager, the rewarded results, how interstitials are
+// paced.
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "ads/ad_front.h"
 #include "ads/video_ad.h"
@@ -391,6 +394,89 @@ TEST_F(AdPacingTest, AdvertsSwitchedOffShowNoInterstitialButStillTheVideosAPlaye
   closeAdvert();
   EXPECT_TRUE(earned);
 }
+
+}  // namespace
+
+namespace {
+
+// Every way an interstitial comes on restarts the count of play before the next may.
+enum class Way { Admob, VideoAd, AfterASkippedRewardedVideo };
+
+struct PacedCase {
+  const char* name;
+  bool plain;        // AdManager rather than AdsManager
+  bool mobileFills;  // the mobile network has an interstitial
+  bool videoFills;   // the video network has its videos
+  Way way;
+};
+void PrintTo(const PacedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class InterstitialPacing : public AdsTest, public ::testing::WithParamInterface<PacedCase> {
+ protected:
+  InterstitialPacing() {
+    build([&] { game_ = &spawn("game").addComponent<game::GameManager>(); });
+    game::adPacing(engine()) = {false, 120.0f, true, true};
+    engine().mobileAds().policy.fill = GetParam().mobileFills;
+    engine().videoAds().policy.fill = GetParam().videoFills;
+    game_->gameStatus = game::GAME_STATUS::GAME_PLAY;
+  }
+
+  template <class T>
+  void showTwiceThenAfterTheWait() {
+    T& front = make<T>("front");
+    step();
+    stepSeconds(121.0);
+    EXPECT_TRUE(interstitialCame(front)) << "after two minutes of play";
+    EXPECT_FALSE(interstitialCame(front)) << "again at once";
+    stepSeconds(121.0);
+    EXPECT_TRUE(interstitialCame(front)) << "two minutes of play later";
+  }
+
+  // Whether an interstitial came on, of either network; then it is closed and both
+  // networks load afresh.
+  template <class T>
+  bool interstitialCame(T& front) {
+    const int before = display().shownCount();
+    bool came = false;
+    switch (GetParam().way) {
+      case Way::Admob: front.ShowInterstitialAdmob(); break;
+      case Way::VideoAd: front.ShowInterstitialVideoAd(); break;
+      case Way::AfterASkippedRewardedVideo:
+        front.ShowRewVideo();
+        stepSeconds(3.1);
+        engine().adverts().tap();
+        came = display().showing() && display().current().kind == "interstitial";
+        break;
+    }
+    if (GetParam().way != Way::AfterASkippedRewardedVideo) came = display().shownCount() > before;
+    closeAdvert();
+    front.RequestAdmobBoth();
+    letAdsLoad();
+    return came;
+  }
+
+  game::GameManager* game_ = nullptr;
+};
+
+TEST_P(InterstitialPacing, HoldsTheNextOneBackForTheSecondsOfPlayBetween) {
+  if (GetParam().plain) {
+    showTwiceThenAfterTheWait<game::AdManager>();
+  } else {
+    showTwiceThenAfterTheWait<game::AdsManager>();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, InterstitialPacing,
+    ::testing::Values(PacedCase{"Admob", false, true, true, Way::Admob},
+                      PacedCase{"TheVideoNetworksInPlaceOfAdmob", true, false, true, Way::Admob},
+                      PacedCase{"VideoAd", false, true, true, Way::VideoAd},
+                      PacedCase{"AdmobInPlaceOfTheVideoNetworks", true, true, false, Way::VideoAd},
+                      PacedCase{"AdmobAfterASkippedRewardedVideo", false, true, true,
+                                Way::AfterASkippedRewardedVideo}),
+    [](const ::testing::TestParamInfo<PacedCase>& info) { return info.param.name; });
 
 }  // namespace
 

@@ -4,13 +4,8 @@
 // The expected numbers are read from the data files themselves.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <string>
-
 #include "ball/sphere.h"
-#include "content/game_fixture.h"
+#include "content/designer_match.h"
 #include "match/in_game_state_script.h"
 #include "players/body_spacing.h"
 #include "players/goalkeeper_script.h"
@@ -19,62 +14,17 @@
 
 namespace {
 
-using nlohmann::json;
+using testing_support::number;
 
-json dataFile(const std::string& path) {
-  std::ifstream in(std::string(PP_ASSET_DIR) + "/" + path);
-  return json::parse(in);
-}
-
-float number(const json& value) {
-  return static_cast<float>(value.get<double>());
-}
-
-struct MatchChoice {
-  int level;
-  int controls;  // 1 Easy, 2 Normal, 3 Hard
-  int difficulty;
-};
-void PrintTo(const MatchChoice& c, std::ostream* out) {
-  *out << "level " << c.level << ", controls " << c.controls << ", difficulty " << c.difficulty;
-}
-
-class DesignerValues : public testing_support::GameFixture,
-                       public ::testing::WithParamInterface<MatchChoice> {
- protected:
-  DesignerValues() : GameFixture(3) {}
-
-  // The match of the chosen level, with the choices as the settings screen leaves them.
-  void playTheMatch() {
-    const MatchChoice c = GetParam();
-    content::startAt(engine(), "match", {c.level, 1});
-    manager().controls = c.controls;
-    manager().mode = c.difficulty;
-    for (int frame = 0; frame < 60 * 10 && !inPlay(); ++frame)
-      step();
-    ASSERT_TRUE(inPlay()) << "no open play";
-  }
-  bool inPlay() {
-    const game::InGameState_Script* ref = game::referee(engine());
-    return screen() == game::SCREEN_NAME::GAME_PLAY && ref &&
-           ref->state == game::InGameState::PLAYING;
-  }
-
-  const json match = dataFile("match/match.json");
-  const json play = dataFile("shell/play.json");
-  const json shell = dataFile("shell/shell.json");
-};
-
-const char* const kChoiceNames[] = {"Easy", "Normal", "Hard"};
+class DesignerValues : public testing_support::DesignerMatch {};
 
 TEST_P(DesignerValues, ReachTheComponentsThatPlayWithThem) {
-  const MatchChoice c = GetParam();
-  playTheMatch();
-  const json& footballers = match.at("footballers");
-  const json& keepers = match.at("keepers");
-  const json& controls = play.at("controls").at(kChoiceNames[c.controls - 1]);
-  const json& skill = play.at("difficulty").at(kChoiceNames[c.difficulty - 1]);
-  const json& level = shell.at("levels").at(c.level - 1);
+  ASSERT_NO_FATAL_FAILURE(playTheMatch());
+  const nlohmann::json& footballers = match.at("footballers");
+  const nlohmann::json& keepers = match.at("keepers");
+  const nlohmann::json& controls = controlsChosen();
+  const nlohmann::json& skill = skillChosen();
+  const nlohmann::json& level = levelChosen();
 
   const game::InGameState_Script& ref = *game::referee(engine());
   EXPECT_EQ(ref.concederKicksOff, match.at("kickOff").at("concederKicksOff").get<bool>());
@@ -142,7 +92,6 @@ TEST_P(DesignerValues, ReachTheComponentsThatPlayWithThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, DesignerValues,
-                         ::testing::Values(MatchChoice{1, 1, 1}, MatchChoice{5, 2, 3},
-                                           MatchChoice{10, 3, 2}));
+                         ::testing::ValuesIn(testing_support::kDesignerChoices));
 
 }  // namespace
