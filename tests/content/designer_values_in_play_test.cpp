@@ -16,7 +16,7 @@
 #include "platform/time.h"
 #include "platform/ui/graphic.h"
 #include "players/player_script.h"
-#include "shell/match_screens.h"
+#include "shell/screens/match_hud.h"
 
 namespace {
 
