@@ -35,7 +35,7 @@ class MatchAtTheStart : public testing_support::GameFixture {
     for (int frame = 0; frame < 10 && footballers().empty(); ++frame)
       step();
     for (const Player_Script* p : footballers())
-      built[p->Name] = p->transform().position();
+      built[p->Name] = {p->transform().position(), p->transform().forward()};
     step();  // each takes his spot from where he was put
   }
   std::vector<Player_Script*> footballers() { return world().findComponents<Player_Script>(); }
@@ -47,7 +47,11 @@ class MatchAtTheStart : public testing_support::GameFixture {
   // +1 for the home side, whose goal is at -z and who attack +z; -1 for the away side.
   static float upfield(const Player_Script& p) { return p.isHome() ? 1.0f : -1.0f; }
 
-  std::map<std::string, Vec3> built;
+  struct Placed {
+    Vec3 at;
+    Vec3 facing;
+  };
+  std::map<std::string, Placed> built;
 };
 
 TEST_F(MatchAtTheStart, EachSideAttacksTheGoalAtTheOtherEnd) {
@@ -61,7 +65,7 @@ TEST_F(MatchAtTheStart, EachSideAttacksTheGoalAtTheOtherEnd) {
     const game::GoalKeeper_Script* faced = game::goalkeeper(p->goalKeeperFaced);
     ASSERT_NE(faced, nullptr);
     EXPECT_EQ(faced, &keeper(!p->isHome()));
-    EXPECT_GT(p->transform().forward().z * upfield(*p), 0.99f) << "facing his own goal";
+    EXPECT_GT(built.at(p->Name).facing.z * upfield(*p), 0.99f) << "facing his own goal";
   }
 }
 
@@ -81,7 +85,7 @@ TEST_F(MatchAtTheStart, FootballersStartInTheirOwnHalfBehindTheirSpots) {
         if (each->Name == name) p = each;
       ASSERT_NE(p, nullptr);
       const float up = upfield(*p);
-      const Vec3 at = found->second;
+      const Vec3 at = found->second.at;
       EXPECT_LT(at.z * up, 0.0f) << "starts in the other half, at z " << at.z;
       EXPECT_LE(at.z * up, spot.z * up) << "starts beyond his spot, at z " << at.z;
       EXPECT_FLOAT_EQ(p->initialPosition.x, spot.x);

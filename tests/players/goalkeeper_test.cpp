@@ -200,6 +200,9 @@ struct DiveAngleCase {
   float degrees;  // between his facing and the ball's flight
   bool dives;
 };
+void PrintTo(const DiveAngleCase& c, std::ostream* out) {
+  *out << c.degrees << " degrees";
+}
 
 class DiveAngle : public DiveTest, public ::testing::WithParamInterface<DiveAngleCase> {};
 
