@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/game_fixture.h"
 #include "content/real_pitch.h"
@@ -19,7 +20,6 @@ namespace {
 using game::Player_Script;
 using platform::Vec3;
 using testing_support::kHalfLength;
-using testing_support::kHalfWidth;
 using testing_support::kOnGrass;
 
 nlohmann::json matchData() {
@@ -77,7 +77,8 @@ TEST_F(MatchAtTheStart, FootballersStartInTheirOwnHalfBehindTheirSpots) {
     for (const nlohmann::json& member : teams.at(side).at("players")) {
       const std::string name = member.at("name");
       SCOPED_TRACE(name);
-      const Vec3 spot(member.at("spot").at(0).get<float>(), 0.0f, member.at("spot").at(1));
+      const Vec3 spot(member.at("spot").at(0).get<float>(), 0.0f,
+                      member.at("spot").at(1).get<float>());
       const auto found = built.find(name);
       ASSERT_NE(found, built.end()) << "not in the match";
       const Player_Script* p = nullptr;

@@ -206,10 +206,9 @@ TEST_P(GoalLineRestart, TheBallIsKickedFromInsideThePitchHalfWayThroughTheKick) 
   const InGameState kick =
       c.corner ? InGameState::CORNER_SACANDO_2 : InGameState::SAQUE_PUERTA_SACANDO;
   int kickStarts = -1;
-  bool released = false;
+  int letGoAt = -1;
   Vec3 letGo(0.0f);
-  int frame = 0;
-  for (; frame < 60 * 10 && !released; ++frame) {
+  for (int frame = 0; frame < 60 * 10 && letGoAt < 0; ++frame) {
     const bool held = ball().body()->isKinematic();
     // The user's corner waits for his press, the computer's a few seconds.
     const bool homeCorner = referee().state == InGameState::CORNER_APUNTANDO && !c.homeTouched;
@@ -217,17 +216,18 @@ TEST_P(GoalLineRestart, TheBallIsKickedFromInsideThePitchHalfWayThroughTheKick) 
     step();
     input().releaseKey(platform::Key::Space);
     if (kickStarts < 0 && referee().state == kick) kickStarts = frame;
-    released = held && !ball().body()->isKinematic();
-    letGo = ball().transform().position();
+    if (held && !ball().body()->isKinematic()) {
+      letGoAt = frame;
+      letGo = ball().transform().position();
+    }
   }
-  ASSERT_TRUE(released) << "never kicked";
-  EXPECT_EQ(referee().state == InGameState::CORNER_SACANDO_2, c.corner) << "the other restart";
+  ASSERT_GE(kickStarts, 0) << (c.corner ? "no corner kick" : "no goal kick");
+  ASSERT_GE(letGoAt, 0) << "never let go";
   const float edge = content::kLineHalfWidth;
   EXPECT_LE(std::abs(letGo.x), kHalfWidth + edge) << "kicked from beyond the touchline";
   EXPECT_LE(std::abs(letGo.z), kHalfLength + edge) << "kicked from beyond the goal line";
-  ASSERT_GE(kickStarts, 0) << "no kick";
-  const double into = (frame - 1 - kickStarts) * kFrameTime;
-  EXPECT_NEAR(into, clipLength(game::clips::kCornerKick) * 0.5f, 1.5 * kFrameTime)
+  EXPECT_NEAR((letGoAt - kickStarts) * kFrameTime, clipLength(game::clips::kCornerKick) * 0.5f,
+              1.5 * kFrameTime)
       << "seconds into his kick";
 }
 

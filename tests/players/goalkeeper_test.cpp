@@ -208,7 +208,7 @@ class DiveAngle : public DiveTest, public ::testing::WithParamInterface<DiveAngl
 
 // Only a ball coming back at him sends him down: more than 90 of the dive test's degrees,
 // which are radians times 57, so a flight up to 90.47 true degrees off his facing is not.
-TEST_P(DiveAngle, AFastShotDivesHimOnlyFromMoreThanNinetyOfHisDegreesOff) {
+TEST_P(DiveAngle, AFastShotDivesHimOnlyWhenMoreThanNinetyDegreesOffHisFacing) {
   const DiveAngleCase& c = GetParam();
   step();
   const float off = platform::radians(c.degrees);
