@@ -41,7 +41,9 @@ struct ReferenceMatch {
 };
 
 constexpr ReferenceMatch kMatches[] = {
-    {1, nullptr, "180"},    {7, nullptr, "180"}, {42, nullptr, "180"},
+    {1, nullptr, "180"},     // three minutes, three seeds,
+    {7, nullptr, "180"},     // the user's side idle and
+    {42, nullptr, "180"},    // the computer alone at play
     {2, "expert", "60"},     // two goals of the user's side and the kick-offs after them
     {3, "newcomer", "45"},   // by keys, with a throw-in of the user's side
     {14, "newcomer", "40"},  // by touch, up to a goal of the user's side
