@@ -82,6 +82,13 @@ class ThumbHands : public Hands {
 
  private:
   float scatter(float most) { return random_.range(-most, most); }
+  // One draw after the other, up and down first as the recorded runs have them: two draws
+  // in one call's arguments come either way round, and a seed played differently by GCC
+  // and by clang.
+  Vec2 scatterBy(Vec2 most) {
+    const float down = scatter(most.y);
+    return {scatter(most.x), down};
+  }
 
   bool differs(Vec2 wanted) const {
     if (isZero(wanted) || isZero(push_)) return isZero(wanted) != isZero(push_);
@@ -99,7 +106,7 @@ class ThumbHands : public Hands {
     const Vec2 middle = pad.center();
     if (!stickDown_) {
       const float miss = kLandingScatter * pad.width * 0.5f;
-      thumbAt_ = middle + Vec2(scatter(miss), scatter(miss));
+      thumbAt_ = middle + scatterBy({miss, miss});
       input.fingerDown(kStickThumb, thumbAt_);
       input.setDeviceInUse(platform::InputDevice::Touch);
       stickDown_ = true;
@@ -125,8 +132,8 @@ class ThumbHands : public Hands {
     const SeenButton& button = intent.tap == Tap::Pass ? seen.pass : seen.shoot;
     if (buttonDown_ || intent.tap == Tap::None || !button.shown) return;
     const platform::Rect& rect = button.rect;
-    buttonAt_ = rect.center() + Vec2(scatter(kButtonScatter * rect.width * 0.5f),
-                                     scatter(kButtonScatter * rect.height * 0.5f));
+    buttonAt_ = rect.center() + scatterBy({kButtonScatter * rect.width * 0.5f,
+                                           kButtonScatter * rect.height * 0.5f});
     input.fingerDown(kButtonThumb, buttonAt_);
     input.setDeviceInUse(platform::InputDevice::Touch);
     buttonDown_ = true;

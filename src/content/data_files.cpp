@@ -165,6 +165,7 @@ MatchSetup readMatch(const Reader& root) {
   m.ballMass = ball.at("mass").number(0.01, 1000.0);
   m.ballDrag = ball.at("drag").number(0.0, 100.0);
   m.ballAngularDrag = ball.at("angularDrag").number(0.0, 100.0);
+  m.ballBounciness = ball.at("bounciness").number(0.0, 1.0);
   const Reader camera = root.at("camera");
   m.cameraOffset = camera.at("offset").vec3(-500.0, 500.0);
   m.cameraLookAhead = camera.at("lookAhead").vec3(-100.0, 100.0);

@@ -84,6 +84,7 @@ struct MatchSetup {
   float ballMass = 6.0f;
   float ballDrag = 0.5f;
   float ballAngularDrag = 0.5f;
+  float ballBounciness = 0.45f;                     // the grass's own bounciness scales it
   platform::Vec3 cameraOffset{20.0f, 14.0f, 0.0f};  // of the view a match opens with
   platform::Vec3 cameraLookAhead{0.0f};
   float cameraLookAheadTurn = 20.0f;

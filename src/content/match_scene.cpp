@@ -67,7 +67,7 @@ SceneObject& buildBall(platform::Engine& engine, const MatchSetup& setup, SceneO
   ball.transform().setPosition({0.0f, setup.groundHeight + setup.ballRadius, 0.0f});
   auto& collider = ball.addComponent<platform::SphereCollider>();
   collider.setRadius(setup.ballRadius);
-  collider.setMaterial(0.6f, 0.45f);
+  collider.setMaterial(0.6f, setup.ballBounciness);
   auto& body = ball.addComponent<platform::RigidBody>();
   body.setMass(setup.ballMass);
   body.setDrag(setup.ballDrag);

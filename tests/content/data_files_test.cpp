@@ -63,6 +63,8 @@ TEST_F(DataFilesTest, ANumberTheGameCannotUseIsRefusedInOneLineNamingItsPlace) {
        "match/match.json: teams.home.kit[1] should be from 0 to 1"},
       {"match/match.json", "\"speed\": 0.95", "\"speed\": 0",
        "match/match.json: teams.home.players[0].speed should be from 0.1 to 5"},
+      {"match/match.json", "\"bounciness\": 0.45", "\"bounciness\": 1.5",
+       "match/match.json: ball.bounciness should be from 0 to 1"},
       {"match/match.json", "\"lookAheadTurn\": 20", "\"lookAheadTurn\": 0",
        "match/match.json: camera.lookAheadTurn should be from 1 to 100"},
       {"match/match.json", "\"pullBack\": [1.4, 2.6]", "\"pullBack\": [2.6, 1.4]",

@@ -1,17 +1,22 @@
 // Restarts on the real pitch: the thrower stands on the touchline and lets go on it, the
-// computer's taker plays into the pitch whoever he would look to, and after a goal the side
-// that conceded kicks off while the scorers wait, as the designers' data says.
+// computer's taker plays into the pitch whoever he would look to, corners and goal kicks
+// leave from inside the lines on time, and after a goal the side that conceded kicks off
+// while the scorers wait, as the designers' data says.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "content/real_pitch.h"
 #include "content/textures.h"
+#include "players/clip_names.h"
 
 namespace {
 
@@ -163,6 +168,78 @@ INSTANTIATE_TEST_SUITE_P(Restarts, AwayTaker,
                          [](const auto& info) {
                            return testing_support::testName(info.param.what);
                          });
+
+// The length of a footballer's clip, as assets/animations/footballer.json gives it.
+float clipLength(std::string_view clip) {
+  std::ifstream in(std::string(PP_ASSET_DIR) + "/animations/footballer.json");
+  const nlohmann::json clips = nlohmann::json::parse(in);
+  for (const nlohmann::json& each : clips.at("clips")) {
+    if (each.at("name").get<std::string>() == clip) return each.at("length").get<float>();
+  }
+  ADD_FAILURE() << "no clip " << clip;
+  return 0.0f;
+}
+
+struct GoalLineCase {
+  const char* what;
+  float side;        // nearer the touchline at x = 32 × side
+  float end;         // over the goal line at z = 50 × end: +1 the away keeper's end
+  bool homeTouched;  // who played it out
+  bool corner;       // else a goal kick
+};
+void PrintTo(const GoalLineCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class GoalLineRestart : public RestartsOnPitch,
+                        public ::testing::WithParamInterface<GoalLineCase> {};
+
+// Out over a goal line, the ball is put down inside the pitch and kicked from there, half
+// way through the taker's kick, as a corner or a goal kick.
+TEST_P(GoalLineRestart, TheBallIsKickedFromInsideThePitchHalfWayThroughTheKick) {
+  const GoalLineCase& c = GetParam();
+  referee().lastTouched = &named(c.homeTouched ? "Moreau" : "Haddad").object();
+  putBall({c.side * (kHalfWidth - 7.0f), kOnGrass, c.end * (kHalfLength - 1.0f)},
+          {0.0f, 0.0f, c.end * 12.0f});
+  stepWhile(InGameState::PLAYING, 2.0);
+  ASSERT_EQ(referee().state, InGameState::CORNER);
+  const InGameState kick =
+      c.corner ? InGameState::CORNER_SACANDO_2 : InGameState::SAQUE_PUERTA_SACANDO;
+  int kickStarts = -1;
+  int letGoAt = -1;
+  Vec3 letGo(0.0f);
+  for (int frame = 0; frame < 60 * 10 && letGoAt < 0; ++frame) {
+    const bool held = ball().body()->isKinematic();
+    // The user's corner waits for his press, the computer's a few seconds.
+    const bool homeCorner = referee().state == InGameState::CORNER_APUNTANDO && !c.homeTouched;
+    if (homeCorner) input().pressKey(platform::Key::Space);
+    step();
+    input().releaseKey(platform::Key::Space);
+    if (kickStarts < 0 && referee().state == kick) kickStarts = frame;
+    if (held && !ball().body()->isKinematic()) {
+      letGoAt = frame;
+      letGo = ball().transform().position();
+    }
+  }
+  ASSERT_GE(kickStarts, 0) << (c.corner ? "no corner kick" : "no goal kick");
+  ASSERT_GE(letGoAt, 0) << "never let go";
+  const float edge = content::kLineHalfWidth;
+  EXPECT_LE(std::abs(letGo.x), kHalfWidth + edge) << "kicked from beyond the touchline";
+  EXPECT_LE(std::abs(letGo.z), kHalfLength + edge) << "kicked from beyond the goal line";
+  EXPECT_NEAR((letGoAt - kickStarts) * kFrameTime, clipLength(game::clips::kCornerKick) * 0.5f,
+              1.5 * kFrameTime)
+      << "seconds into his kick";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GoalLineRestart,
+    ::testing::Values(GoalLineCase{"home corner, near", 1.0f, 1.0f, false, true},
+                      GoalLineCase{"home corner, far", -1.0f, 1.0f, false, true},
+                      GoalLineCase{"away corner, near", 1.0f, -1.0f, true, true},
+                      GoalLineCase{"away corner, far", -1.0f, -1.0f, true, true},
+                      GoalLineCase{"home goal kick", 1.0f, -1.0f, false, false},
+                      GoalLineCase{"away goal kick", -1.0f, 1.0f, true, false}),
+    [](const auto& info) { return testing_support::testName(info.param.what); });
 
 // The designers' kick-off values, as assets/match/match.json writes them.
 struct KickOffData {

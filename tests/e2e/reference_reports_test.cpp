@@ -1,5 +1,7 @@
-// Play must not change by accident: whole headless matches of the real executable, for a
-// few seeds, must end in state reports with the hashes held in reference_reports.txt.
+// Play must not change by accident: whole headless matches of the real executable must end
+// in state reports with the hashes held in reference_reports.txt. Some leave the user's side
+// idle for three minutes; shorter ones have a built-in player on it, so that the user's keys,
+// touches and restarts are played too.
 //
 // When play or the state report is meant to change, refresh the hashes with one command
 // (after building) and commit the file:
@@ -17,6 +19,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/run_process.h"
 #include "support/temp_dir.h"
@@ -25,8 +28,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMatchSeconds = "180";
-constexpr std::uint32_t kSeeds[] = {1, 7, 42};
+// One reference match: its seed, who plays the user's side and for how long.
+struct ReferenceMatch {
+  std::uint32_t seed;
+  const char* autoplay;  // a built-in player; null: nobody, the user's side stands idle
+  const char* seconds;
+
+  // Its name in the reference file: the seed alone for an idle side, else "PLAYER-SEED".
+  std::string name() const {
+    return autoplay ? std::string(autoplay) + "-" + std::to_string(seed) : std::to_string(seed);
+  }
+};
+
+constexpr ReferenceMatch kMatches[] = {
+    {1, nullptr, "180"},     // three minutes, three seeds,
+    {7, nullptr, "180"},     // the user's side idle and
+    {42, nullptr, "180"},    // the computer alone at play
+    {2, "expert", "60"},     // two goals of the user's side and the kick-offs after them
+    {3, "newcomer", "45"},   // by keys, with a throw-in of the user's side
+    {14, "newcomer", "40"},  // by touch, up to a goal of the user's side
+};
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -56,48 +77,57 @@ std::string hashOf(const std::string& bytes) {
   return text;
 }
 
-// "seed hash" lines; '#' starts a comment line.
-std::map<std::uint32_t, std::string> readReference() {
-  std::map<std::uint32_t, std::string> hashes;
+// "name hash" lines; '#' starts a comment line.
+std::map<std::string, std::string> readReference() {
+  std::map<std::string, std::string> hashes;
   std::istringstream lines(readAll(PP_REFERENCE_REPORTS));
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
-    std::uint32_t seed = 0;
+    std::string name;
     std::string hash;
-    if (fields >> seed >> hash) hashes[seed] = hash;
+    if (fields >> name >> hash) hashes[name] = hash;
   }
   return hashes;
 }
 
-void writeReference(const std::map<std::uint32_t, std::string>& hashes) {
+// In the order of kMatches, so that a refresh moves no line that kept its hash.
+void writeReference(const std::map<std::string, std::string>& hashes) {
   std::ofstream out(PP_REFERENCE_REPORTS, std::ios::trunc);
-  out << "# Hashes of the state report after " << kMatchSeconds
-      << " s of a headless match (--start match), by seed.\n"
+  out << "# Hashes of the state report at the end of a headless match (--start match), by\n"
+      << "# match: a seed alone is 180 s with the user's side idle, PLAYER-SEED a shorter match\n"
+      << "# with that built-in player (--autoplay) on the user's side.\n"
       << "# Refresh: see tests/e2e/reference_reports_test.cpp.\n";
-  for (const auto& [seed, hash] : hashes)
-    out << seed << ' ' << hash << '\n';
+  for (const ReferenceMatch& match : kMatches)
+    out << match.name() << ' ' << hashes.at(match.name()) << '\n';
+}
+
+std::vector<std::string> commandLine(const ReferenceMatch& match, const fs::path& folder) {
+  std::vector<std::string> args{PP_GAME_EXECUTABLE, "--headless",
+                                "--start",          "match",
+                                "--seconds",        match.seconds,
+                                "--seed",           std::to_string(match.seed),
+                                "--state-out",      (folder / (match.name() + ".json")).string(),
+                                "--data-dir",       (folder / match.name()).string()};
+  if (match.autoplay) args.insert(args.end(), {"--autoplay", match.autoplay});
+  return args;
 }
 
 TEST(ReferenceReports, WholeMatchesEndInTheReferenceStateReports) {
   testing_support::TempDir folder{"pp-reference"};
   fs::create_directories(folder.path());
   // The matches run side by side, each with its own data folder.
-  std::map<std::uint32_t, std::future<e2e::ProcessResult>> runs;
-  for (std::uint32_t seed : kSeeds) {
-    const std::string name = "seed-" + std::to_string(seed);
-    runs[seed] = std::async(std::launch::async, [&folder, seed, name] {
-      return e2e::runProcess({PP_GAME_EXECUTABLE, "--headless", "--start", "match", "--seconds",
-                              kMatchSeconds, "--seed", std::to_string(seed), "--state-out",
-                              (folder / (name + ".json")).string(), "--data-dir",
-                              (folder / name).string()});
+  std::map<std::string, std::future<e2e::ProcessResult>> runs;
+  for (const ReferenceMatch& match : kMatches) {
+    runs[match.name()] = std::async(std::launch::async, [&folder, match] {
+      return e2e::runProcess(commandLine(match, folder.path()));
     });
   }
-  std::map<std::uint32_t, std::string> measured;
-  for (auto& [seed, run] : runs) {
+  std::map<std::string, std::string> measured;
+  for (auto& [name, run] : runs) {
     const e2e::ProcessResult result = run.get();
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    measured[seed] = hashOf(playReport(folder / ("seed-" + std::to_string(seed) + ".json")));
+    ASSERT_EQ(result.exitCode, 0) << name << ": " << result.err;
+    measured[name] = hashOf(playReport(folder / (name + ".json")));
   }
 
   if (std::getenv("PP_REFRESH_REFERENCE_REPORTS")) {
@@ -105,11 +135,11 @@ TEST(ReferenceReports, WholeMatchesEndInTheReferenceStateReports) {
     GTEST_SKIP() << "reference hashes written to " << PP_REFERENCE_REPORTS;
   }
   const auto reference = readReference();
-  for (const auto& [seed, hash] : measured) {
-    const auto found = reference.find(seed);
-    ASSERT_NE(found, reference.end()) << "no reference hash for seed " << seed;
+  for (const auto& [name, hash] : measured) {
+    const auto found = reference.find(name);
+    ASSERT_NE(found, reference.end()) << "no reference hash for match " << name;
     EXPECT_EQ(hash, found->second)
-        << "seed " << seed << " played differently; if that is meant, refresh the hashes "
+        << "match " << name << " played differently; if that is meant, refresh the hashes "
         << "as tests/e2e/reference_reports_test.cpp says";
   }
 }

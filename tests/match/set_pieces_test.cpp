@@ -133,7 +133,9 @@ TEST_F(SetPiecesTest, AHomeThrowInWaitsForPassThenReleasesAtHalfTheThrow) {
   EXPECT_EQ(referee().state, InGameState::SAQUE_BANDA_SACANDO);
   const double released =
       expectLaunchedBy(near.transform().forward() * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f));
-  EXPECT_NEAR(released, 0.6, 0.1);  // half the 1.2 s clip
+  // Half the 1.2 s clip, which stood at 0.1 s while he aimed: half a second of the throw,
+  // give or take the two frames the press and the push take to show.
+  EXPECT_NEAR(released, 0.5, 0.05);
   EXPECT_NEAR(released + stepWhile(InGameState::SAQUE_BANDA_SACANDO), 1.1, 0.1);
   step();
   EXPECT_EQ(referee().state, InGameState::PLAYING);

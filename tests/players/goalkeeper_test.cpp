@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "platform/animation/animation.h"
 #include "platform/component_hooks.h"
@@ -192,6 +194,36 @@ TEST_F(DiveTest, AFastShotComingAtTheKeeperSendsHimDivingToTheVolumesSide) {
   EXPECT_EQ(keeper.state, GoalKeeper_State::JUMP_RIGHT);
   EXPECT_TRUE(log.contains(platform::LogLevel::Debug, "Right"));
 }
+
+struct DiveAngleCase {
+  const char* name;
+  float degrees;  // between his facing and the ball's flight
+  bool dives;
+};
+void PrintTo(const DiveAngleCase& c, std::ostream* out) {
+  *out << c.degrees << " degrees";
+}
+
+class DiveAngle : public DiveTest, public ::testing::WithParamInterface<DiveAngleCase> {};
+
+// Only a ball coming back at him sends him down: more than 90 of the dive test's degrees,
+// which are radians times 57, so a flight up to 90.47 true degrees off his facing is not.
+TEST_P(DiveAngle, AFastShotDivesHimOnlyWhenMoreThanNinetyDegreesOffHisFacing) {
+  const DiveAngleCase& c = GetParam();
+  step();
+  const float off = platform::radians(c.degrees);
+  ballEnters(*lowLeft, Vec3(std::sin(off), 0.0f, std::cos(off)) * 20.0f);
+  EXPECT_EQ(keeper.state >= GoalKeeper_State::JUMP_LEFT, c.dives)
+      << "state " << static_cast<int>(keeper.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, DiveAngle,
+                         ::testing::Values(DiveAngleCase{"Across89", 89.0f, false},
+                                           DiveAngleCase{"Across90_3", 90.3f, false},
+                                           DiveAngleCase{"Back90_7", 90.7f, true},
+                                           DiveAngleCase{"Back95", 95.0f, true},
+                                           DiveAngleCase{"Back100", 100.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiveTest, ACaughtBallStaysInTheKeepersHandsUntilHisThrowLeaves) {
   game::Player_Script& striker = addPlayer("striker", false, {3.0f, 0.0f, -39.0f});
