@@ -40,13 +40,13 @@ wait 1
 frame-time 0.04
 key down right
 wait 1.3
-touch down 3 150.3 600.7
+touch down 3 106.9 450.5
 frame-time 0.0331
-touch move 3 190.1 580.3
-touch down 4 700 600
+touch move 3 135.2 435.2
+touch down 4 497.8 450
 wait 0.7
-touch up 4 700 600
-touch up 3 190.1 580.3
+touch up 4 497.8 450
+touch up 3 135.2 435.2
 key up right
 device gamepad
 stick 0.6 -0.35
@@ -63,12 +63,12 @@ click "Resume"
 ball 32.6 0.5 10 3 0 0
 
 frame-time 0.05
-wait 3
+wait 1.5
 expect /referee/state != PLAYING
 key down space
 frames 2
 key up space
-wait 3
+wait 1
 )";
 
 class RecordingTest : public ::testing::Test {
@@ -104,7 +104,7 @@ TEST_F(RecordingTest, ARecordedRunReplaysHeadlessToTheSameStateReport) {
             .exitCode,
         0);
     std::vector<std::string> first = {"--seed",        "77",
-                                      "--window-size", "900x640",
+                                      "--window-size", "640x480",
                                       "--script",      file("drive.txt", kDrive),
                                       "--record",      file("run.txt"),
                                       "--state-out",   file("first.json")};
