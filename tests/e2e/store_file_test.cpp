@@ -33,10 +33,11 @@ const char* const kFirstRunKeys[] = {
     "LEVEL_STARS10"};
 constexpr int kFirstRunKeyCount = 21;
 
-// How many kills each kill test makes; scripts/kill-test asks for more.
+// How many kills each kill test makes: in the suite, a few that show the checks at work;
+// scripts/kill-test asks for hundreds.
 int killCount() {
   const char* asked = std::getenv("PP_KILLS");
-  return asked ? std::max(1, std::atoi(asked)) : 16;
+  return asked ? std::max(1, std::atoi(asked)) : 8;
 }
 
 // The store file as the next run finds it (opening it rolls back a write cut short).
