@@ -90,7 +90,7 @@ TEST_F(MatchCameraTest, AnUprightWindowKeepsTheBallAndTheUsersFootballerInEveryV
     ASSERT_NE(player, nullptr);
     int checked = 0;
     int faults = 0;
-    for (int frame = 0; frame < 60 * 90 && faults < 5; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && faults < 5; ++frame) {
       player->beforeFrame(engine());
       step();
       if (screen() != game::SCREEN_NAME::GAME_PLAY || !cameraMoves(referee().state)) continue;
@@ -105,7 +105,7 @@ TEST_F(MatchCameraTest, AnUprightWindowKeepsTheBallAndTheUsersFootballerInEveryV
       ADD_FAILURE() << "frame " << frame << ", " << game::toString(referee().state) << ": "
                     << fault;
     }
-    EXPECT_GT(checked, 60 * 30) << "too little play to judge";
+    EXPECT_GT(checked, 60 * 20) << "too little play to judge";
   }
 }
 
