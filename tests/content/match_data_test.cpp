@@ -130,9 +130,9 @@ TEST_F(MatchDataTest, AFieldMissingOfTheWrongKindOrOutOfOrderIsRefusedInOneLine)
       // The nearer pull-back first; the two may be the same.
       {{kMatchFile, "/camera/upright/pullBack", "[2.6, 2.6]"}, "accepted"},
       {{kMatchFile, "/camera/upright/pullBack", "[1, 10]"}, "accepted"},
-      {{kMatchFile, "/camera/upright/pullBack", "[0.99, 2.6]"},
+      {{kMatchFile, "/camera/upright/pullBack", "[0.99999999999999989, 2.6]"},
        "camera.upright.pullBack[0] should be from 1 to 10"},
-      {{kMatchFile, "/camera/upright/pullBack", "[1.4, 10.01]"},
+      {{kMatchFile, "/camera/upright/pullBack", "[1.4, 10.000000000000002]"},
        "camera.upright.pullBack[1] should be from 1 to 10"},
       {{kMatchFile, "/joystick/normalize", "1"}, "joystick.normalize should be true or false"},
       {{kMatchFile, "/joystick/normalize", nullptr}, "joystick.normalize is missing"},
