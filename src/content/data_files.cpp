@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <stdexcept>
 
 #include "content/game_data.h"
@@ -100,7 +101,9 @@ class Reader {
     return {v[0], v[1], v[2]};
   }
   Vec3 colour() const { return vec3(0.0, 1.0); }
-  [[noreturn]] void fail(const std::string& what) const { throw DataError(where_ + " " + what); }
+  [[noreturn]] void fail(const std::string& what) const {
+    throw DataError((where_.empty() ? "the whole file" : where_) + " " + what);
+  }
 
  private:
   std::string join(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
@@ -335,16 +338,54 @@ ClipList readClips(const Reader& root) {
   return clips;
 }
 
+// The parser keeps the last of a key given twice in one object and drops the first without a
+// word: a designer would be editing a value the game never reads.
+class RepeatedKeys {
+ public:
+  bool see(json::parse_event_t event, const json& parsed) {
+    using Event = json::parse_event_t;
+    if (event == Event::object_start || event == Event::array_start) {
+      open_.push_back({event == Event::array_start, 0, {}, {}});
+    } else if (event == Event::key) {
+      Level& object = open_.back();
+      object.key = parsed.get<std::string>();
+      if (!object.keys.insert(object.key).second) throw DataError(path() + " is given twice");
+    } else {
+      if (event != Event::value) open_.pop_back();
+      if (!open_.empty() && open_.back().list) ++open_.back().index;
+    }
+    return true;
+  }
+
+ private:
+  struct Level {
+    bool list;
+    std::size_t index;
+    std::string key;
+    std::set<std::string, std::less<>> keys;
+  };
+  std::string path() const {
+    std::string named;
+    for (const Level& level : open_)
+      named += level.list ? "[" + std::to_string(level.index) + "]"
+                          : (named.empty() ? "" : ".") + level.key;
+    return named;
+  }
+  std::vector<Level> open_;
+};
+
 template <class Result, class Read>
 std::optional<Result> readFile(platform::Resources& resources, platform::Log& log, const char* path,
                                Read read) {
+  // The resources have said why in their own line.
   const std::optional<std::string> text = resources.readText(path);
-  if (!text) {
-    log.error("Data file " + std::string(path) + " cannot be read");
-    return std::nullopt;
-  }
+  if (!text) return std::nullopt;
   try {
-    const json document = json::parse(*text);
+    RepeatedKeys repeated;
+    const json document =
+        json::parse(*text, [&repeated](int, json::parse_event_t event, json& parsed) {
+          return repeated.see(event, parsed);
+        });
     return read(Reader(document, ""));
   } catch (const json::exception& error) {
     // Broken text, and numbers beyond any the game can hold (1e999).

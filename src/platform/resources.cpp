@@ -41,8 +41,13 @@ std::optional<fs::path> Resources::resolve(std::string_view relativePath) const 
 std::optional<std::string> Resources::readText(std::string_view relativePath) const {
   const std::optional<fs::path> file = resolve(relativePath);
   if (!file) return std::nullopt;
-  // A pipe or a device would hang the read or never end it.
   std::error_code error;
+  if (!fs::exists(*file, error)) {
+    engine_.log().error("Asset \"" + std::string(relativePath) + "\" is missing: no file at " +
+                        file->string());
+    return std::nullopt;
+  }
+  // A pipe or a device would hang the read or never end it.
   if (!fs::is_regular_file(*file, error)) {
     engine_.log().error("Asset \"" + std::string(relativePath) + "\" at " + file->string() +
                         " is not a regular file; refused");

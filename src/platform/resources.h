@@ -29,6 +29,8 @@ class Resources {
   // The file for a relative path inside the assets tree, or nothing (reported) when the
   // path is absolute, climbs out with "..", or resolves outside through a link.
   std::optional<std::filesystem::path> resolve(std::string_view relativePath) const;
+  // The file's text, or nothing (reported in one line) when it is missing, is no regular
+  // file or cannot be read.
   std::optional<std::string> readText(std::string_view relativePath) const;
 
   void addTemplate(std::string path, TemplateBuilder builder);

@@ -8,42 +8,19 @@
 #include <set>
 #include <sstream>
 
+#include "content/data_files_fixture.h"
 #include "content/game_data.h"
 #include "platform/log.h"
-#include "platform/resources.h"
 #include "players/clip_names.h"
-#include "support/engine_fixture.h"
-#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::DataCase;
+using testing_support::DataEdit;
+using testing_support::DataRange;
 
-class DataFilesTest : public testing_support::EngineFixture {
- protected:
-  DataFilesTest() {
-    fs::create_directories(folder.path());
-    fs::copy(PP_ASSET_DIR, assets, fs::copy_options::recursive);
-    engine().resources().setAssetRoot(assets);
-  }
-  std::string original(const std::string& file) const {
-    std::ifstream in(fs::path(PP_ASSET_DIR) / file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  bool said(const std::string& part) const {
-    for (const platform::LogLine& line : log.lines())
-      if (line.text.find(part) != std::string::npos) return true;
-    return false;
-  }
-  void write(const std::string& file, const std::string& text) {
-    std::ofstream(assets / file, std::ios::binary | std::ios::trunc) << text;
-  }
-
-  testing_support::TempDir folder{"pp-data"};
-  const fs::path assets = folder.path() / "assets";
-};
+class DataFilesTest : public testing_support::DataFilesFixture {};
 
 TEST_F(DataFilesTest, ANumberTheGameCannotUseIsRefusedInOneLineNamingItsPlace) {
   struct Case {
@@ -189,6 +166,231 @@ TEST_F(DataFilesTest, EveryClipPlayNamesIsInTheAnimationData) {
                                 clips::kKeeperDiveLeftLow,
                                 clips::kKeeperDiveRightLow})
     EXPECT_TRUE(names.contains(clip)) << clip;
+}
+
+using content::kExtrasFile;
+using content::kFootballerClipsFile;
+using content::kKeeperClipsFile;
+using content::kMatchFile;
+using content::kPlayFile;
+using content::kShellFile;
+
+TEST_F(DataFilesTest, EveryNumberOfTheShellPlayExtrasAndClipsIsKeptWithinItsRange) {
+  const DataRange ranges[] = {
+      {kShellFile, "/ads/pacing/secondsOfPlayBetween", 0, 3600},
+      {kShellFile, "/teams/0/shirt/0", 0, 1},
+      {kShellFile, "/teams/1/trim/1", 0, 1},
+      {kShellFile, "/teams/2/flag/1/2", 0, 1},
+      {kShellFile, "/teams/0/pace", 1, 5},
+      {kShellFile, "/teams/3/power", 1, 5},
+      {kShellFile, "/levels/0/time", 10, 3600},
+      {kShellFile, "/levels/9/opponentSpeed", 0.1, 5},
+      {kShellFile, "/levels/4/opponentStrength", 0, 5},
+      {kShellFile, "/levels/2/keeperSkill", 0.1, 5},
+      {kPlayFile, "/difficulty/Easy/speed", 0.25, 4},
+      {kPlayFile, "/difficulty/Normal/tackling", 0.25, 4},
+      {kPlayFile, "/difficulty/Hard/reaction", 0.1, 4},
+      {kPlayFile, "/difficulty/Easy/shotRange", 1, 100},
+      {kPlayFile, "/difficulty/Normal/shotPower", 0.25, 4},
+      {kPlayFile, "/difficulty/Hard/keeper", 0.25, 4},
+      {kPlayFile, "/difficulty/Easy/aim", 0, 1},
+      {kPlayFile, "/controls/Normal/aimAssist", 0, 1},
+      {kPlayFile, "/controls/Hard/passReach", 0.1, 4},
+      {kPlayFile, "/controls/Easy/tackleWindow", 0, 2},
+      {kPlayFile, "/controls/Normal/actionBuffer", 0, 2},
+      {kPlayFile, "/controls/Hard/shotBuffer", 0, 5},
+      {kPlayFile, "/controls/Easy/passCone", 0, 180},
+      {kPlayFile, "/controls/Normal/meetPass", 0, 5},
+      {kPlayFile, "/controls/Hard/helpRange", 0, 200},
+      {kPlayFile, "/ratings/base", 1, 5},
+      {kPlayFile, "/ratings/pacePerPoint", 0, 0.5},
+      {kPlayFile, "/ratings/powerPerPoint", 0, 0.5},
+      {kExtrasFile, "/skies/5/colour/2", 0, 1},
+      {kFootballerClipsFile, "/clips/0/length", 0.01, 60},
+      // A track of one key, so that its time is in no order with another's.
+      {kFootballerClipsFile, "/clips/0/tracks/3/rotation/0/0", 0, 60},
+      {kFootballerClipsFile, "/clips/0/tracks/3/rotation/0/1", -720, 720},
+      {kFootballerClipsFile, "/clips/0/tracks/5/position/0/2", -10, 10},
+      {kKeeperClipsFile, "/clips/1/length", 0.01, 60},
+  };
+  for (const DataRange& range : ranges)
+    expectKeptWithin(range);
+}
+
+TEST_F(DataFilesTest, AShellFieldMissingOfTheWrongKindOrOfTheWrongCountIsRefusedInOneLine) {
+  const DataCase cases[] = {
+      {{kShellFile, "/storePage", nullptr}, "storePage is missing"},
+      {{kShellFile, "/storePage", "5"}, "storePage should be a text"},
+      {{kShellFile, "/storePage", "\"https://example.com/pocketpitch\""}, "accepted"},
+      {{kShellFile, "/storePage", "\"ftp://example.com/pocketpitch\""},
+       "storePage should be an http or https address, or a page of the game's own "
+       "(pages/NAME.html)"},
+      {{kShellFile, "/ads", "\"off\""}, "ads should be an object"},
+      {{kShellFile, "/ads/AndroidBannerID", nullptr}, "ads.AndroidBannerID is missing"},
+      {{kShellFile, "/ads/VideoAdAppIdAndroid", "0"}, "ads.VideoAdAppIdAndroid should be a text"},
+      {{kShellFile, "/ads/pacing", nullptr}, "ads.pacing is missing"},
+      {{kShellFile, "/ads/pacing/firstMatchFree", "\"yes\""},
+       "ads.pacing.firstMatchFree should be true or false"},
+      {{kShellFile, "/ads/pacing/onPause", nullptr}, "ads.pacing.onPause is missing"},
+      {{kShellFile, "/teams/3", nullptr},
+       "teams should list 4 teams (those of the team selection)"},
+      {{kShellFile, "/teams", "{}"}, "teams should be a list"},
+      {{kShellFile, "/teams/1/name", nullptr}, "teams[1].name is missing"},
+      {{kShellFile, "/teams/1/trim", nullptr}, "teams[1].trim is missing"},
+      {{kShellFile, "/teams/2/flag", nullptr}, "teams[2].flag is missing"},
+      {{kShellFile, "/teams/2/flag/0", "\"blue\""}, "teams[2].flag[0] should be a list"},
+      {{kShellFile, "/teams/2/flag/2", "[0.1, 0.62]"}, "teams[2].flag[2] should list 3 numbers"},
+      {{kShellFile, "/teams/3/power", "\"5\""}, "teams[3].power should be a number"},
+      {{kShellFile, "/teams/3/power", "4.5"}, "teams[3].power should be a whole number"},
+      {{kShellFile, "/levels/9", nullptr}, "levels should list 10 levels"},
+      {{kShellFile, "/levels/10", R"({"time": 250, "opponentSpeed": 1, "opponentStrength": 1,
+                                  "keeperSkill": 1})"},
+       "levels should list 10 levels"},
+      {{kShellFile, "/levels/3", "265"}, "levels[3] should be an object"},
+      {{kShellFile, "/levels/3/keeperSkill", nullptr}, "levels[3].keeperSkill is missing"},
+  };
+  for (const DataCase& c : cases)
+    EXPECT_EQ(outcomeWith(c.edit), expectedOutcome(c)) << c.edit.pointer;
+}
+
+// play.json says how the difficulty, the controls and the ratings change play: each of its
+// parts missing or broken stops the game before anything is built, in one line.
+TEST_F(DataFilesTest, ABrokenPlayFileIsRefusedInOneLineNamingWhatIsWrong) {
+  const DataCase cases[] = {
+      {{kPlayFile, "/difficulty", nullptr}, "difficulty is missing"},
+      {{kPlayFile, "/difficulty", "[]"}, "difficulty should be an object"},
+      {{kPlayFile, "/difficulty/Hard", nullptr}, "difficulty.Hard is missing"},
+      {{kPlayFile, "/difficulty/Normal", "1.2"}, "difficulty.Normal should be an object"},
+      {{kPlayFile, "/difficulty/Easy/aim", nullptr}, "difficulty.Easy.aim is missing"},
+      {{kPlayFile, "/difficulty/Hard/shotRange", "\"far\""},
+       "difficulty.Hard.shotRange should be a number"},
+      {{kPlayFile, "/controls", nullptr}, "controls is missing"},
+      {{kPlayFile, "/controls/Easy", nullptr}, "controls.Easy is missing"},
+      {{kPlayFile, "/controls/Normal/passCone", nullptr}, "controls.Normal.passCone is missing"},
+      {{kPlayFile, "/controls/Hard/description", nullptr}, "controls.Hard.description is missing"},
+      {{kPlayFile, "/controls/Hard/description", "[\"Shots\"]"},
+       "controls.Hard.description should be a text"},
+      {{kPlayFile, "/ratings", nullptr}, "ratings is missing"},
+      {{kPlayFile, "/ratings", "3"}, "ratings should be an object"},
+      {{kPlayFile, "/ratings/base", "3.5"}, "ratings.base should be a whole number"},
+      {{kPlayFile, "/ratings/powerPerPoint", nullptr}, "ratings.powerPerPoint is missing"},
+      // The comment is for people: the game can do without it.
+      {{kPlayFile, "/comment", nullptr}, "accepted"},
+  };
+  for (const DataCase& c : cases)
+    EXPECT_EQ(outcomeWith(c.edit), expectedOutcome(c)) << c.edit.pointer;
+
+  for (const char* notAnObject : {"[]", "null", "\"difficulty\"", "3"}) {
+    EXPECT_EQ(outcomeWith(kPlayFile, notAnObject),
+              refusal(kPlayFile, "the whole file should be an object"))
+        << notAnObject;
+  }
+  EXPECT_EQ(outcomeWith(kPlayFile, ""),
+            "Data file shell/play.json is not valid JSON: parse error at line 1, column 1: syntax "
+            "error while parsing value - unexpected end of input; expected '[', '{', or a literal");
+  EXPECT_EQ(outcomeWith(kPlayFile, "{\"difficulty\": {"),
+            "Data file shell/play.json is not valid JSON: parse error at line 1, column 17: syntax "
+            "error while parsing object key - unexpected end of input; expected string literal");
+}
+
+TEST_F(DataFilesTest, ExtrasFieldsMissingOfTheWrongKindOrNamingNoWidgetAreRefusedInOneLine) {
+  const DataCase cases[] = {
+      {{kExtrasFile, "/widgets", nullptr}, "widgets is missing"},
+      {{kExtrasFile, "/widgets", "{}"}, "widgets should be a list"},
+      {{kExtrasFile, "/widgets/0/Id", nullptr}, "widgets[0].Id is missing"},
+      {{kExtrasFile, "/widgets/2/Id", "\"Pause\""},
+       "widgets[2].Id should name a widget: MainMenu, Setting, AudioSetting, GameSetting, "
+       "SaveSetting or MiniGame"},
+      {{kExtrasFile, "/widgets/2/Id", "3"}, "widgets[2].Id should be a text"},
+      {{kExtrasFile, "/widgets/4/perfabPath", nullptr}, "widgets[4].perfabPath is missing"},
+      {{kExtrasFile, "/widgets/5/PoolOnLoad", "\"false\""},
+       "widgets[5].PoolOnLoad should be true or false"},
+      {{kExtrasFile, "/typewriter", nullptr}, "typewriter is missing"},
+      {{kExtrasFile, "/typewriter", "{}"}, "typewriter should be a text"},
+      // The sky chooser needs a sky to show.
+      {{kExtrasFile, "/skies", "[]"}, "skies should list at least one sky"},
+      {{kExtrasFile, "/skies", R"([{"name": "Only", "colour": [0, 0, 0]}])"}, "accepted"},
+      {{kExtrasFile, "/skies", nullptr}, "skies is missing"},
+      {{kExtrasFile, "/skies", "\"Clear Day\""}, "skies should be a list"},
+      {{kExtrasFile, "/skies/1/name", nullptr}, "skies[1].name is missing"},
+      {{kExtrasFile, "/skies/1/colour", nullptr}, "skies[1].colour is missing"},
+  };
+  for (const DataCase& c : cases)
+    EXPECT_EQ(outcomeWith(c.edit), expectedOutcome(c)) << c.edit.pointer;
+}
+
+TEST_F(DataFilesTest, AClipFieldMissingOfTheWrongKindOrOutOfOrderIsRefusedInOneLine) {
+  const DataCase cases[] = {
+      {{kFootballerClipsFile, "/clips", nullptr}, "clips is missing"},
+      {{kFootballerClipsFile, "/clips/1/name", nullptr}, "clips[1].name is missing"},
+      {{kFootballerClipsFile, "/clips/1/loop", "\"no\""}, "clips[1].loop should be true or false"},
+      {{kFootballerClipsFile, "/clips/1/tracks", nullptr}, "clips[1].tracks is missing"},
+      {{kFootballerClipsFile, "/clips/1/tracks/2/bone", "2"},
+       "clips[1].tracks[2].bone should be a text"},
+      {{kFootballerClipsFile, "/clips/1/tracks/2/rotation", "\"swing\""},
+       "clips[1].tracks[2].rotation should be a list"},
+      {{kFootballerClipsFile, "/clips/1/tracks/5/position/1", "[0.3, 0, 0.95]"},
+       "clips[1].tracks[5].position[1] should list 4 numbers"},
+      // A track may turn a bone, move it, or both.
+      {{kFootballerClipsFile, "/clips/1/tracks/5/rotation", nullptr}, "accepted"},
+      {{kFootballerClipsFile, "/clips/1/tracks/5/position", nullptr}, "accepted"},
+      // Keys go in time order; two at one time are taken.
+      {{kFootballerClipsFile, "/clips/0/tracks/0/rotation/2/0", "0.5"},
+       "clips[0].tracks[0].rotation[2] comes before the key above it"},
+      {{kFootballerClipsFile, "/clips/0/tracks/0/rotation/2/0", "1"}, "accepted"},
+      {{kFootballerClipsFile, "/clips/1/tracks/5/position/1/0", "-0.1"},
+       "clips[1].tracks[5].position[1][0] should be from 0 to 60"},
+      {{kKeeperClipsFile, "/clips/0/tracks/1/rotation/1/0", "0"}, "accepted"},
+      {{kKeeperClipsFile, "/clips/0/tracks/1/rotation/2/0", "0.7"},
+       "clips[0].tracks[1].rotation[2] comes before the key above it"},
+      {{kKeeperClipsFile, "/clips/0/tracks/0/bone", nullptr}, "clips[0].tracks[0].bone is missing"},
+  };
+  for (const DataCase& c : cases)
+    EXPECT_EQ(outcomeWith(c.edit), expectedOutcome(c)) << c.edit.pointer;
+}
+
+// The JSON reader keeps the last of a key given twice and drops the first without a word: a
+// designer would be changing a value the game never reads.
+TEST_F(DataFilesTest, AKeyGivenTwiceInOneObjectIsRefusedNamingIt) {
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {kMatchFile, "\"length\": 100", "\"length\": 100, \"length\": 120", "pitch.length"},
+      {kMatchFile, "\"pitch\": {", "\"pitch\": {}, \"pitch\": {", "pitch"},
+      {kShellFile, "\"pace\": 4, \"power\": 4", "\"pace\": 4, \"power\": 4, \"pace\": 5",
+       "teams[2].pace"},
+      {kPlayFile, "\"base\": 3", "\"base\": 3, \"base\": 4", "ratings.base"},
+      {kExtrasFile, "{\"name\": \"Dusk\",", "{\"name\": \"Dusk\", \"name\": \"Dark\",",
+       "skies[2].name"},
+      // Past lists of lists, the count of items stays right.
+      {kFootballerClipsFile, "\"name\": \"arranque\"",
+       "\"name\": \"arranque\", \"name\": \"start\"", "clips[1].name"},
+      {kKeeperClipsFile, "\"loop\": true", "\"loop\": true, \"loop\": false", "clips[0].loop"},
+  };
+  for (const Case& c : cases) {
+    std::string text = original(c.file);
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    EXPECT_EQ(outcomeWith(c.file, text.replace(at, std::string(c.from).size(), c.to)),
+              refusal(c.file, std::string(c.problem) + " is given twice"));
+  }
+  // The same key in two objects is no repeat.
+  EXPECT_EQ(outcome(), "accepted");
+}
+
+TEST_F(DataFilesTest, AMissingDataFileIsNamedInOneLine) {
+  for (const char* file :
+       {kMatchFile, kFootballerClipsFile, kKeeperClipsFile, kShellFile, kExtrasFile, kPlayFile}) {
+    const std::string text = original(file);
+    fs::remove(assets / file);
+    EXPECT_EQ(outcome(), "Asset \"" + std::string(file) + "\" is missing: no file at " +
+                             (fs::weakly_canonical(assets) / file).string());
+    write(file, text);
+  }
 }
 
 }  // namespace
